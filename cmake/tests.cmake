@@ -1,0 +1,14 @@
+# Every tests/**/*_test.cpp goes into one GoogleTest binary; CTest runs each case on its own.
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*_test.cpp)
+file(GLOB_RECURSE TEST_SUPPORT CONFIGURE_DEPENDS tests/support/*.cpp)
+add_executable(styleduel_tests ${TEST_SOURCES} ${TEST_SUPPORT})
+target_include_directories(styleduel_tests PRIVATE tests)
+target_link_libraries(styleduel_tests PRIVATE styleduel_app styleduel_game styleduel_engine GTest::gtest GTest::gmock GTest::gtest_main)
+target_compile_definitions(styleduel_tests PRIVATE
+  STYLEDUEL_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
+  STYLEDUEL_BINARY="$<TARGET_FILE:styleduel>")
+add_dependencies(styleduel_tests styleduel)
+gtest_discover_tests(styleduel_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
