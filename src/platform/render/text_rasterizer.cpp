@@ -1,0 +1,88 @@
+// Rasterising text with SDL2_ttf, and the per-widget cache that keeps it from happening every frame.
+#include "platform/render/text_rasterizer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+
+namespace engine {
+namespace {
+int WrappedAlign(TextAlign align) {
+    switch (align) {
+        case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlign::Left: break;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+}  // namespace
+
+TextRasterizer::TextRasterizer(Renderer& renderer) : renderer_(renderer) {
+    if (TTF_Init() != 0) Log(std::string("Cannot start the text engine: ") + TTF_GetError());
+}
+
+TextRasterizer::~TextRasterizer() {
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+TTF_Font* TextRasterizer::Font(const std::string& path, int pointSize) {
+    auto key = std::make_pair(path, pointSize);
+    if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+    TTF_Font* font = nullptr;
+    if (auto file = Resources::Resolve(path)) {
+        font = TTF_OpenFont(file->string().c_str(), pointSize);
+        if (!font) Log("Font unreadable: " + path + " (" + TTF_GetError() + ")");
+    } else {
+        Log("Font not found: " + path);
+    }
+    fonts_.emplace(std::move(key), font);
+    return font;
+}
+
+RenderedText TextRasterizer::Render(const TextStyle& style, std::string_view text) {
+    TTF_Font* font = Font(style.font, style.pointSize);
+    if (!font) return {};
+    if (text.empty()) return {nullptr, {0, TTF_FontHeight(font)}};
+    TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
+    const SDL_Color color{ToByte(style.color.r), ToByte(style.color.g), ToByte(style.color.b), ToByte(style.color.a)};
+    const std::string terminated(text);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, terminated.c_str(), color, static_cast<Uint32>(std::max(0, style.wrapWidth)));
+    if (!surface) {
+        Log("Text could not be drawn: " + std::string(TTF_GetError()));
+        return {};
+    }
+    RenderedText rendered{renderer_.CreateTexture(surface), {surface->w, surface->h}};
+    SDL_FreeSurface(surface);
+    return rendered;
+}
+
+Size TextRasterizer::MeasureLine(const TextStyle& style, std::string_view text) {
+    TTF_Font* font = Font(style.font, style.pointSize);
+    if (!font) return {};
+    Size size{0, TTF_FontHeight(font)};
+    if (!text.empty()) TTF_SizeUTF8(font, std::string(text).c_str(), &size.w, &size.h);
+    return size;
+}
+
+int TextRasterizer::LineHeight(const TextStyle& style) {
+    TTF_Font* font = Font(style.font, style.pointSize);
+    return font ? TTF_FontLineSkip(font) : 0;
+}
+
+const RenderedText& CachedText::Get(TextRasterizer& rasterizer, const TextStyle& style, std::string_view text) {
+    if (valid_ && style == style_ && text == text_) return rendered_;
+    rendered_ = rasterizer.Render(style, text);
+    style_ = style;
+    text_.assign(text);
+    valid_ = true;
+    return rendered_;
+}
+
+}  // namespace engine
