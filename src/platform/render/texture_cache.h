@@ -9,15 +9,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/engine/string_hash.h"
 #include "platform/render/renderer.h"
 
 namespace engine {
-
-// Lets maps keyed by std::string be searched with a string_view without building a string.
-struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
 
 class TextureCache {
 public:

@@ -1,0 +1,183 @@
+// Sound lengths, the clip cache, and voices on the simulated mixer and on the dummy audio device.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/clip_cache.h"
+#include "platform/audio/sound_duration.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+#include "sound_files.h"
+
+namespace engine::testing {
+namespace {
+
+TEST(SoundDurationTest, ReadsWavAndOggLengths) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::optional<double> seconds;
+    };
+    std::vector<std::uint8_t> truncatedOgg = OggVorbisPages(44100, 88200);
+    truncatedOgg.resize(40);
+    const Case cases[] = {
+        {"8-bit mono wav", SilentWav(8000, 1, 8, 4000), 0.5},
+        {"16-bit stereo wav", SilentWav(22050, 2, 16, 22050), 1.0},
+        {"empty wav", SilentWav(44100, 2, 16, 0), 0.0},
+        {"ogg vorbis", OggVorbisPages(44100, 88200), 2.0},
+        {"truncated ogg", truncatedOgg, std::nullopt},
+        {"not a sound", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}, std::nullopt},
+        {"nothing", {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<double> seconds = ReadSoundDuration(c.bytes);
+        ASSERT_EQ(seconds.has_value(), c.seconds.has_value());
+        if (seconds) {
+            EXPECT_DOUBLE_EQ(*seconds, *c.seconds);
+        }
+    }
+}
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SetLogEcho(false);
+        ClearLog();
+        savedRoots_ = Resources::Roots();
+        root_ = std::filesystem::temp_directory_path() /
+                ("styleduel-audio-" + std::to_string(getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        WriteFile(root_ / "sounds/tap.wav", SilentWav(8000, 1, 8, 4000));     // 0.5 s
+        WriteFile(root_ / "sounds/music.ogg", OggVorbisPages(44100, 88200));  // 2 s
+        Resources::SetRoots({root_});
+    }
+    void TearDown() override {
+        Resources::SetRoots(savedRoots_);
+        std::filesystem::remove_all(root_);
+        SetLogEcho(true);
+    }
+    std::filesystem::path root_;
+
+private:
+    std::vector<std::filesystem::path> savedRoots_;
+};
+
+TEST_F(AudioTest, ClipsAreLoadedOnceAndMissingOnesLoggedOnce) {
+    AudioMixer mixer(AudioMixer::Mode::Simulated);
+    ClipCache clips(mixer);
+    const AudioClipPtr tap = clips.Get("sounds/tap.wav");
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(clips.Get("sounds/tap.wav"), tap);
+    EXPECT_DOUBLE_EQ(tap->Duration(), 0.5);
+    EXPECT_EQ(tap->Chunk(), nullptr);  // no device: nothing decoded
+    EXPECT_DOUBLE_EQ(clips.Get("sounds/music.ogg")->Duration(), 2.0);
+    EXPECT_TRUE(LogLines().empty());
+
+    EXPECT_EQ(clips.Get("sounds/none.wav"), nullptr);
+    EXPECT_EQ(clips.Get("sounds/none.wav"), nullptr);
+    EXPECT_EQ(LogLines(), std::vector<std::string>{"Sound not found: sounds/none.wav"});
+}
+
+TEST_F(AudioTest, SimulatedVoicesAdvanceLoopAndEnd) {
+    AudioMixer mixer(AudioMixer::Mode::Simulated);
+    EXPECT_FALSE(mixer.HasDevice());
+    ClipCache clips(mixer);
+    const AudioClipPtr tap = clips.Get("sounds/tap.wav");
+
+    const Voice once = mixer.Play(tap, false, 1);
+    const Voice looping = mixer.Play(tap, true, 1);
+    ASSERT_TRUE(once);
+    ASSERT_TRUE(looping);
+    EXPECT_TRUE(mixer.IsPlaying(once));
+    EXPECT_DOUBLE_EQ(mixer.Position(once), 0);
+
+    mixer.Update(0.25);
+    EXPECT_TRUE(mixer.IsPlaying(once));
+    EXPECT_DOUBLE_EQ(mixer.Position(once), 0.25);
+
+    mixer.Update(0.5);
+    EXPECT_FALSE(mixer.IsPlaying(once));
+    EXPECT_TRUE(mixer.IsPlaying(looping));
+    EXPECT_DOUBLE_EQ(mixer.Position(looping), 0.25);
+    EXPECT_EQ(mixer.LoopsCompleted(looping), 1);
+
+    // Playing the same clip again restarts it from the beginning as a new voice.
+    mixer.Stop(looping);
+    EXPECT_FALSE(mixer.IsPlaying(looping));
+    const Voice restarted = mixer.Play(tap, true, 1);
+    EXPECT_TRUE(mixer.IsPlaying(restarted));
+    EXPECT_DOUBLE_EQ(mixer.Position(restarted), 0);
+    EXPECT_EQ(mixer.LoopsCompleted(restarted), 0);
+    // The old handle stays stopped even when its channel is reused.
+    EXPECT_EQ(restarted.channel, once.channel);
+    EXPECT_FALSE(mixer.IsPlaying(once));
+}
+
+TEST_F(AudioTest, ListenerPauseHoldsEveryVoice) {
+    AudioMixer mixer(AudioMixer::Mode::Simulated);
+    ClipCache clips(mixer);
+    const AudioClipPtr tap = clips.Get("sounds/tap.wav");
+    const Voice before = mixer.Play(tap, false, 1);
+    mixer.Update(0.1);
+
+    mixer.SetPaused(true);
+    const Voice during = mixer.Play(tap, false, 1);
+    mixer.Update(5);
+    EXPECT_TRUE(mixer.IsPlaying(before));
+    EXPECT_TRUE(mixer.IsPlaying(during));
+    EXPECT_DOUBLE_EQ(mixer.Position(before), 0.1);
+    EXPECT_DOUBLE_EQ(mixer.Position(during), 0);
+
+    mixer.SetPaused(false);
+    mixer.Update(0.2);
+    EXPECT_DOUBLE_EQ(mixer.Position(before), 0.1 + 0.2);
+    EXPECT_DOUBLE_EQ(mixer.Position(during), 0.2);
+
+    mixer.SetMasterVolume(3);
+    EXPECT_EQ(mixer.MasterVolume(), 1);
+    mixer.SetMasterVolume(0);
+    EXPECT_EQ(mixer.MasterVolume(), 0);
+}
+
+TEST_F(AudioTest, BusyChannelsAndMissingClipsGiveEmptyVoices) {
+    AudioMixer mixer(AudioMixer::Mode::Simulated);
+    ClipCache clips(mixer);
+    const AudioClipPtr tap = clips.Get("sounds/tap.wav");
+    EXPECT_FALSE(mixer.Play(nullptr, false, 1));
+    for (int i = 0; i < AudioMixer::kChannels; ++i) ASSERT_TRUE(mixer.Play(tap, true, 1));
+    ClearLog();
+    EXPECT_FALSE(mixer.Play(tap, false, 1));
+    EXPECT_EQ(LogLines(), std::vector<std::string>{"No free sound channel for sounds/tap.wav"});
+    mixer.StopAll();
+    EXPECT_TRUE(mixer.Play(tap, false, 1));
+}
+
+TEST_F(AudioTest, DeviceModePlaysDecodedClipsOnTheDummyDriver) {
+    AudioMixer mixer(AudioMixer::Mode::Device);
+    ASSERT_TRUE(mixer.HasDevice()) << (LogLines().empty() ? "" : LogLines().back());
+    ClipCache clips(mixer);
+    const AudioClipPtr tap = clips.Get("sounds/tap.wav");
+    ASSERT_NE(tap, nullptr);
+    EXPECT_NE(tap->Chunk(), nullptr);
+    EXPECT_DOUBLE_EQ(tap->Duration(), 0.5);
+
+    const Voice music = mixer.Play(tap, true, 0.5f);
+    ASSERT_TRUE(music);
+    mixer.Update(0.1);
+    EXPECT_TRUE(mixer.IsPlaying(music));
+    EXPECT_DOUBLE_EQ(mixer.Position(music), 0.1);
+    mixer.SetPaused(true);
+    mixer.Update(0.1);
+    EXPECT_TRUE(mixer.IsPlaying(music));
+    EXPECT_DOUBLE_EQ(mixer.Position(music), 0.1);
+    mixer.SetPaused(false);
+    mixer.Stop(music);
+    EXPECT_FALSE(mixer.IsPlaying(music));
+}
+
+}  // namespace
+}  // namespace engine::testing
