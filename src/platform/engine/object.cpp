@@ -1,0 +1,223 @@
+#include "platform/engine/object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/registry.h"
+#include "platform/engine/world.h"
+
+namespace engine {
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+Vec3 RotateZ(Vec3 v, float degrees) {
+    if (degrees == 0) return v;
+    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+}  // namespace
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    lifetime_.End();
+    for (auto& c : components_) c->lifetime_.End();
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    bool before = activeInHierarchy();
+    activeSelf_ = value;
+    bool after = activeInHierarchy();
+    if (inWorld_ && before != after) PropagateActive(after);
+}
+
+void GameObject::PropagateActive(bool becameActive) {
+    if (!becameActive) World::Get().StopRoutinesOf(this);
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (becameActive) Activate(c);
+        else Deactivate(c);
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i]->activeSelf_) children_[i]->PropagateActive(becameActive);
+}
+
+void GameObject::Activate(Component& c) {
+    if (destroyPending_ || c.destroyed_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && !c.live_ && activeInHierarchy() && !destroyPending_ && !c.destroyed_) {
+        c.live_ = true;
+        c.OnEnable();
+    }
+}
+
+void GameObject::Deactivate(Component& c) {
+    if (c.live_) {
+        c.live_ = false;
+        c.OnDisable();
+    }
+}
+
+GameObject* GameObject::Child(std::string_view name) const {
+    for (const auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+GameObject* GameObject::FindPath(std::string_view path) {
+    GameObject* at = this;
+    while (!path.empty() && at) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        if (part == "..") at = at->parent_;
+        else if (!part.empty() && part != ".") at = at->Child(part);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
+}
+
+std::string GameObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+GameObject* GameObject::Root() {
+    GameObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+void GameObject::SetParent(GameObject* parent) {
+    if (parent == parent_) return;
+    for (GameObject* p = parent; p; p = p->parent_)
+        if (p == this) return;  // never under its own descendant
+    bool before = activeInHierarchy();
+    std::unique_ptr<GameObject> self;
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
+        self = std::move(*it);
+        siblings.erase(it);
+    } else {
+        World::Get().DetachRoot(this, self);
+    }
+    if (!self) return;
+    parent_ = parent;
+    if (parent) parent->children_.push_back(std::move(self));
+    else World::Get().AttachRoot(std::move(self));
+    bool after = activeInHierarchy();
+    if (inWorld_ && before != after) PropagateActive(after);
+}
+
+int GameObject::SiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& s = parent_->children_;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& s = parent_->children_;
+    int from = SiblingIndex();
+    index = std::clamp(index, 0, static_cast<int>(s.size()) - 1);
+    auto self = std::move(s[from]);
+    s.erase(s.begin() + from);
+    s.insert(s.begin() + index, std::move(self));
+}
+
+namespace {
+// Where a UI object's pivot sits in its parent's frame before the local position is added.
+Vec3 AnchorOffset(const GameObject& o) {
+    const GameObject* p = o.parent();
+    if (!o.hasRect() || !p || !p->hasRect()) return {};
+    Vec2 ps = p->RectSize();
+    const RectLayout& pr = p->rect();
+    const RectLayout& r = o.rect();
+    float ax = Lerp(r.anchorMin.x, r.anchorMax.x, r.pivot.x);
+    float ay = Lerp(r.anchorMin.y, r.anchorMax.y, r.pivot.y);
+    return {(ax - pr.pivot.x) * ps.x, (ay - pr.pivot.y) * ps.y, 0};
+}
+}  // namespace
+
+Vec3 GameObject::position() const {
+    Vec3 local = AnchorOffset(*this) + localPosition;
+    if (!parent_) return local;
+    return parent_->position() + RotateZ(parent_->lossyScale().Scaled(local), parent_->eulerAngles().z);
+}
+
+void GameObject::SetPosition(Vec3 world) {
+    Vec3 local = world;
+    if (parent_) {
+        Vec3 s = parent_->lossyScale();
+        Vec3 d = RotateZ(world - parent_->position(), -parent_->eulerAngles().z);
+        local = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
+    }
+    localPosition = local - AnchorOffset(*this);
+}
+
+Vec3 GameObject::eulerAngles() const { return parent_ ? parent_->eulerAngles() + localEuler : localEuler; }
+
+void GameObject::SetEulerAngles(Vec3 world) { localEuler = parent_ ? world - parent_->eulerAngles() : world; }
+
+Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale().Scaled(localScale) : localScale; }
+
+Vec2 GameObject::RectSize() const {
+    Vec2 size = rect_.sizeDelta;
+    if (parent_ && parent_->hasRect()) {
+        Vec2 ps = parent_->RectSize();
+        size.x += (rect_.anchorMax.x - rect_.anchorMin.x) * ps.x;
+        size.y += (rect_.anchorMax.y - rect_.anchorMin.y) * ps.y;
+    }
+    return size;
+}
+
+Rect GameObject::WorldRect() const {
+    Vec3 p = position();
+    Vec3 s = lossyScale();
+    Vec2 size = RectSize();
+    float w = size.x * std::fabs(s.x), h = size.y * std::fabs(s.y);
+    return {p.x - rect_.pivot.x * w, p.y - rect_.pivot.y * h, w, h};
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner_ = this;
+    if (!c->type_) c->type_ = Registry::Find(std::type_index(typeid(*c)));
+    components_.push_back(std::move(component));
+    if (inWorld_) {
+        World::Get().RegisterComponent(c);
+        if (activeInHierarchy()) Activate(*c);
+    }
+    return c;
+}
+
+Component* GameObject::GetComponentByType(std::string_view typeName) const {
+    for (const auto& c : components_)
+        if (!c->destroyed_ && c->TypeName() == typeName) return c.get();
+    return nullptr;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
+    GameObject* c = child.get();
+    c->parent_ = this;
+    children_.push_back(std::move(child));
+    if (inWorld_) World::Get().AdoptSubtree(c);
+    return c;
+}
+
+}  // namespace engine

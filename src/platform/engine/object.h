@@ -1,0 +1,153 @@
+// GameObject: a named node of the scene tree with a transform, an optional UI rect and components.
+// Positions and rotations are local to the parent; world values compose the parents' transforms.
+// UI objects (with a rect) lay out inside their parent's rect in canvas units, y pointing down.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+#include "platform/engine/math.h"
+
+namespace engine {
+
+// Rect layout of a UI object: anchors and pivot are fractions of the parent rect (0,0 = top-left).
+// The pivot point sits at the anchors' pivot-weighted point plus the local position.
+struct RectLayout {
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100, 100};
+};
+
+class GameObject {
+public:
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // Active flags: activeSelf is this object's own switch; activeInHierarchy also needs every parent active.
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool value);
+
+    // Tree.
+    GameObject* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    GameObject* Child(std::string_view name) const;
+    // Finds a descendant by a path of names joined by '/'; ".." steps to the parent.
+    GameObject* FindPath(std::string_view path);
+    std::string Path() const;
+    GameObject* Root();
+    // Moves this object under `parent` (or to the scene root when null), keeping its local values.
+    void SetParent(GameObject* parent);
+    // Takes ownership of a new child subtree; it goes live at once when this object is live.
+    GameObject* AddChild(std::unique_ptr<GameObject> child);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+
+    // Transform.
+    Vec3 localPosition{};
+    Vec3 localEuler{};  // degrees
+    Vec3 localScale{1, 1, 1};
+    Vec3 position() const;  // world position
+    void SetPosition(Vec3 world);
+    Vec3 eulerAngles() const;  // world rotation (sum of parents' angles)
+    void SetEulerAngles(Vec3 world);
+    Vec3 lossyScale() const;
+
+    // UI rect.
+    bool hasRect() const { return hasRect_; }
+    RectLayout& rect() { hasRect_ = true; return rect_; }
+    const RectLayout& rect() const { return rect_; }
+    // Canvas-space rectangle of this UI object before rotation, scale applied around the pivot.
+    Rect WorldRect() const;
+    // The rect's size in canvas units before scale.
+    Vec2 RectSize() const;
+
+    // Persistent objects survive scene loads.
+    bool persistent() const { return persistent_; }
+    void SetPersistent(bool value) { persistent_ = value; }
+
+    // Components.
+    template <class T, class... A>
+    T* AddComponent(A&&... args);
+    Component* AddComponent(std::unique_ptr<Component> component);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    Component* GetComponentByType(std::string_view typeName) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    const Lifetime& GetLifetime() const { return lifetime_; }
+    bool destroyed() const { return destroyPending_; }
+
+private:
+    friend class World;
+    friend class Component;
+    void PropagateActive(bool becameActive);
+    void Activate(Component& c);
+    void Deactivate(Component& c);
+
+    std::string name_;
+    bool activeSelf_ = true;
+    bool persistent_ = false;
+    bool destroyPending_ = false;
+    bool inWorld_ = false;  // lifecycle calls are made only once the object belongs to the world
+    bool hasRect_ = false;
+    RectLayout rect_;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Lifetime lifetime_;
+};
+
+template <class T, class... A>
+T* GameObject::AddComponent(A&&... args) {
+    return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<A>(args)...)));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (const auto& child : children_)
+        if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,278 @@
+#include "platform/engine/scene_loader.h"
+
+#include "platform/engine/load_context.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/world.h"
+
+namespace engine {
+namespace {
+using json = nlohmann::json;
+constexpr int kMaxDepth = 16;
+
+json& TemplatesStore() {
+    static json templates = json::object();
+    return templates;
+}
+
+bool ExpandIncludes(json& value, std::vector<std::string>& problems, int depth) {
+    if (depth > kMaxDepth) {
+        problems.push_back("includes nested too deeply");
+        return false;
+    }
+    if (value.is_object()) {
+        if (value.size() == 1 && value.contains("$include") && value["$include"].is_string()) {
+            std::string path = value["$include"].get<std::string>();
+            auto text = Resources::ReadText(path);
+            if (!text) {
+                problems.push_back("included file not found: " + path);
+                value = nullptr;
+                return false;
+            }
+            json included = json::parse(*text, nullptr, false);
+            if (included.is_discarded()) {
+                problems.push_back("included file is not valid JSON: " + path);
+                value = nullptr;
+                return false;
+            }
+            value = std::move(included);
+            return ExpandIncludes(value, problems, depth + 1);
+        }
+        bool ok = true;
+        for (auto& [k, v] : value.items()) ok = ExpandIncludes(v, problems, depth + 1) && ok;
+        return ok;
+    }
+    if (value.is_array()) {
+        bool ok = true;
+        for (auto& v : value) ok = ExpandIncludes(v, problems, depth + 1) && ok;
+        return ok;
+    }
+    return true;
+}
+
+json* FindComponentSpec(json& objectSpec, const std::string& type) {
+    if (!objectSpec.contains("components")) return nullptr;
+    for (auto& c : objectSpec["components"])
+        if (c.value("type", "") == type) return &c;
+    return nullptr;
+}
+
+json* FindChildSpec(json& objectSpec, std::string_view path) {
+    json* at = &objectSpec;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string part(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        json* next = nullptr;
+        if (at->contains("children"))
+            for (auto& c : (*at)["children"])
+                if (c.value("name", "") == part) { next = &c; break; }
+        if (!next) return nullptr;
+        at = next;
+    }
+    return at;
+}
+
+// Turns a template instance into a plain object spec (nested instances included).
+json ExpandTemplates(const json& spec, const json& templates, std::vector<std::string>& problems, int depth) {
+    if (!spec.is_object()) return spec;
+    if (depth > kMaxDepth) {
+        problems.push_back("templates nested too deeply");
+        return json::object();
+    }
+    json out;
+    if (spec.contains("template")) {
+        std::string name = spec["template"].is_string() ? spec["template"].get<std::string>() : "";
+        if (!templates.is_object() || !templates.contains(name)) {
+            problems.push_back("unknown template " + name);
+            return json::object();
+        }
+        out = ExpandTemplates(templates[name], templates, problems, depth + 1);
+        for (auto& [key, value] : spec.items()) {
+            if (key == "template" || key == "set") continue;
+            if (key == "components" && value.is_array()) {
+                for (const auto& c : value) {
+                    if (json* existing = FindComponentSpec(out, c.value("type", ""))) existing->update(c);
+                    else out["components"].push_back(c);
+                }
+            } else if (key == "children" && value.is_array()) {
+                for (const auto& c : value) out["children"].push_back(c);
+            } else {
+                out[key] = value;
+            }
+        }
+        if (auto set = spec.find("set"); set != spec.end() && set->is_object()) {
+            for (auto& [key, value] : set->items()) {
+                auto colon = key.find(':');
+                std::string childPath = colon == std::string::npos ? "" : key.substr(0, colon);
+                std::string rest = colon == std::string::npos ? key : key.substr(colon + 1);
+                json* child = FindChildSpec(out, childPath);
+                if (!child) { problems.push_back("set: no child " + childPath); continue; }
+                auto dot = rest.find('.');
+                if (dot == std::string::npos) { (*child)[rest] = value; continue; }
+                std::string type = rest.substr(0, dot), field = rest.substr(dot + 1);
+                json* comp = FindComponentSpec(*child, type);
+                if (!comp) { problems.push_back("set: no component " + type + " on " + childPath); continue; }
+                (*comp)[field] = value;
+            }
+        }
+    } else {
+        out = spec;
+    }
+    if (out.contains("children") && out["children"].is_array())
+        for (auto& c : out["children"]) c = ExpandTemplates(c, templates, problems, depth + 1);
+    return out;
+}
+
+struct PendingFields {
+    Component* component;
+    GameObject* owner;
+    const json* spec;
+    std::string where;
+};
+
+std::unique_ptr<GameObject> CreateTree(const json& spec, LoadContext& ctx, std::vector<PendingFields>& fields,
+                                       const std::string& parentPath) {
+    auto object = std::make_unique<GameObject>(spec.value("name", "GameObject"));
+    const std::string path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
+    LoadContext sub;
+    auto problem = [&](const std::string& what) { ctx.problems.push_back(path + ": " + what); };
+    for (auto& [key, value] : spec.items()) {
+        if (key == "name" || key == "components" || key == "children") continue;
+        sub.problems.clear();
+        if (key == "id") {
+            if (!value.is_string()) { problem("id must be a text"); continue; }
+            if (!ctx.objectsById.emplace(value.get<std::string>(), object.get()).second) problem("duplicate id " + value.get<std::string>());
+        } else if (key == "active") {
+            if (value.is_boolean()) object->SetActive(value.get<bool>()); else problem("active must be a bool");
+        } else if (key == "persistent") {
+            if (value.is_boolean()) object->SetPersistent(value.get<bool>()); else problem("persistent must be a bool");
+        } else if (key == "position") {
+            Codec<Vec3>::Read(object->localPosition, value, sub);
+        } else if (key == "rotation") {
+            Codec<Vec3>::Read(object->localEuler, value, sub);
+        } else if (key == "scale") {
+            Codec<Vec3>::Read(object->localScale, value, sub);
+        } else if (key == "rect") {
+            RectLayout& r = object->rect();
+            if (!value.is_object()) { problem("rect must be an object"); continue; }
+            for (auto& [rk, rv] : value.items()) {
+                if (rk == "anchorMin") Codec<Vec2>::Read(r.anchorMin, rv, sub);
+                else if (rk == "anchorMax") Codec<Vec2>::Read(r.anchorMax, rv, sub);
+                else if (rk == "anchor") { Codec<Vec2>::Read(r.anchorMin, rv, sub); r.anchorMax = r.anchorMin; }
+                else if (rk == "pivot") Codec<Vec2>::Read(r.pivot, rv, sub);
+                else if (rk == "size") Codec<Vec2>::Read(r.sizeDelta, rv, sub);
+                else if (rk == "stretch" && rv.is_boolean() && rv.get<bool>()) { r.anchorMin = {0, 0}; r.anchorMax = {1, 1}; r.sizeDelta = {0, 0}; }
+                else problem("unknown rect key " + rk);
+            }
+        } else {
+            problem("unknown key " + key);
+        }
+        for (auto& p : sub.problems) problem(key + ": " + p);
+    }
+    if (auto comps = spec.find("components"); comps != spec.end()) {
+        if (!comps->is_array()) problem("components must be a list");
+        else
+            for (const auto& c : *comps) {
+                std::string type = c.is_object() ? c.value("type", "") : "";
+                const TypeInfo* info = Registry::Find(type);
+                if (!info) { problem("unknown component type " + (type.empty() ? c.dump() : type)); continue; }
+                Component* component = object->AddComponent(info->create());
+                fields.push_back({component, object.get(), &c, path + ": " + type});
+            }
+    }
+    if (auto children = spec.find("children"); children != spec.end()) {
+        if (!children->is_array()) problem("children must be a list");
+        else
+            for (const auto& child : *children)
+                if (child.is_object()) object->AddChild(CreateTree(child, ctx, fields, path));
+                else problem("a child must be an object");
+    }
+    return object;
+}
+
+void FillFields(std::vector<PendingFields>& fields, LoadContext& ctx) {
+    for (auto& f : fields) {
+        const TypeInfo* info = f.component->typeInfo();
+        ctx.owner = f.owner;
+        for (auto& [key, value] : f.spec->items()) {
+            if (key == "type") continue;
+            ctx.where = f.where + "." + key;
+            const FieldInfo* field = info->FindField(key);
+            if (!field) { ctx.Problem("unknown field"); continue; }
+            field->read(*f.component, value, ctx);
+        }
+    }
+    ctx.where.clear();
+    for (std::size_t i = 0; i < ctx.fixups.size(); ++i) ctx.fixups[i]();
+    ctx.fixups.clear();
+}
+}  // namespace
+
+std::string SceneLoader::ScenePath(std::string_view sceneName) { return "scenes/" + std::string(sceneName) + ".json"; }
+
+bool SceneLoader::ReadDocument(std::string_view sceneName, json& out, std::vector<std::string>& problems) {
+    auto text = Resources::ReadText(ScenePath(sceneName));
+    if (!text) {
+        problems.push_back("scene not found: " + std::string(sceneName));
+        return false;
+    }
+    out = json::parse(*text, nullptr, false);
+    if (out.is_discarded() || !out.is_object()) {
+        problems.push_back("scene is not a JSON object: " + std::string(sceneName));
+        return false;
+    }
+    ExpandIncludes(out, problems, 0);
+    return true;
+}
+
+SceneBuild SceneLoader::Build(const json& document) {
+    SceneBuild build;
+    LoadContext ctx;
+    const json templates = document.value("templates", json::object());
+    std::vector<PendingFields> fields;
+    std::vector<json> expanded;
+    if (auto objects = document.find("objects"); objects != document.end() && objects->is_array()) {
+        expanded.reserve(objects->size());
+        for (const auto& o : *objects) expanded.push_back(ExpandTemplates(o, templates, ctx.problems, 0));
+    } else {
+        ctx.problems.push_back("scene has no objects list");
+    }
+    for (auto& [key, value] : document.items())
+        if (key != "objects" && key != "templates") ctx.problems.push_back("unknown scene key " + key);
+    for (const auto& spec : expanded) {
+        if (!spec.is_object()) { ctx.problems.push_back("an object must be a JSON object"); continue; }
+        build.roots.push_back(CreateTree(spec, ctx, fields, ""));
+    }
+    FillFields(fields, ctx);
+    build.problems = std::move(ctx.problems);
+    return build;
+}
+
+std::vector<std::string> SceneLoader::Check(std::string_view sceneName) {
+    json doc;
+    std::vector<std::string> problems;
+    if (!ReadDocument(sceneName, doc, problems)) return problems;
+    SceneBuild build = Build(doc);
+    problems.insert(problems.end(), build.problems.begin(), build.problems.end());
+    return problems;
+}
+
+GameObject* SceneLoader::Instantiate(const json& spec, GameObject* parent, const json& templates) {
+    LoadContext ctx;
+    std::vector<PendingFields> fields;
+    const json& t = templates.is_object() && !templates.empty() ? templates : ActiveTemplates();
+    json expanded = ExpandTemplates(spec, t, ctx.problems, 0);
+    auto tree = CreateTree(expanded, ctx, fields, parent ? parent->Path() : "");
+    FillFields(fields, ctx);
+    for (const auto& p : ctx.problems) Log("Instantiate: " + p);
+    return parent ? parent->AddChild(std::move(tree)) : World::Get().AddRoot(std::move(tree));
+}
+
+const json& SceneLoader::ActiveTemplates() { return TemplatesStore(); }
+void SceneLoader::SetActiveTemplates(json templates) { TemplatesStore() = std::move(templates); }
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "platform/engine/scene_manager.h"
+
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/scene_loader.h"
+#include "platform/engine/world.h"
+
+namespace engine {
+namespace {
+using json = nlohmann::json;
+
+struct State {
+    std::string active;
+    std::string pendingImmediate;
+    std::shared_ptr<SceneLoadProgress> async;
+    json asyncDocument;
+    bool asyncRead = false;
+    std::vector<std::string> problems;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+bool Switch(std::string_view name, const json& doc) {
+    SceneBuild build = SceneLoader::Build(doc);
+    S().problems = build.problems;
+    for (const auto& p : build.problems) Log("Scene " + std::string(name) + ": " + p);
+    World::Get().DestroySceneObjects();
+    S().active = std::string(name);
+    SceneLoader::SetActiveTemplates(doc.value("templates", json::object()));
+    for (auto& root : build.roots) {
+        bool persistent = root->persistent();
+        GameObject* r = World::Get().AddRoot(std::move(root));
+        if (persistent) World::Get().DontDestroyOnLoad(r);
+    }
+    return true;
+}
+
+bool ReadAndSwitch(std::string_view name) {
+    json doc;
+    std::vector<std::string> problems;
+    if (!SceneLoader::ReadDocument(name, doc, problems)) {
+        for (const auto& p : problems) Log("Scene load failed: " + p);
+        S().problems = problems;
+        return false;
+    }
+    return Switch(name, doc);
+}
+}  // namespace
+
+void SceneManager::LoadScene(std::string_view name) { S().pendingImmediate = std::string(name); }
+
+std::shared_ptr<const SceneLoadProgress> SceneManager::LoadSceneAsync(std::string_view name) {
+    auto p = std::make_shared<SceneLoadProgress>();
+    p->scene = std::string(name);
+    S().async = p;
+    S().asyncRead = false;
+    return p;
+}
+
+const std::string& SceneManager::ActiveScene() { return S().active; }
+
+bool SceneManager::LoadNow(std::string_view name) { return ReadAndSwitch(name); }
+
+void SceneManager::ProcessPending() {
+    State& s = S();
+    if (!s.pendingImmediate.empty()) {
+        std::string name = std::move(s.pendingImmediate);
+        s.pendingImmediate.clear();
+        ReadAndSwitch(name);
+        return;
+    }
+    if (!s.async) return;
+    // One frame reads the file, the next builds the scene and switches.
+    if (!s.asyncRead) {
+        std::vector<std::string> problems;
+        if (!SceneLoader::ReadDocument(s.async->scene, s.asyncDocument, problems)) {
+            for (const auto& p : problems) Log("Scene load failed: " + p);
+            s.async->failed = true;
+            s.async->isDone = true;
+            s.async.reset();
+            return;
+        }
+        s.asyncRead = true;
+        s.async->progress = 0.9f;
+        return;
+    }
+    auto progress = std::move(s.async);
+    json doc = std::move(s.asyncDocument);
+    s.asyncDocument = nullptr;
+    Switch(progress->scene, doc);
+    progress->progress = 1;
+    progress->isDone = true;
+}
+
+const std::vector<std::string>& SceneManager::LastProblems() { return S().problems; }
+
+void SceneManager::Reset() { S() = State{}; }
+
+}  // namespace engine

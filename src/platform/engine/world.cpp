@@ -1,0 +1,276 @@
+#include "platform/engine/world.h"
+
+#include <algorithm>
+
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/time.h"
+
+namespace engine {
+namespace {
+void Collect(GameObject& o, std::vector<GameObject*>& out) {
+    out.push_back(&o);
+    for (const auto& c : o.children()) Collect(*c, out);
+}
+}  // namespace
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(std::move(name));
+    if (parent) return parent->AddChild(std::move(object));
+    return AddRoot(std::move(object));
+}
+
+GameObject* World::AddRoot(std::unique_ptr<GameObject> root) {
+    GameObject* r = root.get();
+    r->parent_ = nullptr;
+    roots_.push_back(std::move(root));
+    AdoptSubtree(r);
+    return r;
+}
+
+void World::AdoptSubtree(GameObject* object) {
+    std::vector<GameObject*> all;
+    Collect(*object, all);
+    for (GameObject* o : all) {
+        o->inWorld_ = true;
+        for (const auto& c : o->components_) RegisterComponent(c.get());
+    }
+    if (object->activeInHierarchy()) object->PropagateActive(true);
+}
+
+void World::RegisterComponent(Component* c) { components_.push_back(c); }
+
+void World::DetachRoot(GameObject* object, std::unique_ptr<GameObject>& out) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [object](auto& r) { return r.get() == object; });
+    if (it == roots_.end()) return;
+    out = std::move(*it);
+    roots_.erase(it);
+}
+
+void World::AttachRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->destroyPending_) return;
+    std::vector<GameObject*> all;
+    Collect(*object, all);
+    for (GameObject* o : all) o->destroyPending_ = true;
+    pendingObjects_.emplace_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    pendingComponents_.emplace_back(component);
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (object) object->Root()->persistent_ = true;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    std::vector<GameObject*> found;
+    FindAll(name, found);
+    return found.empty() ? nullptr : found.front();
+}
+
+void World::FindAll(std::string_view name, std::vector<GameObject*>& out) const {
+    std::vector<GameObject*> all;
+    for (const auto& r : roots_) Collect(*r, all);
+    for (GameObject* o : all)
+        if (o->name() == name && !o->destroyPending_) out.push_back(o);
+}
+
+GameObject* World::FindPath(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (const auto& r : roots_) {
+        if (r->name() != first || r->destroyPending_) continue;
+        if (slash == std::string_view::npos) return r.get();
+        if (GameObject* o = r->FindPath(path.substr(slash + 1))) return o;
+    }
+    return nullptr;
+}
+
+void World::RunStarts() {
+    // Components created by a Start run get theirs in the same pass.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || c->started_ || !c->live_ || c->destroyed_ || c->owner_->destroyPending_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void World::RunUpdates() {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->live_ && !c->destroyed_) c->Update();
+    }
+}
+
+void World::RunLateUpdates() {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->live_ && !c->destroyed_) c->LateUpdate();
+    }
+}
+
+RoutineId World::StartRoutine(Component* owner, Routine routine) {
+    auto entry = std::make_unique<RoutineEntry>(RoutineEntry{nextRoutine_++, owner, Handle<Component>(owner), std::move(routine)});
+    RoutineEntry* e = entry.get();
+    RoutineId id = e->id;
+    routines_.push_back(std::move(entry));
+    e->routine.Resume();  // runs at once up to its first wait
+    return id;
+}
+
+void World::StopRoutine(RoutineId id) {
+    for (auto& r : routines_)
+        if (r && r->id == id) r->owner = nullptr;
+}
+
+void World::StopRoutines(const Component* owner) {
+    for (auto& r : routines_)
+        if (r && r->owner == owner) r->owner = nullptr;
+}
+
+void World::StopRoutinesOf(const GameObject* object) {
+    for (auto& r : routines_)
+        if (r && r->owner && r->alive && r->owner->owner_ == object) r->owner = nullptr;
+}
+
+void World::Resume(RoutineEntry& e) {
+    WaitState& w = e.routine.Wait();
+    bool ready = false;
+    switch (w.kind) {
+        case WaitKind::None:
+        case WaitKind::NextFrame: ready = true; break;
+        case WaitKind::GameSeconds: ready = Time::time() >= w.until; break;
+        case WaitKind::RealSeconds: ready = Time::realtimeSinceStartup() >= w.until; break;
+        case WaitKind::Until: ready = !w.condition || w.condition(); break;
+    }
+    if (ready) {
+        w = WaitState{};
+        e.routine.Resume();
+    }
+}
+
+void World::RunRoutines() {
+    const std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineEntry* e = routines_[i].get();
+        if (!e->owner || !e->alive || e->routine.Done()) continue;
+        Resume(*e);
+    }
+    std::erase_if(routines_, [](const auto& e) { return !e->owner || !e->alive || e->routine.Done(); });
+}
+
+void World::AddDelayedCall(Component* owner, std::string_view method, double due) {
+    delayed_.push_back({owner, Handle<Component>(owner), std::string(method), due});
+}
+
+void World::CancelDelayedCalls(const Component* owner, std::string_view method) {
+    for (auto& d : delayed_)
+        if (d.owner == owner && (method.empty() || d.method == method)) d.owner = nullptr;
+}
+
+bool World::HasDelayedCall(const Component* owner, std::string_view method) const {
+    return std::any_of(delayed_.begin(), delayed_.end(), [&](const DelayedCall& d) {
+        return d.owner == owner && d.alive && (method.empty() || d.method == method);
+    });
+}
+
+void World::RunDelayedCalls() {
+    const double now = Time::time();
+    const std::size_t n = delayed_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!delayed_[i].owner || !delayed_[i].alive || delayed_[i].due > now) continue;
+        Component* c = delayed_[i].owner;
+        std::string method = std::move(delayed_[i].method);
+        delayed_[i].owner = nullptr;  // fired; the call may add new delayed calls
+        std::string error;
+        if (!Registry::Call(*c, method, Arg{}, &error)) Log("Delayed call failed: " + error);
+    }
+    std::erase_if(delayed_, [](const DelayedCall& d) { return !d.owner || !d.alive; });
+}
+
+void World::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> all;
+    Collect(*object, all);
+    // Disable and destroy the whole subtree before anything is freed, children after parents.
+    for (GameObject* o : all)
+        for (auto& c : o->components_) o->Deactivate(*c);
+    for (GameObject* o : all)
+        for (auto& c : o->components_) {
+            if (!c->destroyed_ && c->awoken_) c->OnDestroy();
+            c->destroyed_ = true;
+        }
+    for (GameObject* o : all) {
+        o->lifetime_.End();
+        for (auto& c : o->components_) {
+            c->lifetime_.End();
+            auto it = std::find(components_.begin(), components_.end(), c.get());
+            if (it != components_.end()) *it = nullptr;
+        }
+    }
+    compactComponents_ = true;
+    std::unique_ptr<GameObject> owned;
+    if (GameObject* p = object->parent_) {
+        auto& s = p->children_;
+        auto it = std::find_if(s.begin(), s.end(), [object](auto& c) { return c.get() == object; });
+        if (it != s.end()) {
+            owned = std::move(*it);
+            s.erase(it);
+        }
+    } else {
+        DetachRoot(object, owned);
+    }
+}
+
+void World::FlushDestroyed() {
+    while (!pendingComponents_.empty() || !pendingObjects_.empty()) {
+        auto comps = std::move(pendingComponents_);
+        pendingComponents_.clear();
+        for (auto& h : comps) {
+            Component* c = h.get();
+            if (!c) continue;
+            GameObject* o = c->owner_;
+            o->Deactivate(*c);
+            if (c->awoken_) c->OnDestroy();
+            c->destroyed_ = true;
+            c->lifetime_.End();
+            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+            std::erase_if(o->components_, [c](auto& p) { return p.get() == c; });
+        }
+        auto objects = std::move(pendingObjects_);
+        pendingObjects_.clear();
+        for (auto& h : objects)
+            if (GameObject* o = h.get()) DestroyNow(o);
+        compactComponents_ = true;
+    }
+    if (compactComponents_) {
+        std::erase(components_, nullptr);
+        compactComponents_ = false;
+    }
+}
+
+void World::DestroySceneObjects() {
+    for (const auto& r : roots_)
+        if (!r->persistent_) Destroy(r.get());
+    FlushDestroyed();
+}
+
+void World::Clear() {
+    for (const auto& r : roots_) Destroy(r.get());
+    FlushDestroyed();
+    routines_.clear();
+    delayed_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// The world: every live scene object, and the bookkeeping of the component lifecycle, timed routines,
+// delayed calls and deferred destruction. The frame loop (engine.h) drives it in a fixed order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/object.h"
+#include "platform/engine/routine.h"
+
+namespace engine {
+
+class World {
+public:
+    static World& Get();
+
+    // A new empty object at the scene root (or under `parent`), live at once.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // Adopts a finished tree (from the scene loader) as a root and runs Awake/OnEnable over it.
+    GameObject* AddRoot(std::unique_ptr<GameObject> root);
+    // Objects and components are destroyed at the end of the frame; their handles read empty from then on.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Marks a root object (or the root of the given object) to survive scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // First object with that name anywhere (active or not), in tree order.
+    GameObject* Find(std::string_view name) const;
+    void FindAll(std::string_view name, std::vector<GameObject*>& out) const;
+    // A path from a root: "Canvas/Panel/Play".
+    GameObject* FindPath(std::string_view path) const;
+
+    // Frame phases, called by the frame loop.
+    void RunStarts();
+    void RunUpdates();
+    void RunRoutines();
+    void RunDelayedCalls();
+    void RunLateUpdates();
+    void FlushDestroyed();
+    // Destroys every root that is not persistent, now (used by scene loads at the end of a frame).
+    void DestroySceneObjects();
+    // Destroys everything, persistent objects too (tests, shutdown).
+    void Clear();
+
+    // Called by GameObject and Component.
+    void RegisterComponent(Component* c);
+    RoutineId StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutines(const Component* owner);
+    void StopRoutinesOf(const GameObject* object);
+    void AddDelayedCall(Component* owner, std::string_view method, double dueGameTime);
+    void CancelDelayedCalls(const Component* owner, std::string_view method);  // empty: all of them
+    bool HasDelayedCall(const Component* owner, std::string_view method) const;
+    // Marks a subtree that was just attached as live: registers its components, runs Awake/OnEnable.
+    void AdoptSubtree(GameObject* object);
+    void DetachRoot(GameObject* object, std::unique_ptr<GameObject>& out);
+    void AttachRoot(std::unique_ptr<GameObject> object);
+
+private:
+    struct RoutineEntry {
+        RoutineId id;
+        Component* owner;
+        Handle<Component> alive;
+        Routine routine;
+    };
+    struct DelayedCall {
+        Component* owner;
+        Handle<Component> alive;
+        std::string method;
+        double due;
+    };
+    void DestroyNow(GameObject* object);
+    void Resume(RoutineEntry& entry);
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> components_;  // every live component, creation order; null once destroyed
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<DelayedCall> delayed_;
+    std::vector<Handle<GameObject>> pendingObjects_;
+    std::vector<Handle<Component>> pendingComponents_;
+    RoutineId nextRoutine_ = 1;
+    bool compactComponents_ = false;
+};
+
+}  // namespace engine

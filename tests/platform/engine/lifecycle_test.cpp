@@ -1,0 +1,191 @@
+// The component lifecycle, routines, delayed calls, handles and scene loads behave as the frame loop documents.
+#include <string>
+#include <vector>
+
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene_loader.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/engine/world.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> journal;
+
+class Recorder : public Component {
+public:
+    std::string tag = "r";
+    int counter = 0;
+    void Awake() override { journal.push_back(tag + ".Awake"); }
+    void OnEnable() override { journal.push_back(tag + ".OnEnable"); }
+    void Start() override { journal.push_back(tag + ".Start"); }
+    void Update() override {
+        if (journal.empty() || journal.back() != tag + ".Update") journal.push_back(tag + ".Update");
+    }
+    void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
+    void Bump() { ++counter; }
+    void Add(int n) { counter += n; }
+};
+STYLEDUEL_COMPONENT(Recorder) {
+    t.Field("tag", &Recorder::tag);
+    t.Field("counter", &Recorder::counter);
+    t.Method("Bump", &Recorder::Bump);
+    t.Method("Add", &Recorder::Add);
+}
+
+class EngineLifecycle : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        journal.clear();
+    }
+};
+
+TEST_F(EngineLifecycle, CallsHandlersInDocumentedOrder) {
+    GameObject* o = World::Get().CreateObject("A");
+    auto* r = o->AddComponent<Recorder>();
+    Step(2);
+    o->SetActive(false);
+    o->SetActive(true);
+    r->SetEnabled(false);
+    World::Get().Destroy(o);
+    EXPECT_FALSE(Handle<GameObject>(o).get() == nullptr) << "destruction waits for the end of the frame";
+    Step(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.OnDisable",
+                                                 "r.OnEnable", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(EngineLifecycle, InactiveObjectsWakeOnlyWhenActivated) {
+    GameObject* parent = World::Get().CreateObject("P");
+    parent->SetActive(false);
+    GameObject* child = World::Get().CreateObject("C", parent);
+    child->AddComponent<Recorder>();
+    Step(1);
+    EXPECT_TRUE(journal.empty());
+    parent->SetActive(true);
+    Step(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+}
+
+TEST_F(EngineLifecycle, HandlesReadEmptyAfterDestruction) {
+    GameObject* o = World::Get().CreateObject("A");
+    Handle<GameObject> ho(o);
+    Handle<Recorder> hc(o->AddComponent<Recorder>());
+    World::Get().Destroy(o);
+    Step(1);
+    EXPECT_FALSE(ho);
+    EXPECT_FALSE(hc);
+}
+
+Routine CountTicks(int& ticks, bool real, float seconds) {
+    if (real) co_await WaitRealSeconds(seconds);
+    else co_await WaitSeconds(seconds);
+    ++ticks;
+}
+
+TEST_F(EngineLifecycle, GameWaitsStopAtTimeScaleZeroRealWaitsGoOn) {
+    struct Case { bool real; int expected; };
+    for (Case c : {Case{false, 0}, Case{true, 1}}) {
+        Engine::Reset();
+        GameObject* o = World::Get().CreateObject("A");
+        auto* r = o->AddComponent<Recorder>();
+        int ticks = 0;
+        Time::SetTimeScale(0);
+        r->StartRoutine(CountTicks(ticks, c.real, 1.0f));
+        Run(2.0f);
+        EXPECT_EQ(ticks, c.expected) << (c.real ? "real" : "game");
+    }
+}
+
+TEST_F(EngineLifecycle, RoutineRunsAtOnceUntilFirstWaitAndStopsWithItsObject) {
+    GameObject* o = World::Get().CreateObject("A");
+    auto* r = o->AddComponent<Recorder>();
+    int ticks = 0;
+    r->StartRoutine([](int& t) -> Routine {
+        ++t;
+        while (true) {
+            co_await NextFrame{};
+            ++t;
+        }
+    }(ticks));
+    EXPECT_EQ(ticks, 1);
+    Step(3);
+    EXPECT_EQ(ticks, 4);
+    o->SetActive(false);
+    Step(3);
+    EXPECT_EQ(ticks, 4);
+}
+
+TEST_F(EngineLifecycle, DelayedCallsByNameRunInGameTimeAndCancel) {
+    GameObject* o = World::Get().CreateObject("A");
+    auto* r = o->AddComponent<Recorder>();
+    r->Invoke("Bump", 0.5f);
+    r->Invoke("Bump", 1.0f);
+    EXPECT_TRUE(r->IsInvoking("Bump"));
+    Run(0.6f);
+    EXPECT_EQ(r->counter, 1);
+    r->CancelInvoke("Bump");
+    EXPECT_FALSE(r->IsInvoking("Bump"));
+    Run(1.0f);
+    EXPECT_EQ(r->counter, 1);
+    Time::SetTimeScale(0);
+    r->Invoke("Bump", 0.1f);
+    Run(1.0f);
+    EXPECT_EQ(r->counter, 1) << "game time stands still";
+}
+
+TEST_F(EngineLifecycle, SceneLoadKeepsPersistentObjectsOnly) {
+    nlohmann::json doc = nlohmann::json::parse(R"({"objects":[
+        {"name":"Keep","persistent":true,"components":[{"type":"Recorder","tag":"keep"}]},
+        {"name":"Drop","components":[{"type":"Recorder","tag":"drop"}]}]})");
+    SceneBuild build = SceneLoader::Build(doc);
+    ASSERT_TRUE(build.problems.empty());
+    for (auto& r : build.roots) {
+        bool p = r->persistent();
+        auto* root = World::Get().AddRoot(std::move(r));
+        if (p) World::Get().DontDestroyOnLoad(root);
+    }
+    Step(1);
+    World::Get().DestroySceneObjects();
+    EXPECT_NE(World::Get().Find("Keep"), nullptr);
+    EXPECT_EQ(World::Get().Find("Drop"), nullptr);
+}
+
+TEST_F(EngineLifecycle, SceneDataFillsFieldsTemplatesAndBindings) {
+    nlohmann::json doc = nlohmann::json::parse(R"({
+      "templates":{"Entry":{"name":"Entry","components":[{"type":"Recorder","tag":"t","counter":1}],
+                            "children":[{"name":"Icon","components":[{"type":"Recorder","tag":"icon"}]}]}},
+      "objects":[{"name":"List","id":"list","children":[
+         {"template":"Entry","name":"E1"},
+         {"template":"Entry","name":"E2","components":[{"type":"Recorder","counter":5}],"set":{"Icon:Recorder.tag":"big"}}]}]})");
+    SceneBuild build = SceneLoader::Build(doc);
+    ASSERT_TRUE(build.problems.empty()) << build.problems.front();
+    GameObject* list = World::Get().AddRoot(std::move(build.roots[0]));
+    EXPECT_EQ(list->FindPath("E1")->GetComponent<Recorder>()->counter, 1);
+    EXPECT_EQ(list->FindPath("E2")->GetComponent<Recorder>()->counter, 5);
+    EXPECT_EQ(list->FindPath("E2/Icon")->GetComponent<Recorder>()->tag, "big");
+    EXPECT_EQ(list->FindPath("E1/Icon")->GetComponent<Recorder>()->tag, "icon");
+}
+
+TEST_F(EngineLifecycle, SceneProblemsAreReported) {
+    struct Case { const char* doc; const char* problem; };
+    const Case cases[] = {
+        {R"({"objects":[{"components":[{"type":"Nope"}]}]})", "unknown component type Nope"},
+        {R"({"objects":[{"components":[{"type":"Recorder","nofield":1}]}]})", "unknown field"},
+        {R"({"objects":[{"components":[{"type":"Recorder","counter":"x"}]}]})", "expected an integer"},
+        {R"({"objects":[{"id":"a"},{"id":"a"}]})", "duplicate id a"},
+        {R"({"objects":[{"template":"Missing"}]})", "unknown template Missing"},
+    };
+    for (const auto& c : cases) {
+        SceneBuild build = SceneLoader::Build(nlohmann::json::parse(c.doc));
+        ASSERT_FALSE(build.problems.empty()) << c.doc;
+        EXPECT_NE(build.problems.front().find(c.problem), std::string::npos) << build.problems.front();
+    }
+}
+
+}  // namespace
