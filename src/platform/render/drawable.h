@@ -1,0 +1,30 @@
+// Components that draw themselves (images, texts, particles, the test-ad overlay) implement Drawable.
+// The scene renderer walks the scene tree in order, so later siblings and children draw on top.
+#pragma once
+
+#include "platform/engine/math.h"
+
+namespace engine {
+
+class Renderer;
+class TextureCache;
+class TextRasterizer;
+
+// Canvas units (1080 wide reference, y down) to output pixels: pixel = offset + canvas * scale.
+struct DrawContext {
+    Renderer& renderer;
+    TextureCache& textures;
+    TextRasterizer& text;
+    float scale = 1;
+    Vec2 offset{};
+    Vec2 ToScreen(Vec2 canvas) const { return {offset.x + canvas.x * scale, offset.y + canvas.y * scale}; }
+    Rect ToScreen(const Rect& r) const { return {offset.x + r.x * scale, offset.y + r.y * scale, r.w * scale, r.h * scale}; }
+};
+
+class Drawable {
+public:
+    virtual ~Drawable() = default;
+    virtual void Draw(const DrawContext& context) = 0;
+};
+
+}  // namespace engine
