@@ -1,0 +1,59 @@
+// The stress frame drawn through the engine's renderer (offscreen backend) instead of bare SDL calls:
+// the cost of the drawing interface alone, before objects, components and UI layout add theirs.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "platform/engine/resources.h"
+#include "platform/render/sdl_renderer.h"
+#include "platform/render/text_rasterizer.h"
+#include "stress_frame.h"
+
+namespace {
+
+void BM_RendererStressFrame(benchmark::State& state) {
+    auto renderer = engine::SdlRenderer::CreateOffscreen({bench::kFrameWidth, bench::kFrameHeight});
+    // The same system font file as the bare loop.
+    engine::Resources::SetRoots({bench::kLabelFontDir});
+    engine::TextRasterizer text(*renderer);
+    engine::TextStyle style;
+    style.font = bench::kLabelFontFile;
+    style.pointSize = bench::kLabelPointSize;
+    if (!text.Font(style.font, style.pointSize)) {
+        state.SkipWithError("no font");
+        return;
+    }
+    std::vector<engine::TexturePtr> sprites;
+    for (int i = 0; i < bench::kSpriteTextures; ++i) {
+        SDL_Surface* s = bench::MakeSpriteSurface(i);
+        sprites.push_back(renderer->CreateTexture(s));
+        SDL_FreeSurface(s);
+    }
+    struct Label {
+        engine::TexturePtr texture;
+        engine::Rect rect;
+    };
+    std::vector<Label> labels;
+    for (int i = 0; i < bench::kLabels; ++i) {
+        const engine::RenderedText rendered = text.Render(style, "Label " + std::to_string(i));
+        const SDL_FPoint at = bench::Scatter(i + bench::kSprites, rendered.size.w, rendered.size.h);
+        labels.push_back({rendered.texture, {at.x, at.y, float(rendered.size.w), float(rendered.size.h)}});
+    }
+    std::vector<engine::Rect> spriteRects;
+    for (int i = 0; i < bench::kSprites; ++i) {
+        const SDL_FPoint at = bench::Scatter(i, bench::kSpriteSize, bench::kSpriteSize);
+        spriteRects.push_back({at.x, at.y, float(bench::kSpriteSize), float(bench::kSpriteSize)});
+    }
+
+    for (auto _ : state) {
+        renderer->BeginFrame({250 / 255.0f, 230 / 255.0f, 240 / 255.0f, 1});
+        for (int i = 0; i < bench::kSprites; ++i)
+            renderer->DrawTexture(*sprites[i % bench::kSpriteTextures], {}, spriteRects[i]);
+        for (const Label& label : labels) renderer->DrawTexture(*label.texture, {}, label.rect);
+        renderer->Present();
+    }
+}
+BENCHMARK(BM_RendererStressFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
