@@ -30,12 +30,14 @@ std::unique_ptr<MediaStack> MediaStack::Windowed(const char* title, Size size) {
 void MediaStack::Install() {
     textures_ = std::make_unique<TextureCache>(*renderer_);
     text_ = std::make_unique<TextRasterizer>(*renderer_);
-    Services::Get() = {renderer_.get(), textures_.get(), text_.get(), audio_.get()};
+    clips_ = std::make_unique<ClipCache>(*audio_);
+    Services::Get() = {renderer_.get(), textures_.get(), text_.get(), audio_.get(), clips_.get()};
 }
 
 MediaStack::~MediaStack() {
     Services& s = Services::Get();
     if (s.renderer == renderer_.get()) s = {};
+    clips_.reset();
     text_.reset();
     textures_.reset();
     audio_.reset();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/clip_cache.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/render/texture_cache.h"
@@ -17,6 +18,7 @@ struct Services {
     TextureCache* textures = nullptr;
     TextRasterizer* text = nullptr;
     AudioMixer* audio = nullptr;
+    ClipCache* clips = nullptr;
 
     static Services& Get();
 };
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextRasterizer> text_;
     std::unique_ptr<AudioMixer> audio_;
+    std::unique_ptr<ClipCache> clips_;
 };
 
 }  // namespace engine
