@@ -1,0 +1,74 @@
+#include "core/save_load.h"
+
+#include <openssl/evp.h>
+
+#include "core/save_codec.h"
+#include "core/save_data.h"
+#include "platform/engine/log.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/text_file.h"
+
+namespace {
+// A real save is a few kilobytes; a file far beyond that is not one, and reading it whole could exhaust memory.
+constexpr std::size_t kMaxSaveBytes = 16 * 1024 * 1024;
+
+void StartNewGame(const std::filesystem::path& path) {
+    SaveData::Instance() = SaveData();
+    engine::Log("New Game Creation Successful --> " + path.string());
+    Tarn_SaveLoad::SaveProgress();
+}
+
+// Nothing the player had is destroyed: the unusable file is kept under a damaged-copy name.
+void SetAsideDamaged(const std::filesystem::path& path, const std::string& reason) {
+    std::string error;
+    if (auto copy = storage::MoveAsideAsDamaged(path, error))
+        engine::Log("Game Load Failed --> " + path.string() + " (" + reason + "); kept as " + copy->string());
+    else
+        engine::Log("Game Load Failed --> " + path.string() + " (" + reason + "); could not keep a copy (" + error +
+                    "), the next save replaces it");
+}
+}  // namespace
+
+std::filesystem::path Tarn_SaveLoad::FilePath() { return storage::DataFolder() / "SavedGame.json"; }
+
+void Tarn_SaveLoad::SaveProgress() {
+    SaveData& held = SaveData::Instance();
+    // The hash covers the eight fields the copy takes over; every other field holds its default in the copy.
+    const SaveData hashCopy(held.RemoveAds, held.Coins, held.Players, held.commonItems, held.fashionStyleItems,
+                            held.indianStyleItems, held.redCarpetStyleItems, held.purchasedEverything);
+    held.hashOfSaveData = HashGenerator(WriteSaveText(hashCopy));
+    const auto path = FilePath();
+    if (auto failure = storage::WriteTextFile(path, WriteSaveText(held)))
+        engine::Log("Game Save Failed --> " + path.string() + " (" + *failure + "); the previous file is kept");
+}
+
+void Tarn_SaveLoad::LoadProgress() {
+    const auto path = FilePath();
+    if (!storage::FileExists(path)) return StartNewGame(path);
+    auto read = storage::ReadTextFile(path, kMaxSaveBytes);
+    std::string problem;
+    if (read.failure)
+        problem = *read.failure;
+    else if (ReadSaveText(read.text, SaveData::Instance(), problem))
+        return engine::Log("Game Load Successful --> " + path.string());
+    SetAsideDamaged(path, problem);
+    StartNewGame(path);
+}
+
+void Tarn_SaveLoad::DeleteProgress() {
+    if (auto failure = storage::DeleteFile(FilePath())) engine::Log("Game Delete Failed --> " + *failure);
+}
+
+std::string Tarn_SaveLoad::HashGenerator(std::string_view saveContent) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(saveContent.data(), saveContent.size(), digest, &length, EVP_sha256(), nullptr);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(2 * length);
+    for (unsigned int i = 0; i < length; ++i) {
+        text += kHex[digest[i] >> 4];
+        text += kHex[digest[i] & 0x0f];
+    }
+    return text;
+}

@@ -1,0 +1,131 @@
+#include "platform/storage/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+namespace storage {
+namespace {
+std::string Describe(const std::filesystem::path& path, const char* what, int error) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(error);
+}
+
+// Closes a descriptor on every path out of a function.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closes now and reports the result: close can be the first to report a failed write.
+    int Close() {
+        int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes the rename itself durable; folders that cannot be synced are left as they are.
+void SyncFolder(const std::filesystem::path& folder) {
+    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+}  // namespace
+
+bool FileExists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+ReadResult ReadTextFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) return {{}, Describe(path, "cannot open", errno)};
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) return {{}, Describe(path, "cannot inspect", errno)};
+    if (!S_ISREG(info.st_mode)) return {{}, path.string() + " is not a regular file"};
+    if (static_cast<std::size_t>(info.st_size) > maxBytes)
+        return {{}, path.string() + " is " + std::to_string(info.st_size) + " bytes, more than the " +
+                        std::to_string(maxBytes) + " a file of this kind may hold"};
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return {{}, Describe(path, "cannot read", errno)};
+        }
+        if (got == 0) break;
+        // The file may grow while it is read; the limit holds for what is read, too.
+        if (text.size() + static_cast<std::size_t>(got) > maxBytes)
+            return {{}, path.string() + " grew past " + std::to_string(maxBytes) + " bytes while being read"};
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return {std::move(text), std::nullopt};
+}
+
+Failure WriteTextFile(const std::filesystem::path& path, std::string_view text) {
+    std::filesystem::path staging = path;
+    staging += ".tmp";
+    FileDescriptor file(::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (file.get() < 0) return Describe(staging, "cannot create", errno);
+    Failure failure;
+    if (!WriteAll(file.get(), text))
+        failure = Describe(staging, "cannot write", errno);
+    else if (::fsync(file.get()) != 0)
+        failure = Describe(staging, "cannot flush", errno);
+    else if (file.Close() != 0)
+        failure = Describe(staging, "cannot close", errno);
+    else if (std::rename(staging.c_str(), path.c_str()) != 0)
+        failure = Describe(path, "cannot replace", errno);
+    if (failure) {
+        ::unlink(staging.c_str());
+        return failure;
+    }
+    SyncFolder(path.parent_path());
+    return std::nullopt;
+}
+
+Failure DeleteFile(const std::filesystem::path& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Describe(path, "cannot delete", errno);
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> MoveAsideAsDamaged(const std::filesystem::path& path, std::string& error) {
+    const auto folder = path.parent_path();
+    const auto stem = path.stem().string();
+    const auto extension = path.extension().string();
+    for (int n = 1; n < 10000; ++n) {
+        auto candidate = folder / (stem + ".damaged-" + std::to_string(n) + extension);
+        if (FileExists(candidate)) continue;
+        if (std::rename(path.c_str(), candidate.c_str()) == 0) return candidate;
+        error = Describe(path, "cannot move aside", errno);
+        return std::nullopt;
+    }
+    error = "too many damaged copies of " + path.string();
+    return std::nullopt;
+}
+
+}  // namespace storage

@@ -1,0 +1,33 @@
+// Whole-file text operations on the data folder's files. Writes are atomic: the new text goes to a file
+// beside the target, is flushed to the disk and then renamed over the target, so a crash or a failed write
+// leaves either the old file or the new one, never a mix.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace storage {
+
+// Empty when the operation succeeded; otherwise what went wrong, in words for the log.
+using Failure = std::optional<std::string>;
+
+struct ReadResult {
+    std::string text;
+    Failure failure;
+};
+
+bool FileExists(const std::filesystem::path& path);
+// Reads the whole file; a file larger than `maxBytes` is refused rather than read.
+ReadResult ReadTextFile(const std::filesystem::path& path, std::size_t maxBytes);
+// Replaces the file's whole content atomically (creating it when missing).
+Failure WriteTextFile(const std::filesystem::path& path, std::string_view text);
+// Deletes the file; a file that is already gone is not a failure.
+Failure DeleteFile(const std::filesystem::path& path);
+// Renames a file that could not be used to "<stem>.damaged-<n><extension>" beside it, with the first n that
+// names no existing file, so earlier damaged copies are never overwritten. Returns the new path.
+std::optional<std::filesystem::path> MoveAsideAsDamaged(const std::filesystem::path& path, std::string& error);
+
+}  // namespace storage

@@ -1,0 +1,217 @@
+// The save text: exact member order and value forms, round trips, and what each kind of bad member gets.
+#include "core/save_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/engine/log.h"
+
+namespace {
+
+SaveData PopulatedRecord() {
+    SaveData r;
+    r.RemoveAds = true;
+    r.LevelsUnlocked = 4;
+    r.EventsUnlocked = 2;
+    r.SelectedAvatar = 3;
+    r.ProfileName = "Mia \"the\" \xC3\xA9toile";
+    r.ProfileCreated = true;
+    r.purchasedEverything = true;
+    r.isSound = false;
+    r.isMusic = false;
+    r.isVibration = false;
+    r.isRightControls = false;
+    r.Coins = -15;
+    *r.Players = {PlayerProps(false), PlayerProps(true)};
+    r.commonItems->crownUnlocked = {true, false};
+    r.fashionStyleItems->shortJeansUnlocked = {false};
+    r.indianStyleItems->hairsUnlocked = {true};
+    r.redCarpetStyleItems->longDressUnlocked = {false, true};
+    r.hashOfSaveData = "abc";
+    return r;
+}
+
+TEST(SaveText, MembersAppearInFieldOrderWithTheirValueForms) {
+    const char* expected = R"({
+    "RemoveAds": true,
+    "LevelsUnlocked": 4,
+    "EventsUnlocked": 2,
+    "SelectedAvatar": 3,
+    "ProfileName": "Mia \"the\" )" "\xC3\xA9" R"(toile",
+    "ProfileCreated": true,
+    "purchasedEverything": true,
+    "isSound": false,
+    "isMusic": false,
+    "isVibration": false,
+    "isRightControls": false,
+    "Coins": -15,
+    "Players": [
+        {
+            "isLocked": false
+        },
+        {
+            "isLocked": true
+        }
+    ],
+    "commonItems": {
+        "crownUnlocked": [
+            true,
+            false
+        ],
+        "eyeShadesUnlocked": [],
+        "glassesUnlocked": [],
+        "purseUnlocked": [],
+        "shoesUnlocked": [],
+        "petsUnlocked": []
+    },
+    "fashionStyleItems": {
+        "hairsUnlocked": [],
+        "earringsUnlocked": [],
+        "necklessUnlocked": [],
+        "longDressUnlocked": [],
+        "shortDressUnlocked": [],
+        "longJeansUnlocked": [],
+        "shortJeansUnlocked": [
+            false
+        ]
+    },
+    "indianStyleItems": {
+        "hairsUnlocked": [
+            true
+        ],
+        "earringsUnlocked": [],
+        "necklessUnlocked": [],
+        "longDressUnlocked": []
+    },
+    "redCarpetStyleItems": {
+        "hairsUnlocked": [],
+        "earringsUnlocked": [],
+        "necklessUnlocked": [],
+        "longDressUnlocked": [
+            false,
+            true
+        ],
+        "shortDressUnlocked": [],
+        "longJeansUnlocked": [],
+        "shortJeansUnlocked": []
+    },
+    "hashOfSaveData": "abc"
+})";
+    EXPECT_EQ(WriteSaveText(PopulatedRecord()), expected);
+}
+
+TEST(SaveText, ReadingWrittenTextRestoresEveryField) {
+    const std::string text = WriteSaveText(PopulatedRecord());
+    SaveData loaded;
+    std::string problem;
+    ASSERT_TRUE(ReadSaveText(text, loaded, problem)) << problem;
+    EXPECT_EQ(WriteSaveText(loaded), text);
+}
+
+TEST(SaveText, UnknownMembersAreIgnoredAndMissingOnesKeepTheirValue) {
+    SaveData r;
+    r.Coins = 77;
+    r.commonItems->petsUnlocked = {true};
+    std::string problem;
+    ASSERT_TRUE(ReadSaveText(R"({"Version": 9, "commonItems": {"crownUnlocked": [false], "extra": 1}})", r, problem));
+    EXPECT_EQ(r.Coins, 77);
+    EXPECT_EQ(r.commonItems->crownUnlocked, std::vector<bool>{false});
+    EXPECT_EQ(r.commonItems->petsUnlocked, std::vector<bool>{true});
+}
+
+// One bad member in an otherwise good file: the field keeps its value, the log names the member, and the
+// good member beside it ("LevelsUnlocked": 9) still loads.
+struct BadMember {
+    const char* member;  // JSON text of the bad member
+    const char* logged;  // the member path the log line names
+    std::function<bool(const SaveData&)> keptCurrentValue;
+};
+
+class SaveTextBadMember : public ::testing::TestWithParam<BadMember> {};
+
+TEST_P(SaveTextBadMember, KeepsTheFieldsCurrentValueAndLoadsTheRest) {
+    SaveData r;
+    r.RemoveAds = true;
+    r.Coins = 500;
+    r.ProfileName = "kept";
+    *r.Players = {PlayerProps(false)};
+    r.commonItems->crownUnlocked = {false, false};
+    r.commonItems->shoesUnlocked = {true};
+    engine::SetLogEcho(false);
+    engine::ClearLog();
+    std::string problem;
+    ASSERT_TRUE(ReadSaveText(std::string(R"({"LevelsUnlocked": 9, )") + GetParam().member + "}", r, problem));
+    EXPECT_EQ(r.LevelsUnlocked, 9);
+    EXPECT_TRUE(GetParam().keptCurrentValue(r));
+    ASSERT_EQ(engine::LogLines().size(), 1u);
+    EXPECT_EQ(engine::LogLines()[0].rfind(std::string("Save member \"") + GetParam().logged + "\"", 0), 0u)
+        << engine::LogLines()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveTextBadMember,
+    ::testing::Values(
+        BadMember{R"("Coins": "lots")", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("Coins": 12.5)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("Coins": 2147483648)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("Coins": -2147483649)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("Coins": 18446744073709551616)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("Coins": null)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("RemoveAds": 0)", "RemoveAds", [](const SaveData& r) { return r.RemoveAds; }},
+        BadMember{R"("ProfileName": ["x"])", "ProfileName", [](const SaveData& r) { return r.ProfileName == "kept"; }},
+        BadMember{R"("Players": {"isLocked": true})", "Players",
+                  [](const SaveData& r) { return *r.Players == std::vector{PlayerProps(false)}; }},
+        BadMember{R"("Players": [{"isLocked": true}, 5])", "Players",
+                  [](const SaveData& r) { return *r.Players == std::vector{PlayerProps(false)}; }},
+        BadMember{R"("commonItems": 7)", "commonItems",
+                  [](const SaveData& r) { return r.commonItems->shoesUnlocked == std::vector<bool>{true}; }},
+        BadMember{R"("commonItems": {"crownUnlocked": [true, "yes"], "shoesUnlocked": [false]})",
+                  "commonItems.crownUnlocked",
+                  [](const SaveData& r) {
+                      return r.commonItems->crownUnlocked == std::vector<bool>{false, false} &&
+                             r.commonItems->shoesUnlocked == std::vector<bool>{false};
+                  }}));
+
+// Inside a Players entry the same rule holds one level down: the entry keeps a new entry's value (locked).
+TEST(SaveText, BadIsLockedInsideAPlayersEntryKeepsThatEntryLocked) {
+    SaveData r;
+    std::string problem;
+    engine::SetLogEcho(false);
+    engine::ClearLog();
+    ASSERT_TRUE(ReadSaveText(R"({"Players": [{"isLocked": false}, {"isLocked": "no"}, {}]})", r, problem));
+    EXPECT_EQ(*r.Players, (std::vector{PlayerProps(false), PlayerProps(true), PlayerProps(true)}));
+    ASSERT_EQ(engine::LogLines().size(), 1u);
+    EXPECT_NE(engine::LogLines()[0].find("Players[1].isLocked"), std::string::npos);
+}
+
+TEST(SaveText, Int32EndsLoad) {
+    SaveData r;
+    std::string problem;
+    ASSERT_TRUE(ReadSaveText(R"({"Coins": 2147483647, "LevelsUnlocked": -2147483648})", r, problem));
+    EXPECT_EQ(r.Coins, 2147483647);
+    EXPECT_EQ(r.LevelsUnlocked, -2147483648);
+}
+
+// Text that is no save record at all leaves the record untouched and says why.
+class SaveTextRejected : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SaveTextRejected, LeavesTheRecordUntouched) {
+    SaveData r;
+    r.Coins = 9;
+    std::string problem;
+    EXPECT_FALSE(ReadSaveText(GetParam(), r, problem));
+    EXPECT_FALSE(problem.empty());
+    EXPECT_EQ(r.Coins, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveTextRejected,
+                         ::testing::Values(std::string(), std::string("   "), std::string("{\"Coins\": 5"),
+                                           std::string("{\"Coins\": 5} {}"), std::string("[{\"Coins\": 5}]"),
+                                           std::string("null"), std::string("\"text\""),
+                                           std::string("\xff\xfe\x00\x01garbage", 12),
+                                           std::string("{\"ProfileName\": \"\xC3\"}"),
+                                           std::string(200000, '[') + std::string(200000, ']'),
+                                           "{\"Players\": " + std::string(100, '[') + std::string(100, ']') + "}"));
+
+}  // namespace

@@ -1,0 +1,74 @@
+// A process killed at a random moment while it saves over and over: every time, the file that is left
+// loads as one whole record the process wrote, never a mix of two and never a damaged file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "core/save_codec.h"
+#include "core/save_data.h"
+#include "core/save_load.h"
+#include "platform/engine/log.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+// Record number k, large enough (a few hundred kilobytes at most) that kills often land inside a write.
+SaveData Record(int k) {
+    SaveData r;
+    r.Coins = k;
+    r.LevelsUnlocked = k % 13;
+    r.Players->assign(static_cast<std::size_t>(k % 97), PlayerProps(k % 2 == 0));
+    r.commonItems->crownUnlocked.assign(static_cast<std::size_t>(k * 31 % 4001), k % 3 == 0);
+    r.fashionStyleItems->hairsUnlocked.assign(static_cast<std::size_t>(k * 17 % 3001), true);
+    return r;
+}
+
+std::string ContentWithoutHash(const SaveData& r) {
+    SaveData copy(r.RemoveAds, r.Coins, r.Players, r.commonItems, r.fashionStyleItems, r.indianStyleItems,
+                  r.redCarpetStyleItems, r.purchasedEverything);
+    copy.LevelsUnlocked = r.LevelsUnlocked;
+    return WriteSaveText(copy);
+}
+
+[[noreturn]] void SaveForeverFrom(int k) {
+    for (;; ++k) {
+        SaveData::Instance() = Record(k);
+        Tarn_SaveLoad::SaveProgress();
+    }
+}
+
+TEST(SaveCrash, AKilledSaverAlwaysLeavesTheOldOrTheNewRecord) {
+    TempDataFolder folder;
+    SaveData::Instance() = Record(0);
+    Tarn_SaveLoad::SaveProgress();
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delayMicros(0, 4000);
+    int last = 0;
+    int advanced = 0;
+    for (int iteration = 0; iteration < 250; ++iteration) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) SaveForeverFrom(last + 1);
+        usleep(static_cast<useconds_t>(delayMicros(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        engine::ClearLog();
+        SaveData::Instance() = SaveData();
+        Tarn_SaveLoad::LoadProgress();
+        ASSERT_TRUE(LogHasLineStartingWith("Game Load Successful")) << "iteration " << iteration;
+        const SaveData& loaded = SaveData::Instance();
+        ASSERT_GE(loaded.Coins, last) << "iteration " << iteration;
+        ASSERT_EQ(ContentWithoutHash(loaded), ContentWithoutHash(Record(loaded.Coins))) << "iteration " << iteration;
+        if (loaded.Coins > last) ++advanced;
+        last = loaded.Coins;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "SavedGame.damaged-1.json"));
+    EXPECT_GT(advanced, 0) << "the children never finished a save, so nothing was tested";
+}
+
+}  // namespace

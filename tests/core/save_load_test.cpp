@@ -1,0 +1,230 @@
+// The save file store against a real data folder: first start, the hash rule, loading, deleting, and what
+// happens to files that cannot be used and to writes that fail.
+#include "core/save_load.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+
+#include "core/save_codec.h"
+#include "core/save_data.h"
+#include "platform/engine/log.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+std::string StoredHash(const std::string& fileText) {
+    std::smatch match;
+    std::regex_search(fileText, match, std::regex("\"hashOfSaveData\": \"([^\"]*)\""));
+    return match.size() > 1 ? match[1].str() : std::string("<no hash member>");
+}
+
+std::string WithEmptyHash(const std::string& fileText) {
+    return std::regex_replace(fileText, std::regex("\"hashOfSaveData\": \"[^\"]*\""), "\"hashOfSaveData\": \"\"");
+}
+
+std::string DefaultRecordText() {
+    SaveData fresh;
+    fresh.hashOfSaveData = SaveData::Instance().hashOfSaveData;
+    return WriteSaveText(fresh);
+}
+
+class SaveStore : public ::testing::Test {
+protected:
+    TempDataFolder folder;
+    std::filesystem::path file = folder / "SavedGame.json";
+};
+
+TEST_F(SaveStore, FirstStartWritesADefaultRecordWhoseHashCoversTheTextWithAnEmptyHash) {
+    Tarn_SaveLoad::LoadProgress();
+    EXPECT_TRUE(LogHasLineStartingWith("New Game Creation Successful --> " + file.string()));
+    const std::string text = ReadFile(file);
+    EXPECT_EQ(text, DefaultRecordText());
+    EXPECT_NE(text.find("\"Coins\": 2000"), std::string::npos);
+    EXPECT_NE(text.find("\"LevelsUnlocked\": 1,"), std::string::npos);
+    EXPECT_NE(text.find("\"Players\": [],"), std::string::npos);
+    EXPECT_NE(text.find("\"crownUnlocked\": [],"), std::string::npos);
+    const std::string hash = StoredHash(text);
+    EXPECT_TRUE(std::regex_match(hash, std::regex("[0-9a-f]{64}"))) << hash;
+    EXPECT_EQ(hash, Tarn_SaveLoad::HashGenerator(WithEmptyHash(text)));
+}
+
+TEST(HashGenerator, GivesLowerCaseHexOfSha256) {
+    EXPECT_EQ(Tarn_SaveLoad::HashGenerator(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Tarn_SaveLoad::HashGenerator("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Tarn_SaveLoad::HashGenerator("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+}
+
+// The hash covers RemoveAds, Coins, Players, the four item records and purchasedEverything; every other
+// field is written to the file but does not change the hash.
+struct FieldChange {
+    const char* name;
+    std::function<void(SaveData&)> change;
+    bool changesHash;
+};
+
+class SaveHash : public SaveStore, public ::testing::WithParamInterface<FieldChange> {};
+
+TEST_P(SaveHash, CoversExactlyTheEightCopiedFields) {
+    Tarn_SaveLoad::SaveProgress();
+    const std::string before = ReadFile(file);
+    GetParam().change(SaveData::Instance());
+    Tarn_SaveLoad::SaveProgress();
+    const std::string after = ReadFile(file);
+    EXPECT_NE(WithEmptyHash(after), WithEmptyHash(before)) << "the change reaches the file";
+    EXPECT_EQ(StoredHash(after) != StoredHash(before), GetParam().changesHash);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SaveHash,
+    ::testing::Values(FieldChange{"LevelsUnlocked", [](SaveData& r) { r.LevelsUnlocked = 7; }, false},
+                      FieldChange{"EventsUnlocked", [](SaveData& r) { r.EventsUnlocked = 3; }, false},
+                      FieldChange{"SelectedAvatar", [](SaveData& r) { r.SelectedAvatar = 2; }, false},
+                      FieldChange{"ProfileName", [](SaveData& r) { r.ProfileName = "Zoe"; }, false},
+                      FieldChange{"ProfileCreated", [](SaveData& r) { r.ProfileCreated = true; }, false},
+                      FieldChange{"isSound", [](SaveData& r) { r.isSound = false; }, false},
+                      FieldChange{"isMusic", [](SaveData& r) { r.isMusic = false; }, false},
+                      FieldChange{"isVibration", [](SaveData& r) { r.isVibration = false; }, false},
+                      FieldChange{"isRightControls", [](SaveData& r) { r.isRightControls = false; }, false},
+                      FieldChange{"RemoveAds", [](SaveData& r) { r.RemoveAds = true; }, true},
+                      FieldChange{"Coins", [](SaveData& r) { r.Coins = 1999; }, true},
+                      FieldChange{"Players", [](SaveData& r) { r.Players->emplace_back(); }, true},
+                      FieldChange{"commonItems", [](SaveData& r) { r.commonItems->petsUnlocked = {true}; }, true},
+                      FieldChange{"fashionStyleItems",
+                                  [](SaveData& r) { r.fashionStyleItems->hairsUnlocked = {false}; }, true},
+                      FieldChange{"indianStyleItems",
+                                  [](SaveData& r) { r.indianStyleItems->longDressUnlocked = {true}; }, true},
+                      FieldChange{"redCarpetStyleItems",
+                                  [](SaveData& r) { r.redCarpetStyleItems->shortJeansUnlocked = {true}; }, true},
+                      FieldChange{"purchasedEverything", [](SaveData& r) { r.purchasedEverything = true; }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveStore, LevelsUnlockedSevenIsWrittenButHashedAsOne) {
+    SaveData::Instance().Coins = 321;
+    Tarn_SaveLoad::SaveProgress();
+    const std::string withOne = ReadFile(file);
+    SaveData::Instance().LevelsUnlocked = 7;
+    Tarn_SaveLoad::SaveProgress();
+    const std::string withSeven = ReadFile(file);
+    EXPECT_NE(withSeven.find("\"LevelsUnlocked\": 7,"), std::string::npos);
+    EXPECT_EQ(StoredHash(withSeven), StoredHash(withOne));
+}
+
+TEST_F(SaveStore, SavingTwiceWithoutChangeWritesTheSameText) {
+    SaveData::Instance().commonItems->crownUnlocked = {true, false, true};
+    Tarn_SaveLoad::SaveProgress();
+    const std::string first = ReadFile(file);
+    Tarn_SaveLoad::SaveProgress();
+    EXPECT_EQ(ReadFile(file), first);
+}
+
+TEST_F(SaveStore, AFileWithAHandAlteredHashLoadsItsValues) {
+    SaveData::Instance().Coins = 1234;
+    Tarn_SaveLoad::SaveProgress();
+    WriteFile(file, std::regex_replace(ReadFile(file), std::regex("\"hashOfSaveData\": \"[^\"]*\""),
+                                       "\"hashOfSaveData\": \"not-a-hash\""));
+    SaveData::Instance() = SaveData();
+    engine::ClearLog();
+    Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(SaveData::Instance().Coins, 1234);
+    EXPECT_EQ(SaveData::Instance().hashOfSaveData, "not-a-hash");
+    EXPECT_TRUE(LogHasLineStartingWith("Game Load Successful --> " + file.string()));
+}
+
+TEST_F(SaveStore, AMissingMemberKeepsTheHeldValue) {
+    WriteFile(file, R"({"Coins": 40})");
+    Tarn_SaveLoad::LoadProgress();  // a fresh process: the held record has its defaults
+    EXPECT_FALSE(SaveData::Instance().purchasedEverything);
+    EXPECT_EQ(SaveData::Instance().Coins, 40);
+    SaveData::Instance().purchasedEverything = true;
+    Tarn_SaveLoad::LoadProgress();  // a reload keeps what the held record had
+    EXPECT_TRUE(SaveData::Instance().purchasedEverything);
+}
+
+TEST_F(SaveStore, DeleteThenLoadStartsANewGame) {
+    SaveData::Instance().Coins = 5;
+    SaveData::Instance().Players->emplace_back(false);
+    Tarn_SaveLoad::SaveProgress();
+    Tarn_SaveLoad::DeleteProgress();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(SaveData::Instance().Coins, 5) << "deleting leaves the held record alone";
+    Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(WriteSaveText(SaveData::Instance()), DefaultRecordText());
+    EXPECT_EQ(ReadFile(file), DefaultRecordText());
+    Tarn_SaveLoad::DeleteProgress();  // deleting a missing file is quiet
+    EXPECT_FALSE(LogHasLineStartingWith("Game Delete Failed"));
+}
+
+// A save that cannot be written leaves the old file, keeps the new values in memory and succeeds next time.
+TEST_F(SaveStore, AFailedWriteKeepsThePreviousFileAndTheNextSaveRetries) {
+    SaveData::Instance().Coins = 100;
+    Tarn_SaveLoad::SaveProgress();
+    const std::string old = ReadFile(file);
+    std::filesystem::path staging = file;
+    staging += ".tmp";
+    std::filesystem::create_directory(staging);  // blocks the write beside the file
+    SaveData::Instance().Coins = 500;
+    Tarn_SaveLoad::SaveProgress();
+    EXPECT_TRUE(LogHasLineStartingWith("Game Save Failed --> " + file.string()));
+    EXPECT_EQ(ReadFile(file), old);
+    EXPECT_EQ(SaveData::Instance().Coins, 500);
+    std::filesystem::remove(staging);
+    Tarn_SaveLoad::SaveProgress();
+    EXPECT_NE(ReadFile(file).find("\"Coins\": 500"), std::string::npos);
+}
+
+// Files that are no save record: kept under a damaged-copy name, logged, and a new game starts.
+struct DamagedFile {
+    const char* name;
+    std::string bytes;
+};
+
+class SaveStoreDamaged : public SaveStore, public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(SaveStoreDamaged, IsKeptAsideAndANewGameStarts) {
+    SaveData::Instance().Coins = 7;  // whatever the held record had is replaced by the new game
+    WriteFile(file, GetParam().bytes);
+    Tarn_SaveLoad::LoadProgress();
+    const auto copy = folder / "SavedGame.damaged-1.json";
+    EXPECT_EQ(ReadFile(copy), GetParam().bytes);
+    EXPECT_TRUE(LogHasLineStartingWith("Game Load Failed --> " + file.string() + " ("));
+    EXPECT_TRUE(LogHasLineStartingWith("New Game Creation Successful --> "));
+    EXPECT_EQ(WriteSaveText(SaveData::Instance()), DefaultRecordText());
+    EXPECT_EQ(ReadFile(file), DefaultRecordText());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SaveStoreDamaged,
+    ::testing::Values(DamagedFile{"Empty", ""}, DamagedFile{"Binary", std::string("\x00\x9f\xff\x12PK\x03\x04", 8)},
+                      DamagedFile{"CutShort", "{\n    \"RemoveAds\": false,\n    \"Coins\": 20"},
+                      DamagedFile{"NotAnObject", "[1, 2, 3]"},
+                      DamagedFile{"DeeplyNested", std::string(100000, '[') + std::string(100000, ']')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveStore, ASecondDamagedFileDoesNotOverwriteTheFirstCopy) {
+    WriteFile(file, "first damage");
+    Tarn_SaveLoad::LoadProgress();
+    WriteFile(file, "second damage");
+    Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(ReadFile(folder / "SavedGame.damaged-1.json"), "first damage");
+    EXPECT_EQ(ReadFile(folder / "SavedGame.damaged-2.json"), "second damage");
+}
+
+TEST_F(SaveStore, AHugeFileIsKeptAsideWithoutBeingLoaded) {
+    WriteFile(file, "{\"ProfileName\": \"" + std::string(17 * 1024 * 1024, 'x') + "\"}");
+    Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(std::filesystem::file_size(folder / "SavedGame.damaged-1.json"), 17u * 1024 * 1024 + 19);
+    EXPECT_EQ(SaveData::Instance().ProfileName, "");
+}
+
+TEST_F(SaveStore, AnUnreadableSaveIsKeptAside) {
+    std::filesystem::create_directory(file);  // something that is not a file stands in its place
+    WriteFile(file / "inside", "kept");
+    Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(ReadFile(folder / "SavedGame.damaged-1.json" / "inside"), "kept");
+    EXPECT_EQ(ReadFile(file), DefaultRecordText());
+}
+
+}  // namespace
