@@ -2,28 +2,12 @@
 #include "platform/storage/preferences.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <functional>
 
 #include "platform/storage/data_folder.h"
+#include "support/child_process.h"
 #include "support/temp_data_folder.h"
 
 namespace {
-
-// Runs `body` in a child process (a separate run of the game on the same data folder) and waits for it.
-void InAnotherProcess(const std::function<void()>& body) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        body();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-}
 
 TEST(Preferences, ValuesAreTypedAndMissingOrMismatchedKeysGiveTheFallback) {
     TempDataFolder folder;
@@ -50,7 +34,7 @@ TEST(Preferences, ValuesAreTypedAndMissingOrMismatchedKeysGiveTheFallback) {
 
 TEST(Preferences, SavedValuesReachTheNextRunAndUnsavedOnesDoNot) {
     TempDataFolder folder;
-    InAnotherProcess([] {
+    ASSERT_TRUE(RunInChildProcess([] {
         auto& prefs = storage::Preferences();
         prefs.SetInt("IsFirstTime", 1);
         prefs.SetFloat("volume", 2.0f);
@@ -58,7 +42,7 @@ TEST(Preferences, SavedValuesReachTheNextRunAndUnsavedOnesDoNot) {
         prefs.SetInt("low", -2147483647 - 1);
         prefs.Save();
         prefs.SetInt("unsaved", 5);  // the run ends without saving this
-    });
+    }));
     storage::PreferenceStore next(folder / "Preferences.json");
     EXPECT_EQ(next.GetInt("IsFirstTime"), 1);
     EXPECT_EQ(next.GetFloat("volume"), 2.0f);

@@ -1,0 +1,11 @@
+#include "flow/scenes.h"
+
+#include "platform/engine/scene_manager.h"
+
+std::string_view SceneName(Scenes scene) {
+    const auto names = EnumNames(scene);
+    const auto index = static_cast<std::size_t>(scene);
+    return index < names.size() ? names[index] : std::string_view();
+}
+
+void LoadScene(Scenes scene) { engine::SceneManager::LoadScene(SceneName(scene)); }
