@@ -1,0 +1,49 @@
+// AudioSource: a component that plays one sound clip on the mixer (once or looping, at its own volume,
+// muted or not) and any number of overlapping one-shots. With playOnAwake it starts on its first frame,
+// so an object destroyed while it wakes up never makes a sound. Disabling it stops what it plays. With
+// no mixer (no audio service) everything is a silent no-op.
+#pragma once
+
+#include <array>
+
+#include "platform/audio/audio_mixer.h"
+#include "platform/engine/asset_ref.h"
+#include "platform/engine/component.h"
+
+namespace engine {
+
+class AudioSource : public Component {
+public:
+    AudioClipRef clip;
+    bool playOnAwake = true;
+    bool loop = false;
+    float volume = 1;
+    bool mute = false;
+
+    // (Re)starts the clip from its beginning; refused (logged) while the source is disabled or inactive.
+    void Play();
+    // Stops the clip and every one-shot of this source.
+    void Stop();
+    // Plays another clip once over whatever this source plays, at this source's volume.
+    void PlayOneShot(const AudioClipRef& oneShot);
+    // The clip or a one-shot is sounding (a paused listener holds them, it does not end them).
+    bool isPlaying() const;
+    // Seconds into the clip (wrapping when it loops); 0 when it is not playing.
+    float time() const;
+    // Scene data and the driver see isPlaying as a field: setting it plays or stops the source.
+    void SetPlaying(bool play);
+
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    float EffectiveVolume() const { return mute ? 0.0f : volume; }
+    static constexpr int kOneShots = 4;  // the oldest one-shot gives way to a new one
+    Voice voice_;
+    std::array<Voice, kOneShots> oneShots_{};
+    int nextOneShot_ = 0;
+    float appliedVolume_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+// Audio sources on the simulated mixer: play on the first frame, stop, loop, one-shots, the listener's
+// pause, and silence when there is no mixer or the object goes before its first frame.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/world.h"
+#include "platform/services.h"
+#include "sound_files.h"
+#include "support/engine_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+class AudioSourceTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        savedRoots_ = Resources::Roots();
+        root_ = std::filesystem::temp_directory_path() /
+                ("styleduel-source-" + std::to_string(getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        WriteFile(root_ / "sounds/tap.wav", SilentWav(8000, 1, 8, 4000));  // 0.5 s
+        Resources::SetRoots({root_});
+        saved_ = Services::Get();
+        Services::Get().audio = &mixer_;
+        Services::Get().clips = &clips_;
+    }
+    void TearDown() override {
+        Engine::Reset();
+        AudioListener::SetPause(false);
+        AudioListener::SetVolume(1);
+        Services::Get() = saved_;
+        Resources::SetRoots(savedRoots_);
+        std::filesystem::remove_all(root_);
+        EngineTest::TearDown();
+    }
+    AudioSource* MakeSource(bool playOnAwake, bool loop) {
+        GameObject* o = World::Get().CreateObject("Sfx");
+        auto* s = o->AddComponent<AudioSource>();
+        s->clip = {"sounds/tap.wav"};
+        s->playOnAwake = playOnAwake;
+        s->loop = loop;
+        return s;
+    }
+    AudioMixer mixer_{AudioMixer::Mode::Simulated};
+    ClipCache clips_{mixer_};
+
+private:
+    Services saved_;
+    std::filesystem::path root_;
+    std::vector<std::filesystem::path> savedRoots_;
+};
+
+TEST_F(AudioSourceTest, PlaysOnItsFirstFrameOnceOrLooping) {
+    struct Case { bool loop; float after; bool playing; };
+    for (Case c : {Case{false, 0.3f, true}, Case{false, 0.6f, false}, Case{true, 2.2f, true}}) {
+        Engine::Reset();
+        AudioSource* s = MakeSource(true, c.loop);
+        EXPECT_FALSE(s->isPlaying()) << "nothing before the first frame";
+        Run(c.after);
+        EXPECT_EQ(s->isPlaying(), c.playing) << "loop " << c.loop << " after " << c.after;
+        if (c.loop) {
+            EXPECT_NEAR(s->time(), 0.2f, 0.02f) << "the play position wraps at each loop";
+        }
+    }
+}
+
+TEST_F(AudioSourceTest, PlayStopAndOneShots) {
+    AudioSource* s = MakeSource(false, false);
+    Step(1);
+    EXPECT_FALSE(s->isPlaying());
+    s->Play();
+    EXPECT_TRUE(s->isPlaying());
+    s->Stop();
+    EXPECT_FALSE(s->isPlaying());
+    s->PlayOneShot({"sounds/tap.wav"});
+    s->PlayOneShot({"sounds/tap.wav"});
+    EXPECT_TRUE(s->isPlaying());
+    s->Stop();
+    EXPECT_FALSE(s->isPlaying()) << "stop also ends the one-shots";
+    s->Play();
+    s->gameObject().SetActive(false);
+    EXPECT_FALSE(s->isPlaying()) << "deactivating the object stops its sound";
+    s->Play();
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_NE(LogLines().back().find("Cannot play a disabled audio source: Sfx"), std::string::npos);
+}
+
+TEST_F(AudioSourceTest, ListenerPauseHoldsSoundsAndResumesThem) {
+    AudioSource* s = MakeSource(true, false);
+    Run(0.25f);
+    AudioListener::SetPause(true);
+    EXPECT_TRUE(mixer_.Paused());
+    Run(2.0f);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), 0.25f, 0.02f);
+    AudioListener::SetPause(false);
+    Run(0.2f);
+    EXPECT_TRUE(s->isPlaying());
+    Run(0.1f);
+    EXPECT_FALSE(s->isPlaying());
+
+    AudioListener::SetVolume(1.5f);
+    EXPECT_EQ(mixer_.MasterVolume(), 1.0f);
+    AudioListener::SetVolume(0.25f);
+    EXPECT_EQ(mixer_.MasterVolume(), 0.25f);
+}
+
+TEST_F(AudioSourceTest, ListenerSettingsReachAMixerThatAppearsLater) {
+    Services::Get().audio = nullptr;
+    AudioListener::SetPause(true);
+    AudioListener::SetVolume(0.5f);
+    AudioSource* s = MakeSource(true, false);
+    Step(2);
+    EXPECT_FALSE(s->isPlaying()) << "no mixer: silent, and no harm done";
+    Services::Get().audio = &mixer_;
+    Step(1);
+    EXPECT_TRUE(mixer_.Paused());
+    EXPECT_EQ(mixer_.MasterVolume(), 0.5f);
+}
+
+TEST_F(AudioSourceTest, ObjectDestroyedWhileWakingNeverSounds) {
+    struct SelfDestruct : Component {
+        void Awake() override { World::Get().Destroy(&gameObject()); }
+    };
+    GameObject* o = World::Get().CreateObject("Gone");
+    o->SetActive(false);
+    o->AddComponent<SelfDestruct>();
+    auto* s = o->AddComponent<AudioSource>();
+    s->clip = {"sounds/tap.wav"};
+    o->SetActive(true);
+    Step(1);
+    // Had it played, one channel would still be busy with the half-second clip.
+    AudioClipPtr clip = clips_.Get("sounds/tap.wav");
+    for (int i = 0; i < AudioMixer::kChannels; ++i) EXPECT_TRUE(mixer_.Play(clip, false, 1)) << "channel " << i;
+}
+
+}  // namespace
+}  // namespace engine::testing
