@@ -1,0 +1,62 @@
+// Ordering, cancelling and frame-step timing of the ad SDKs' timed callbacks.
+#include "platform/adsandbox/timeline.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TimelineTest : ::testing::Test {
+    void SetUp() override { timeline.SetClock([this] { return now; }); }
+    double now = 0;
+    adsandbox::Timeline timeline;
+    std::vector<std::string> ran;
+};
+
+TEST_F(TimelineTest, RunsDueActionsByTimeThenBySchedulingOrder) {
+    timeline.After(1.0, [&] { ran.push_back("late"); });
+    timeline.After(0.5, [&] { ran.push_back("first"); });
+    timeline.After(0.5, [&] { ran.push_back("second"); });
+    now = 0.49;
+    timeline.Pump();
+    EXPECT_TRUE(ran.empty());
+    now = 2;
+    timeline.Pump();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "late"}));
+    EXPECT_EQ(timeline.Pending(), 0u);
+}
+
+TEST_F(TimelineTest, ActionsScheduledWhileRunningRunInTheSamePumpWhenDue) {
+    timeline.After(0, [&] {
+        ran.push_back("outer");
+        timeline.After(0, [&] { ran.push_back("inner"); });
+        timeline.After(1, [&] { ran.push_back("next second"); });
+    });
+    timeline.Pump();
+    EXPECT_EQ(ran, (std::vector<std::string>{"outer", "inner"}));
+}
+
+TEST_F(TimelineTest, CancelledActionNeverRuns) {
+    auto id = timeline.After(0.1, [&] { ran.push_back("cancelled"); });
+    timeline.After(0.1, [&] { ran.push_back("kept"); });
+    timeline.Cancel(id);
+    timeline.Cancel(12345);  // unknown ids are ignored
+    now = 1;
+    timeline.Pump();
+    EXPECT_EQ(ran, (std::vector<std::string>{"kept"}));
+}
+
+TEST_F(TimelineTest, DelayReachedBySummingFrameStepsIsDueOnTheLastStep) {
+    timeline.After(0.5, [&] { ran.push_back("due"); });
+    int frames = 0;
+    while (ran.empty() && frames < 100) {
+        now += 1.0 / 60;
+        ++frames;
+        timeline.Pump();
+    }
+    EXPECT_EQ(frames, 30);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// Test fixture for code on the two ad network SDKs: both run on one fake clock, start from a clean state
+// with the default ad behaviour, and advance in fixed frame steps.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/adsandbox/behaviour.h"
+#include "platform/adsandbox/stage.h"
+#include "platform/korvo/mobile_ads.h"
+#include "platform/zephra/advertisement.h"
+
+class AdNetworksTest : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+
+    void SetUp() override {
+        ResetNetworks();
+        korvo::MobileAds::SetClock([this] { return now; });
+        zephra::Advertisement::SetClock([this] { return now; });
+    }
+    void TearDown() override {
+        ResetNetworks();
+        korvo::MobileAds::SetClock({});
+        zephra::Advertisement::SetClock({});
+    }
+    static void ResetNetworks() {
+        korvo::MobileAds::Shutdown();
+        zephra::Advertisement::Shutdown();
+        adsandbox::Stage::Clear();
+        adsandbox::ResetBehaviour();
+    }
+
+    // One frame: time moves on, then both SDKs deliver what is due.
+    void Frame(double step = kFrame) {
+        now += step;
+        korvo::MobileAds::Pump();
+        zephra::Advertisement::Pump();
+    }
+    // Runs frames until `seconds` more have passed (the last frame is shortened to land on the mark).
+    void Advance(double seconds) {
+        const double target = now + seconds;
+        while (now < target - 1e-9) Frame(std::min(kFrame, target - now));
+    }
+
+    double now = 0;
+};
