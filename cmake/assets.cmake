@@ -1,0 +1,96 @@
+# Bakes the game's art and sounds into ${CMAKE_BINARY_DIR}/baked, the first asset root the game searches.
+# Art: tools/art/generate.py turns the data files under assets/art/ into SVG sources (at configure time, and
+# again whenever a generator script or data file changes); each SVG then bakes to PNG with rsvg-convert as
+# its own build rule, so only changed sources re-bake and the bake runs in parallel.
+# Sounds: tools/audio/synth.py renders each recipe of assets/audio/sounds.json to baked/audio/<name>.wav.
+# Fonts: the Quicksand family is copied to baked/fonts/.
+# `contact_sheets` (not built by default) renders the review sheets into ${CMAKE_BINARY_DIR}/contact_sheets.
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+set(STYLEDUEL_BAKED ${CMAKE_BINARY_DIR}/baked)
+set(STYLEDUEL_ART_SVG ${CMAKE_BINARY_DIR}/art-svg)
+set(STYLEDUEL_SHEET_SVG ${CMAKE_BINARY_DIR}/contact-sheets-svg)
+
+file(GLOB_RECURSE STYLEDUEL_ART_INPUTS CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/tools/art/*.py ${CMAKE_SOURCE_DIR}/assets/art/*.json ${CMAKE_SOURCE_DIR}/assets/audio/sounds.json)
+list(FILTER STYLEDUEL_ART_INPUTS EXCLUDE REGEX "/manifest\\.json$")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${STYLEDUEL_ART_INPUTS})
+execute_process(
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/art/generate.py
+          --out ${STYLEDUEL_ART_SVG} --sheets ${STYLEDUEL_SHEET_SVG}
+          --manifest ${STYLEDUEL_BAKED}/art/manifest.json
+  RESULT_VARIABLE art_result OUTPUT_VARIABLE art_output ERROR_VARIABLE art_error)
+if(NOT art_result EQUAL 0)
+  message(FATAL_ERROR "Art generator failed:\n${art_output}${art_error}")
+endif()
+message(STATUS "${art_output}")
+file(READ ${STYLEDUEL_BAKED}/art/manifest.json art_manifest_built)
+file(READ ${CMAKE_SOURCE_DIR}/assets/art/manifest.json art_manifest_committed)
+if(NOT art_manifest_built STREQUAL art_manifest_committed)
+  message(WARNING "assets/art/manifest.json is out of date; refresh it with: "
+    "python3 tools/art/generate.py --out build/art-svg --manifest assets/art/manifest.json")
+endif()
+
+# One rule per SVG: <svg dir>/<rel>.svg -> <out dir>/<rel>.png
+function(styleduel_bake_svgs svg_dir out_dir result)
+  file(GLOB_RECURSE svgs ${svg_dir}/*.svg)
+  set(pngs)
+  foreach(svg ${svgs})
+    file(RELATIVE_PATH rel ${svg_dir} ${svg})
+    string(REGEX REPLACE "\\.svg$" ".png" rel ${rel})
+    set(png ${out_dir}/${rel})
+    get_filename_component(dir ${png} DIRECTORY)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND ${RSVG_CONVERT} --format=png --output=${png} ${svg}
+      DEPENDS ${svg}
+      VERBATIM)
+    list(APPEND pngs ${png})
+  endforeach()
+  set(${result} ${pngs} PARENT_SCOPE)
+endfunction()
+
+styleduel_bake_svgs(${STYLEDUEL_ART_SVG} ${STYLEDUEL_BAKED} STYLEDUEL_BAKED_PNGS)
+
+execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/audio/synth.py --list
+  OUTPUT_VARIABLE sound_names OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REPLACE "\n" ";" sound_names "${sound_names}")
+set(STYLEDUEL_BAKED_SOUNDS)
+foreach(name ${sound_names})
+  set(wav ${STYLEDUEL_BAKED}/audio/${name}.wav)
+  add_custom_command(OUTPUT ${wav}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/audio/synth.py ${name} ${wav}
+    DEPENDS ${CMAKE_SOURCE_DIR}/tools/audio/synth.py ${CMAKE_SOURCE_DIR}/assets/audio/sounds.json
+    VERBATIM)
+  list(APPEND STYLEDUEL_BAKED_SOUNDS ${wav})
+endforeach()
+
+file(GLOB STYLEDUEL_FONT_SOURCES /usr/share/fonts/truetype/quicksand/*.ttf)
+if(NOT STYLEDUEL_FONT_SOURCES)
+  message(FATAL_ERROR "Quicksand fonts not found: install fonts-quicksand (scripts/install-deps)")
+endif()
+set(STYLEDUEL_BAKED_FONTS)
+foreach(font ${STYLEDUEL_FONT_SOURCES})
+  get_filename_component(name ${font} NAME)
+  set(out ${STYLEDUEL_BAKED}/fonts/${name})
+  add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy ${font} ${out} DEPENDS ${font} VERBATIM)
+  list(APPEND STYLEDUEL_BAKED_FONTS ${out})
+endforeach()
+
+add_custom_target(styleduel_assets ALL
+  DEPENDS ${STYLEDUEL_BAKED_PNGS} ${STYLEDUEL_BAKED_SOUNDS} ${STYLEDUEL_BAKED_FONTS})
+# The game and the tests may be defined after this file (fragments load in name order): wire them up at
+# the end of the directory.
+function(styleduel_assets_wire)
+  foreach(target styleduel styleduel_tests)
+    if(TARGET ${target})
+      add_dependencies(${target} styleduel_assets)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL styleduel_assets_wire)
+
+styleduel_bake_svgs(${STYLEDUEL_SHEET_SVG} ${CMAKE_BINARY_DIR}/contact_sheets STYLEDUEL_SHEET_PNGS)
+add_custom_target(contact_sheets DEPENDS ${STYLEDUEL_SHEET_PNGS})

@@ -1,0 +1,382 @@
+"""Garment drawers: long dresses and gowns, tops, long and short jeans or trousers, and the Indian
+lehenga, anarkali and saree. All shapes follow the body landmarks in body.py."""
+
+from body import ARM_LEFT, WAIST_Y
+from fabric import bow, filled, finish, folds, gems_along, lace, trim
+from svgkit import (CENTER_X, GOLD, circle, darken, f, gem, group, lighten, line, mirror, path, pearl, smooth)
+
+HEM_Y = 858
+
+SKIRTS = {
+    "straight": [(512, 80), (640, 88), (HEM_Y, 96)],
+    "aline":    [(512, 82), (640, 104), (HEM_Y, 134)],
+    "flare":    [(512, 86), (600, 104), (720, 132), (HEM_Y, 168)],
+    "ball":     [(500, 92), (590, 112), (700, 152), (HEM_Y, 196)],
+    "mermaid":  [(512, 80), (640, 76), (730, 74), (800, 112), (HEM_Y, 168)],
+    "top":      [(512, 78), (566, 80)],
+    "peplum":   [(480, 88), (560, 108)],
+    "tunic":    [(512, 84), (600, 92)],
+    "anarkali": [(470, 96), (600, 150), (760, 190)],
+}
+
+# Top edge of the bodice, left to right.
+NECKLINES = {
+    "strapless":    [(242, 334), (320, 340), (398, 334)],
+    "sweetheart":   [(242, 332), (280, 322), (320, 344), (360, 322), (398, 332)],
+    "straps":       [(242, 334), (320, 342), (398, 334)],
+    "vneck":        [(244, 322), (320, 376), (396, 322)],
+    "halter":       [(246, 346), (300, 292), (320, 318), (340, 292), (394, 346)],
+    "round":        [(228, 314), (262, 300), (292, 298), (320, 312), (348, 298), (378, 300), (412, 314)],
+    "offshoulder":  [(222, 322), (320, 336), (418, 322)],
+    "oneshoulder":  [(236, 312), (262, 298), (286, 300), (398, 346)],
+    "square":       [(230, 316), (262, 302), (276, 330), (364, 330), (378, 302), (410, 316)],
+}
+
+
+def side(skirt, waist=WAIST_Y, top_y=340):
+    """Left side of a garment from the armpit to the hem (top to bottom)."""
+    pts = [(243, max(top_y, 340)), (252, 390)]
+    if waist < 420:
+        pts = [(243, max(top_y, 340)), (252, waist)]
+    else:
+        pts.append((262, waist))
+    for y, hw in SKIRTS[skirt]:
+        pts.append((CENTER_X - hw, y))
+    return pts
+
+
+def outline(neck, skirt, waist=WAIST_Y, hem_dip=10):
+    top = NECKLINES[neck]
+    left = side(skirt, waist, top[0][1])
+    if top[0][0] < 238:                    # necklines that sit over the shoulders start outside the torso
+        left = [(top[0][0] + 4, top[0][1] + 28)] + left[1:]
+    hem_y = left[-1][1]
+    right = mirror(left)
+    pts = list(top) + right + [(CENTER_X, hem_y + hem_dip)] + list(reversed(left))
+    return smooth(pts, tension=0.8), left, hem_y
+
+
+def hem_path(left, hem_y, dip=10, inset=4):
+    x0 = left[-1][0] + inset
+    return "M%s,%s Q%s,%s %s,%s" % (f(x0), f(hem_y - 4), f(CENTER_X), f(hem_y + dip * 2 - 4), f(2 * CENTER_X - x0),
+                                   f(hem_y - 4))
+
+
+def straps(ctx, item, neck):
+    base = item["colors"][0]
+    lvl = item.get("ornament", 0)
+    out = []
+    if neck in ("straps", "vneck"):
+        for x in (262, 378):
+            top = (x + (14 if x < CENTER_X else -14), 296)
+            d = "M%s,%s L%s,%s" % (f(x), 336 if neck == "straps" else 330, f(top[0]), f(top[1]))
+            out.append(line(d, "#6b4a6e", 11) + line(d, GOLD[1] if lvl >= 6 else base, 7))
+    if neck == "oneshoulder":
+        out.append(path(smooth([(232, 318), (250, 300), (286, 298), (290, 314), (252, 336)]), base, width=4))
+    return "".join(out)
+
+
+def sleeves(ctx, item, kind):
+    """Sleeves drawn before the bodice: cap, puff, long (to the wrist) or sheer long."""
+    if not kind:
+        return ""
+    base = item["colors"][0]
+    out = []
+    for flip in (False, True):
+        if kind == "long" or kind == "sheer":
+            pts = [(x - 4 if i < 5 else x + 4, y) for i, (x, y) in enumerate(ARM_LEFT)]
+            pts = [(236, 304)] + pts[1:4] + [(182, 540), (210, 546)] + pts[6:]
+            fill = base if kind == "long" else lighten(base, 0.5)
+            extra = 'opacity="0.75"' if kind == "sheer" else ""
+            shape = path(smooth(mirror(pts) if flip else pts), fill, extra=extra)
+            cuff = line("M182,536 L212,541", GOLD[1] if item.get("ornament", 0) >= 5 else darken(base, 0.2), 6)
+            out.append(shape + (group([cuff], 'transform="translate(640,0) scale(-1,1)"') if flip else cuff))
+        else:
+            depth = 372 if kind == "cap" else 384
+            pts = [(246, 300), (222, 318), (214, 350), (212, depth), (238, depth + 4), (250, 350)]
+            if kind == "puff":
+                pts = [(250, 298), (216, 304), (204, 340), (210, depth), (244, depth + 2), (252, 346)]
+            out.append(filled(ctx, item, smooth(mirror(pts) if flip else pts)))
+    return "".join(out)
+
+
+def dress(ctx, item, rng, skirt_default="aline"):
+    """Long dresses, gowns and tops share this drawer; the skirt key picks the silhouette."""
+    neck = item.get("neck", "straps")
+    skirt = item.get("skirt", skirt_default)
+    waist = item.get("waist", WAIST_Y)
+    lvl = item.get("ornament", 0)
+    base = item["colors"][0]
+    accent = item["colors"][1] if len(item["colors"]) > 1 else lighten(base, 0.6)
+    d, left, hem_y = outline(neck, skirt, waist)
+    out = [sleeves(ctx, item, item.get("sleeves")), filled(ctx, item, d, horizontal=skirt not in ("ball", "flare"))]
+    hw = CENTER_X - left[-1][0]
+    box = (CENTER_X - hw, 290, 2 * hw, hem_y - 280)
+    # Soft folds in the skirt.
+    if hem_y > 600:
+        n = 4 if skirt in ("ball", "flare", "mermaid") else 2
+        fl = []
+        for i in range(1, n + 1):
+            t = i / (n + 1)
+            x_top = CENTER_X - 50 + 100 * t
+            x_bot = CENTER_X - hw * 0.85 + 2 * hw * 0.85 * t
+            fl.append("M%s,%s Q%s,%s %s,%s" % (f(x_top), f(waist + 60), f((x_top + x_bot) / 2), f((waist + hem_y) / 2),
+                                               f(x_bot), f(hem_y - 10)))
+        out.append(folds(fl, base))
+    for ty in item.get("tiers", []):
+        k = (ty - waist) / (hem_y - waist)
+        w = 60 + (hw - 60) * k
+        out.append(lace("M%s,%s Q%s,%s %s,%s" % (f(CENTER_X - w + 6), f(ty), f(CENTER_X), f(ty + 10),
+                                                 f(CENTER_X + w - 6), f(ty)), lighten(accent, 0.3)))
+    # Waist: seam, sash or jewelled belt.
+    if skirt not in ("top", "tunic") or item.get("belt"):
+        wy = waist
+        band = "M%s,%s Q%s,%s %s,%s" % (f(CENTER_X - 62), f(wy), f(CENTER_X), f(wy + 6), f(CENTER_X + 62), f(wy))
+        if item.get("belt") or lvl >= 4:
+            out.append(trim(ctx, band, lvl, accent, 10))
+            if lvl >= 6:
+                out.append(gem(ctx, CENTER_X, wy + 3, 8, item.get("gem", "#ff4f9a"), "square"))
+        else:
+            out.append(line(band, darken(base, 0.2), 3, 'opacity="0.6"'))
+    top = NECKLINES[neck]
+    neck_d = smooth(top, closed=False)
+    if lvl >= 3:
+        out.append(trim(ctx, neck_d, lvl, accent, 6) if lvl >= 5 else lace(neck_d, lighten(accent, 0.4)))
+    hp = hem_path(left, hem_y)
+    if lvl >= 2:
+        out.append(lace(hp, lighten(accent, 0.4)) if lvl < 5 else trim(ctx, hp, lvl, accent, 12))
+    if lvl >= 6:
+        n = 3 if lvl < 8 else 5
+        xs = [top[0][0] + (top[-1][0] - top[0][0]) * (i + 1) / (n + 1) for i in range(n)]
+        pts = [(x, neck_y(top, x) + 10) for x in xs]
+        out.append(gems_along(ctx, pts, lvl, item.get("gem", "#7fd4ff"), 5))
+    if lvl >= 7 and hem_y > 600:
+        pts = [(CENTER_X - hw * 0.75 + hw * 1.5 * i / 6, hem_y - 20 + 6 * (1 - abs(i - 3) / 3)) for i in range(7)]
+        out.append(gems_along(ctx, pts, lvl, item.get("gem", "#7fd4ff"), 5))
+    if item.get("bow"):
+        out.append(bow(ctx, CENTER_X + (0 if item["bow"] == "center" else 46), waist + 2, 1.0, accent, lvl))
+    out.append(straps(ctx, item, neck))
+    out.append(finish(ctx, item, d, box, rng, 90 if hem_y > 600 else 40))
+    return group(out)
+
+
+def neck_y(top, x):
+    for (x0, y0), (x1, y1) in zip(top, top[1:]):
+        if x0 <= x <= x1:
+            return y0 + (y1 - y0) * (x - x0) / max(1, x1 - x0)
+    return top[0][1]
+
+
+def long_dress(ctx, item, rng):
+    kind = item.get("shape", "gown")
+    if kind == "lehenga":
+        return lehenga(ctx, item, rng)
+    if kind == "anarkali":
+        return anarkali(ctx, item, rng)
+    if kind == "saree":
+        return saree(ctx, item, rng)
+    return dress(ctx, item, rng, "aline")
+
+
+def short_dress(ctx, item, rng):
+    return dress(ctx, item, rng, "top")
+
+
+# -- Jeans and trousers ------------------------------------------------------------------------------------
+
+def legs_outline(hem_y, flare=0, width=0):
+    """Both trouser legs as one outline; flare widens the hem, width widens the whole leg."""
+    if hem_y < 700:
+        left = [(252, 468), (242 - width, 512), (239 - width, 560), (240 - width - flare, hem_y),
+                (314, hem_y), (318, 590), (CENTER_X, 566)]
+    else:
+        left = [(252, 468), (242 - width, 512), (241 - width, 560), (246 - width, 620), (255 - width, 700),
+                (262 - width - flare * 0.4, 780), (270 - width - flare, hem_y), (313 - min(flare, 6), hem_y),
+                (316, 760), (318, 640), (CENTER_X, 568)]
+    pts = left + list(reversed(mirror(left)))[1:]
+    return smooth(pts, tension=0.75), left
+
+
+def jeans(ctx, item, rng, long=True):
+    lvl = item.get("ornament", 0)
+    base = item["colors"][0]
+    accent = item["colors"][1] if len(item["colors"]) > 1 else lighten(base, 0.5)
+    hem_y = 866 if long else item.get("hem", 612)
+    d, left = legs_outline(hem_y, item.get("flare", 0), item.get("width", 0))
+    out = [filled(ctx, item, d, horizontal=True)]
+    stitch = lighten(accent, 0.2) if lvl < 5 else GOLD[1]
+    dash = 'stroke-dasharray="6 5"'
+    if item.get("denim", True):
+        out.append(line("M320,478 L320,540", darken(base, 0.25), 3))
+        out.append(line("M320,480 Q306,512 296,500", stitch, 2.5, dash))
+        for flip in (False, True):
+            pk = "M258,480 Q270,500 290,482"
+            out.append(group([line(pk, stitch, 2.5, dash)], 'transform="translate(640,0) scale(-1,1)"' if flip else ""))
+        hx = left[3][0] if not long else left[6][0]
+        for flip in (False, True):
+            h = "M%s,%s L%s,%s" % (f(hx + 4), f(hem_y - 12), f(312), f(hem_y - 12))
+            out.append(group([line(h, stitch, 2.5, dash)], 'transform="translate(640,0) scale(-1,1)"' if flip else ""))
+    # Waistband and belt.
+    wb = "M252,474 Q320,482 388,474"
+    out.append(trim(ctx, wb, lvl if item.get("belt") else min(lvl, 1), accent, 10))
+    if item.get("belt") and lvl >= 5:
+        out.append(path("M310,468 h20 v16 h-20 Z", GOLD[1], width=3))
+    if item.get("rips") and lvl < 4:
+        for (x, y) in ((282, 640 if long else 580), (356, 700 if long else 590)):
+            out.append(path("M%d,%d q10,-5 20,0 q-10,6 -20,0 Z" % (x - 10, y), lighten(base, 0.55), width=2.5))
+    if lvl >= 4:
+        # Embroidered flowers on the thighs.
+        for (x, y) in ((270, 560), (372, 600 if long else 560)):
+            for dx, dy in ((0, -7), (7, 0), (0, 7), (-7, 0)):
+                out.append(circle(x + dx, y + dy, 5, accent, width=2))
+            out.append(circle(x, y, 4, GOLD[1] if lvl >= 5 else "#fff3b0", width=2))
+    if lvl >= 6:
+        ys = range(540, hem_y - 10, 36 if long else 22)
+        pts = [(246 - item.get("width", 0) + 6, y) for y in ys]
+        out.append(gems_along(ctx, pts + [(640 - x, y) for x, y in pts], lvl, item.get("gem", "#7fd4ff"), 4))
+    out.append(finish(ctx, item, d, (230, 470, 180, hem_y - 470), rng, 70 if long else 30))
+    return group(out)
+
+
+def long_jeans(ctx, item, rng):
+    return jeans(ctx, item, rng, True)
+
+
+def short_jeans(ctx, item, rng):
+    if item.get("shape") == "skirt":
+        return mini_skirt(ctx, item, rng)
+    return jeans(ctx, item, rng, False)
+
+
+def mini_skirt(ctx, item, rng):
+    lvl = item.get("ornament", 0)
+    base = item["colors"][0]
+    accent = item["colors"][1] if len(item["colors"]) > 1 else lighten(base, 0.5)
+    hem = item.get("hem", 620)
+    hw = item.get("flare", 100)
+    left = [(252, 468), (242, 512), (CENTER_X - hw, hem)]
+    d = smooth(left + [(CENTER_X, hem + 8)] + list(reversed(mirror(left))), tension=0.7)
+    out = [filled(ctx, item, d)]
+    out.append(trim(ctx, "M252,474 Q320,482 388,474", lvl, accent, 10))
+    hp = "M%s,%s Q320,%s %s,%s" % (f(CENTER_X - hw + 6), f(hem - 3), f(hem + 14), f(CENTER_X + hw - 6), f(hem - 3))
+    out.append(trim(ctx, hp, lvl, accent, 10) if lvl >= 5 else lace(hp, lighten(accent, 0.4)))
+    out.append(finish(ctx, item, d, (CENTER_X - hw, 470, 2 * hw, hem - 470), rng, 40))
+    return group(out)
+
+
+# -- Indian dresses -----------------------------------------------------------------------------------------
+
+def border(ctx, d, lvl, color, width=18):
+    """The wide woven border of Indian garments: zari gold on the richer entries."""
+    col = GOLD[1] if lvl >= 3 else color
+    out = line(d, "#6b4a6e", width + 4) + line(d, col, width)
+    out += line(d, darken(col, 0.25) if lvl >= 3 else lighten(col, 0.4), 3, 'stroke-dasharray="3 6"')
+    if lvl >= 6:
+        out += line(d, "#ff4f9a" if lvl < 8 else "#7fe0c0", 5, 'stroke-dasharray="0.1 14"')
+    return out
+
+
+def choli(ctx, item, sleeve="cap"):
+    blouse = dict(item, colors=[item["colors"][1] if len(item["colors"]) > 1 else item["colors"][0]] + item["colors"][1:],
+                  pattern=None)
+    d, left, _ = outline(item.get("neck", "round"), "tunic", WAIST_Y)
+    return sleeves(ctx, blouse, sleeve) + filled(ctx, blouse, d)
+
+
+def lehenga(ctx, item, rng):
+    lvl = item.get("ornament", 0)
+    base = item["colors"][0]
+    accent = item["colors"][1] if len(item["colors"]) > 1 else lighten(base, 0.5)
+    d, left, hem_y = outline("round", "ball" if lvl >= 4 else "flare", WAIST_Y)
+    top = [(CENTER_X - 62, WAIST_Y - 4), (CENTER_X, WAIST_Y + 4), (CENTER_X + 62, WAIST_Y - 4)]
+    skirt_pts = top + mirror(left[2:]) + [(CENTER_X, hem_y + 10)] + list(reversed(left[2:]))
+    skirt_d = smooth(skirt_pts, tension=0.8)
+    out = [choli(ctx, item, item.get("sleeves", "cap")), filled(ctx, item, skirt_d, horizontal=False)]
+    hw = CENTER_X - left[-1][0]
+    fl = ["M%s,%s Q%s,%s %s,%s" % (f(CENTER_X - 40 + 20 * i), f(WAIST_Y + 20), f(CENTER_X - hw * 0.6 + hw * 0.3 * i),
+                                   f(680), f(CENTER_X - hw * 0.85 + hw * 0.425 * i), f(hem_y - 20)) for i in range(5)]
+    out.append(folds(fl, base, 0.3))
+    out.append(border(ctx, hem_path(left, hem_y, 10, 8), lvl, accent, 16 + lvl))
+    out.append(border(ctx, "M258,%d Q320,%d 382,%d" % (WAIST_Y, WAIST_Y + 8, WAIST_Y), lvl, accent, 10))
+    out.append(border(ctx, smooth(NECKLINES["round"][1:-1], closed=False), lvl, accent, 6))
+    if lvl >= 5:
+        for i in range(9):
+            t = i / 8
+            out.append(gem(ctx, CENTER_X - hw * 0.8 + hw * 1.6 * t, hem_y - 48 + 10 * (1 - abs(t - 0.5) * 2), 5,
+                           item.get("gem", "#ff4f9a")))
+    out.append(dupatta(ctx, item, hem_y))
+    out.append(finish(ctx, item, skirt_d, (CENTER_X - hw, WAIST_Y, 2 * hw, hem_y - WAIST_Y), rng, 90))
+    return group(out)
+
+
+def dupatta(ctx, item, hem_y):
+    """A sheer scarf from the left shoulder across to the right hip, hanging behind the left arm."""
+    lvl = item.get("ornament", 0)
+    col = item["colors"][2] if len(item["colors"]) > 2 else lighten(item["colors"][0], 0.5)
+    d = smooth([(244, 304), (270, 300), (300, 360), (360, 470), (410, 540), (420, 520), (372, 440), (300, 322),
+                (280, 296)], tension=0.8)
+    hang = smooth([(226, 316), (246, 304), (244, 420), (234, 560), (238, 640), (210, 646), (208, 540), (214, 420)])
+    out = path(hang, col, extra='opacity="0.8"') + path(d, col, extra='opacity="0.8"')
+    if lvl >= 2:
+        out += line("M212,640 L236,636", GOLD[1] if lvl >= 3 else lighten(col, 0.4), 8)
+        out += line("M300,330 Q352,440 414,532", GOLD[1] if lvl >= 3 else lighten(col, 0.4), 4, 'opacity="0.9"')
+    return out
+
+
+def anarkali(ctx, item, rng):
+    lvl = item.get("ornament", 0)
+    base = item["colors"][0]
+    accent = item["colors"][1] if len(item["colors"]) > 1 else lighten(base, 0.5)
+    legging = item["colors"][2] if len(item["colors"]) > 2 else accent
+    out = []
+    ld, lleft = legs_outline(866, 0, -4)
+    out.append(path(ld, legging))
+    for y in range(790, 866, 12):
+        out.append(line("M%d,%d q14,4 28,0 M%d,%d q14,4 28,0" % (278, y, 334, y), darken(legging, 0.2), 2.5))
+    waist = 392
+    d, left, hem_y = outline(item.get("neck", "round"), "anarkali", waist)
+    out.append(sleeves(ctx, item, item.get("sleeves", "sheer")))
+    out.append(filled(ctx, item, d, horizontal=False))
+    hw = CENTER_X - left[-1][0]
+    fl = ["M%s,%s Q%s,%s %s,%s" % (f(CENTER_X - 40 + 16 * i), f(waist + 14), f(CENTER_X - hw * 0.55 + hw * 0.22 * i),
+                                   f(600), f(CENTER_X - hw * 0.9 + hw * 0.36 * i), f(hem_y - 16)) for i in range(6)]
+    out.append(folds(fl, base, 0.35))
+    out.append(border(ctx, hem_path(left, hem_y, 10, 8), lvl, accent, 14 + lvl))
+    out.append(border(ctx, "M262,%d Q320,%d 378,%d" % (waist, waist + 8, waist), lvl, accent, 8))
+    if lvl >= 3:
+        out.append(border(ctx, smooth(NECKLINES[item.get("neck", "round")], closed=False), lvl, accent, 6))
+    if lvl >= 5:
+        for i in range(7):
+            t = i / 6
+            out.append(gem(ctx, CENTER_X - hw * 0.8 + hw * 1.6 * t, hem_y - 40 + 8 * (1 - abs(t - 0.5) * 2), 5,
+                           item.get("gem", "#ff4f9a")))
+    out.append(finish(ctx, item, d, (CENTER_X - hw, 300, 2 * hw, hem_y - 300), rng, 80))
+    return group(out)
+
+
+def saree(ctx, item, rng):
+    lvl = item.get("ornament", 0)
+    base = item["colors"][0]
+    accent = item["colors"][1] if len(item["colors"]) > 1 else lighten(base, 0.5)
+    out = [choli(ctx, item, item.get("sleeves", "cap"))]
+    # The wrapped skirt with front pleats.
+    left = [(258, WAIST_Y - 2), (242, 512), (236, 640), (232, HEM_Y)]
+    sk = smooth(left + [(CENTER_X, HEM_Y + 10)] + list(reversed(mirror(left))), tension=0.8)
+    out.append(filled(ctx, item, sk))
+    pleats = ["M%d,%d L%d,%d" % (312 + 8 * i, 560, 292 + 18 * i, HEM_Y + 2) for i in range(5)]
+    out.append(folds(pleats, base, 0.5))
+    out.append(border(ctx, "M238,%d Q320,%d 402,%d" % (HEM_Y - 6, HEM_Y + 10, HEM_Y - 6), lvl, accent, 14 + lvl))
+    # The pallu: from the right hip across the chest to the left shoulder, falling down behind the arm.
+    pallu = smooth([(404, 520), (392, 470), (330, 400), (268, 330), (246, 300), (226, 318), (222, 420), (216, 560),
+                    (226, 700), (252, 700), (250, 560), (252, 420), (274, 372), (336, 456), (384, 540)], tension=0.8)
+    out.append(filled(ctx, item, pallu, horizontal=False))
+    out.append(border(ctx, "M228,694 L250,694", lvl, accent, 10 + lvl))
+    out.append(border(ctx, "M400,528 Q340,420 262,334", lvl, accent, 8))
+    if lvl >= 4:
+        for y in range(430, 690, 40):
+            out.append(circle(236, y, 4, GOLD[1], width=2))
+    out.append(finish(ctx, item, sk, (230, WAIST_Y, 180, HEM_Y - WAIST_Y), rng, 60))
+    out.append(finish(ctx, item, pallu, (216, 300, 190, 400), rng, 40))
+    if lvl >= 7:
+        out.append(pearl(ctx, 250, 304, 6))
+    return group(out)
