@@ -6,22 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/asset_ref.h"
+#include "platform/korvo/test_ids.h"
+
 struct GamesData {
     std::string appVersion;
     std::string appName;  // also the file name of the game's icon
     std::string appLink;
+    engine::Sprite appIcon;  // empty until its icon download completes; never read from the feed
 };
 
 struct AdsData {
     bool quitGame = false;
     bool setAdIds = false;
     // Until the feed says otherwise these are the Korvo network's test identifiers.
-    std::string KorvoAppId = "korvo-test-app";
-    std::string KorvoBannerId = "korvo-test-banner";
-    std::string KorvoInterstitialID = "korvo-test-interstitial";
-    std::string KorvoRVId = "korvo-test-rewarded";
-    std::string KorvoNativeId = "korvo-test-native";
-    std::string KorvoAppOpenId = "korvo-test-app-open";
+    std::string KorvoAppId = korvo::test_ids::kApp;
+    std::string KorvoBannerId = korvo::test_ids::kBanner;
+    std::string KorvoInterstitialID = korvo::test_ids::kInterstitial;
+    std::string KorvoRVId = korvo::test_ids::kRewarded;
+    std::string KorvoNativeId = korvo::test_ids::kNative;
+    std::string KorvoAppOpenId = korvo::test_ids::kAppOpen;
 };
 
 class GamesInfo {

@@ -1,67 +1,88 @@
-// The background music carrier: the first survives scene loads, a later one loses its object at creation.
+// The background music carrier: the first survives scene loads and plays on; one that a later scene brings
+// loses its music object as it is created, before it can start.
 #include "flow/bg_sound_controller.h"
 
 #include "flow_fixture.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_files.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
+#include "platform/services.h"
 
 namespace {
 
-// Stands for the music object's player: counts starts and destructions by tag.
+// Records which music objects ever started.
 class MusicProbe : public engine::Component {
 public:
     std::string tag;
-    static inline std::vector<std::string> journal;
-    void Start() override { journal.push_back(tag + ".Start"); }
-    void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
+    static inline std::vector<std::string> started;
+    void Start() override { started.push_back(tag); }
 };
 STYLEDUEL_COMPONENT(MusicProbe) { t.Field("tag", &MusicProbe::tag); }
 
-constexpr const char* kSceneWithMusic = R"({"objects": [
-    {"name": "Music", "components": [{"type": "BgSoundController"}, {"type": "MusicProbe", "tag": "%s"}]},
-    {"name": "Screen"}]})";
-
-std::string SceneWithMusic(const char* tag) {
-    std::string text = kSceneWithMusic;
-    text.replace(text.find("%s"), 2, tag);
-    return text;
+std::string SceneWithMusic(const std::string& tag) {
+    return R"({"objects": [
+        {"name": "Music", "components": [{"type": "BgSoundController"},
+            {"type": "AudioSource", "clip": "sounds/music.wav", "loop": true},
+            {"type": "MusicProbe", "tag": ")" + tag + R"("}]},
+        {"name": "Screen"}]})";
 }
 
 class MusicCarrier : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        MusicProbe::journal.clear();
+        MusicProbe::started.clear();
+        engine::testing::WriteFile(folder.path() / "assets/sounds/music.wav",
+                                   engine::testing::SilentWav(8000, 1, 8, 8000 * 20));  // 20 s
+        saved_ = engine::Services::Get();
+        engine::Services::Get().audio = &mixer_;
+        engine::Services::Get().clips = &clips_;
         WriteScene("First", SceneWithMusic("first"));
         WriteScene("Second", SceneWithMusic("second"));
+        WriteScene("Plain", R"({"objects": [{"name": "Screen"}]})");
     }
+    void TearDown() override {
+        FlowTest::TearDown();
+        engine::Services::Get() = saved_;
+    }
+    engine::AudioMixer mixer_{engine::AudioMixer::Mode::Simulated};
+    engine::ClipCache clips_{mixer_};
+
+private:
+    engine::Services saved_;
 };
 
-TEST_F(MusicCarrier, ASecondCarrierIsDestroyedBeforeItStartsAndTheFirstPlaysOn) {
+TEST_F(MusicCarrier, ASecondCarrierGoesAtCreationAndTheFirstMusicPlaysOnWithoutARestart) {
     EXPECT_EQ(BgSoundController::Instance(), nullptr) << "nothing creates a carrier on its own";
     ASSERT_TRUE(engine::SceneManager::LoadNow("First"));
     BgSoundController* first = BgSoundController::Instance();
     ASSERT_NE(first, nullptr);
-    Step(1);
+    auto* music = first->gameObject().GetComponent<engine::AudioSource>();
+    Run(1.0f);
+    const float before = music->time();
+    EXPECT_GT(before, 0.9f);
+
     engine::SceneManager::LoadScene("Second");
-    Step(3);
-    EXPECT_EQ(engine::SceneManager::ActiveScene(), "Second");
+    Run(1.0f);
+    ASSERT_EQ(engine::SceneManager::ActiveScene(), "Second");
     EXPECT_EQ(BgSoundController::Instance(), first);
-    std::vector<engine::GameObject*> music;
-    engine::World::Get().FindAll("Music", music);
-    ASSERT_EQ(music.size(), 1u);
-    EXPECT_EQ(music[0], &first->gameObject());
-    // The second music never started, and the first was neither destroyed nor restarted.
-    EXPECT_EQ(MusicProbe::journal, std::vector<std::string>{"first.Start"});
+    std::vector<engine::GameObject*> objects;
+    engine::World::Get().FindAll("Music", objects);
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0], &first->gameObject());
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_GT(music->time(), before + 0.9f) << "the first music went on from where it was";
+    EXPECT_EQ(MusicProbe::started, std::vector<std::string>{"first"}) << "the second music never started";
 }
 
 TEST_F(MusicCarrier, TheCarrierSurvivesLoadsOfScenesWithoutMusic) {
-    WriteScene("Plain", R"({"objects": [{"name": "Screen"}]})");
     ASSERT_TRUE(engine::SceneManager::LoadNow("First"));
     BgSoundController* first = BgSoundController::Instance();
     engine::SceneManager::LoadScene("Plain");
     Step(2);
+    EXPECT_EQ(engine::SceneManager::ActiveScene(), "Plain");
     EXPECT_EQ(BgSoundController::Instance(), first);
     EXPECT_NE(engine::World::Get().Find("Music"), nullptr);
 }
