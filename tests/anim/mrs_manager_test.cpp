@@ -1,0 +1,335 @@
+// The move, rotate and scale animator: when its channels start, how moves replay from home, which repeat
+// pause each delay setting writes to the running tween, and the recorded positions.
+#include "anim/mrs_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/random.h"
+#include "platform/engine/time.h"
+#include "platform/engine/world.h"
+#include "platform/tween/tweens.h"
+#include "support/engine_fixture.h"
+
+namespace {
+using anim::MRS_Manager;
+using anim::StartFlag;
+using engine::GameObject;
+using engine::TweenKind;
+using engine::Tweens;
+using engine::Vec3;
+
+class Animator : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Tweens::Clear();
+        engine::Random::Seed(7);
+    }
+    void TearDown() override {
+        Tweens::Clear();
+        EngineTest::TearDown();
+    }
+    // An animator whose settings are filled before it comes alive, as a scene load does.
+    template <class Configure>
+    MRS_Manager* Make(Configure configure, Vec3 at = {}) {
+        object = engine::World::Get().CreateObject("Animated");
+        object->SetActive(false);
+        object->localPosition = at;
+        auto* m = object->AddComponent<MRS_Manager>();
+        configure(*m);
+        object->SetActive(true);
+        return m;
+    }
+    engine::Tween* TweenOf(TweenKind kind) const {
+        for (auto& t : Tweens::On(*object))
+            if (t->kind() == kind) return t.get();
+        return nullptr;
+    }
+    static void Moving(MRS_Manager& m, Vec3 to, float time, anim::LoopType loop = anim::LoopType::none) {
+        m.movementProps.moveToPosition = to;
+        m.movementProps.moveTime = time;
+        m.movementProps.loopType = loop;
+    }
+    GameObject* object = nullptr;
+};
+
+void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+// --- starting ---------------------------------------------------------------------------------------
+
+struct EnableCase {
+    bool isOnEnable;
+    bool restartsOnReenable;
+};
+
+class AnimatorEnabling : public Animator, public testing::WithParamInterface<EnableCase> {};
+
+TEST_P(AnimatorEnabling, StartsFlaggedChannelsOnceOrOnEveryEnabling) {
+    MRS_Manager* m = Make([](MRS_Manager& m) {
+        m.isOnEnable = GetParam().isOnEnable;
+        m.movementProps.moveNow = StartFlag::yes;
+        Moving(m, {10, 0, 0}, 0.5f);
+        m.scaleProps.scaleNow = StartFlag::yes;
+        m.scaleProps.scaleTo = {2, 2, 2};
+        m.scaleProps.scaleTime = 0.5f;
+        m.rotationProps.rotationAngle = {0, 0, 90};  // start flag `no`: never starts by itself
+        m.rotationProps.rotationTime = 0.5f;
+    });
+    Run(1);
+    ExpectNear(object->localPosition, {10, 0, 0});
+    ExpectNear(object->localScale, {2, 2, 2});
+    EXPECT_EQ(object->localEuler.z, 0);
+    EXPECT_EQ(Tweens::On(*object).size(), 0u) << "runs that play once are over";
+
+    object->SetActive(false);
+    object->localPosition = {};
+    object->localScale = {1, 1, 1};
+    object->SetActive(true);
+    Run(1);
+    if (GetParam().restartsOnReenable) {
+        ExpectNear(object->localPosition, {10, 0, 0});
+        ExpectNear(object->localScale, {2, 2, 2});
+    } else {
+        ExpectNear(object->localPosition, {});
+        ExpectNear(object->localScale, {1, 1, 1});
+    }
+    EXPECT_EQ(object->localEuler.z, 0);
+    EXPECT_TRUE(m->canMove) << "a run without delay kinds still flags the channel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AnimatorEnabling, testing::Values(EnableCase{true, true}, EnableCase{false, false}),
+                         [](const auto& info) { return info.param.isOnEnable ? "OnEveryEnabling" : "OnceOnFirstFrame"; });
+
+TEST_F(Animator, ChannelsFlaggedNoRunWhenStartedByHand) {
+    MRS_Manager* m = Make([](MRS_Manager& m) {
+        Moving(m, {0, 5, 0}, 0.25f);
+        m.rotationProps.rotationAngle = {0, 0, 45};
+        m.rotationProps.rotationTime = 0.25f;
+        m.scaleProps.scaleTo = {3, 3, 3};
+        m.scaleProps.scaleTime = 0.25f;
+    });
+    Run(0.5f);
+    EXPECT_EQ(Tweens::On(*object).size(), 0u);
+    m->InitializeMove();
+    m->InitializeRotate();
+    m->InitializeScale();
+    EXPECT_EQ(Tweens::On(*object).size(), 3u);
+    Run(0.5f);
+    ExpectNear(object->localPosition, {0, 5, 0});
+    ExpectNear(object->localEuler, {0, 0, 45});
+    ExpectNear(object->localScale, {3, 3, 3});
+}
+
+TEST_F(Animator, RotationsTypeStartsNoRotateTween) {
+    MRS_Manager* m = Make([](MRS_Manager& m) {
+        m.rotationProps.rotationType = anim::RotationType::rotations;
+        m.rotationProps.rotationAngle = {0, 0, 90};
+        m.rotationProps.rotationTime = 0.5f;
+    });
+    m->InitializeRotate();
+    EXPECT_EQ(TweenOf(TweenKind::rotate), nullptr);
+    Run(1);
+    EXPECT_EQ(object->localEuler.z, 0);
+    m->rotationProps.rotationType = anim::RotationType::angle;
+    m->InitializeRotate();
+    EXPECT_NE(TweenOf(TweenKind::rotate), nullptr);
+}
+
+TEST_F(Animator, ScaleFromToSnapsToTheStartScaleFirst) {
+    MRS_Manager* m = Make([](MRS_Manager& m) {
+        m.scaleProps.fromTo = true;
+        m.scaleProps.scaleFrom = {0.5f, 0.5f, 0.5f};
+        m.scaleProps.scaleTo = {1.5f, 1.5f, 1.5f};
+        m.scaleProps.scaleTime = 1;
+    });
+    m->ScaleHandler();
+    ExpectNear(object->localScale, {0.5f, 0.5f, 0.5f});
+    EXPECT_FALSE(m->canScale) << "the handler alone sets no flag";
+    Run(0.5f);
+    ExpectNear(object->localScale, {1, 1, 1}, 0.02f);
+}
+
+// --- positions --------------------------------------------------------------------------------------
+
+TEST_F(Animator, FromCurrentPositionReplaysFromTheFirstHomeAndIgnoresMoveFrom) {
+    MRS_Manager* m = Make(
+        [](MRS_Manager& m) {
+            Moving(m, {100, 0, 0}, 0.5f);
+            m.movementProps.fromCurrentPosition = true;
+            m.movementProps.moveFrom = true;
+            m.movementProps.moveFromPosition = {-50, -50, 0};
+        },
+        {1, 2, 0});
+    m->InitializeMove();
+    ExpectNear(object->localPosition, {1, 2, 0});
+    Run(0.25f);
+    EXPECT_GT(object->localPosition.x, 30);
+    Run(0.5f);
+    ExpectNear(object->localPosition, {100, 0, 0});
+
+    m->InitializeMove();
+    ExpectNear(object->localPosition, {1, 2, 0});
+    Run(1);
+    ExpectNear(object->localPosition, {100, 0, 0});
+    ExpectNear(m->tempPos, {1, 2, 0});
+}
+
+TEST_F(Animator, MoveFromPlacesTheObjectInWorldOrLocalSpace) {
+    GameObject* parent = engine::World::Get().CreateObject("Parent");
+    parent->localPosition = {10, 10, 0};
+    for (bool local : {true, false}) {
+        MRS_Manager* m = Make([&](MRS_Manager& m) {
+            Moving(m, {0, 0, 0}, 1);
+            m.movementProps.isLocal = local;
+            m.movementProps.moveFrom = true;
+            m.movementProps.moveFromPosition = {3, 4, 0};
+        });
+        object->SetParent(parent);
+        m->InitializeMove();
+        ExpectNear(local ? object->localPosition : object->position(), {3, 4, 0});
+    }
+}
+
+TEST_F(Animator, SetCurrentPosKeepsTheFirstRecordedPosition) {
+    MRS_Manager* m = Make([](MRS_Manager&) {}, {4, 5, 6});
+    ExpectNear(m->SetCurrentPos(), {4, 5, 6});
+    object->localPosition = {-20, 0, 0};
+    ExpectNear(m->SetCurrentPos(), {4, 5, 6});
+    EXPECT_TRUE(m->isFirstTime);
+}
+
+// --- repeat delays ----------------------------------------------------------------------------------
+
+struct DelayCase {
+    const char* name;
+    bool fixed;
+    float fixedValue;
+    bool random;
+    float minValue, maxValue;
+    bool ignoreTimeScale;
+    // expected repeat delay after a while: exact value, or a drawn one in [min, max + 0.01]
+    float expectFixed;
+    bool expectDrawn;
+};
+
+class AnimatorDelays : public Animator, public testing::WithParamInterface<DelayCase> {};
+
+TEST_P(AnimatorDelays, WritesThePauseTheSettingsAskFor) {
+    const DelayCase& c = GetParam();
+    MRS_Manager* m = Make([&](MRS_Manager& m) {
+        m.movementProps.moveNow = StartFlag::yes;
+        Moving(m, {1, 0, 0}, 0.2f, anim::LoopType::loop);
+        m.movementProps.ignoreTimeScale = c.ignoreTimeScale;
+        m.movementProps.fixMoveDelay = c.fixed;
+        m.movementProps.fixMoveDelayValue = c.fixedValue;
+        m.movementProps.randomMoveDelay = c.random;
+        m.movementProps.minMoveDelayValue = c.minValue;
+        m.movementProps.maxMoveDelayValue = c.maxValue;
+    });
+    Run(0.1f);
+    ASSERT_TRUE(m->moveTween) << "the first frame captures the running move tween";
+    const float d = m->moveTween->repeatDelay();
+    if (c.expectDrawn) {
+        EXPECT_GE(d, c.minValue);
+        EXPECT_LE(d, c.maxValue + 0.01f);
+    } else {
+        EXPECT_FLOAT_EQ(d, c.expectFixed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, AnimatorDelays,
+    testing::Values(DelayCase{"Fixed", true, 0.5f, false, 0, 0, false, 0.5f, false},
+                    DelayCase{"FixedWinsOverRandom", true, 0.5f, true, 1, 2, false, 0.5f, false},
+                    DelayCase{"ZeroFixedFallsThroughToRandom", true, 0, true, 1, 2, false, 0, true},
+                    DelayCase{"Random", false, 0, true, 1, 2, false, 0, true},
+                    DelayCase{"NegativeMinTurnsRandomOff", false, 0, true, -1, 2, false, 0, false},
+                    DelayCase{"ZeroMaxTurnsRandomOff", false, 0, true, 0, 0, false, 0, false},
+                    DelayCase{"RealTimeFixedWritesNothing", true, 0.5f, false, 0, 0, true, 0, false},
+                    DelayCase{"RealTimeRandomWritesNothing", false, 0, true, 1, 2, true, 0, false},
+                    DelayCase{"NoDelayKind", false, 0, false, 0, 0, false, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Animator, FixedDelayIsWrittenOnceAfterTheInitialDelay) {
+    MRS_Manager* m = Make([](MRS_Manager& m) {
+        m.movementProps.moveNow = StartFlag::yes;
+        Moving(m, {1, 0, 0}, 0.2f, anim::LoopType::loop);
+        m.isInitialDelay = true;
+        m.initialDelay = 1;
+        m.movementProps.fixMoveDelay = true;
+        m.movementProps.fixMoveDelayValue = 0.75f;
+    });
+    Run(1);
+    EXPECT_EQ(m->moveTween->repeatDelay(), 0);
+    EXPECT_TRUE(m->canMove);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(m->moveTween->repeatDelay(), 0.75f);
+    EXPECT_FALSE(m->canMove);
+    // The written pause holds between runs: at rest at the start for 0.75 s after each run.
+    Run(0.2f);
+    EXPECT_TRUE(m->moveTween->pausing());
+}
+
+TEST_F(Animator, RandomDelaysAreRedrawnEachRepetitionWithinTheRange) {
+    MRS_Manager* m = Make([](MRS_Manager& m) {
+        m.movementProps.moveNow = StartFlag::yes;
+        Moving(m, {1, 0, 0}, 0.2f, anim::LoopType::loop);
+        m.movementProps.randomMoveDelay = true;
+        m.movementProps.minMoveDelayValue = 1;
+        m.movementProps.maxMoveDelayValue = 2;
+    });
+    std::vector<float> drawn;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        Step(1);
+        float d = m->moveTween ? m->moveTween->repeatDelay() : -1;
+        if (drawn.empty() || d != drawn.back()) drawn.push_back(d);
+    }
+    ASSERT_GE(drawn.size(), 10u) << "about one draw per pause plus run (at most 2.21 s)";
+    for (float d : drawn) {
+        EXPECT_GE(d, 1.0f);
+        EXPECT_LE(d, 2.01f);
+    }
+}
+
+TEST_F(Animator, LoopNoneWithADelayPlaysOnce) {
+    for (bool fixed : {true, false}) {
+        MRS_Manager* m = Make([&](MRS_Manager& m) {
+            m.movementProps.moveNow = StartFlag::yes;
+            Moving(m, {6, 0, 0}, 0.3f);
+            m.movementProps.fixMoveDelay = fixed;
+            m.movementProps.fixMoveDelayValue = 1;
+            m.movementProps.randomMoveDelay = !fixed;
+            m.movementProps.minMoveDelayValue = 1;
+            m.movementProps.maxMoveDelayValue = 2;
+        });
+        Run(3);
+        ExpectNear(object->localPosition, {6, 0, 0});
+        EXPECT_EQ(TweenOf(TweenKind::move), nullptr);
+        EXPECT_FALSE(m->moveTween);
+        engine::World::Get().Destroy(object);
+        Step(1);
+    }
+}
+
+TEST(AnimatorSettings, EditorHandlersKeepOneDelayKind) {
+    anim::MovementProperties move;
+    move.fixMoveDelay = move.randomMoveDelay = true;
+    move.OnFixChange();
+    EXPECT_TRUE(move.fixMoveDelay);
+    EXPECT_FALSE(move.randomMoveDelay);
+    anim::RotationProperties rotate;
+    rotate.fixRotationDelay = rotate.randomRotationDelay = true;
+    rotate.OnRandomChange();
+    EXPECT_FALSE(rotate.fixRotationDelay);
+    EXPECT_TRUE(rotate.randomRotationDelay);
+    anim::ScaleProperties scale;
+    scale.fixScaleDelay = scale.randomScaleDelay = true;
+    scale.OnFixChange();
+    EXPECT_FALSE(scale.randomScaleDelay);
+}
+
+}  // namespace
