@@ -1,0 +1,32 @@
+// The one-axis spin.
+#include "anim/object_rotator.h"
+
+#include <cmath>
+
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/time.h"
+
+namespace anim {
+
+void ObjectRotator::Start() { OriginalRotate = gameObject().localEuler; }
+
+void ObjectRotator::Update() {
+    rotateDegree = std::fmod(rotateDegree + RotarSpeed * engine::Time::deltaTime(), 360.0f);
+    engine::Vec3 euler = OriginalRotate;
+    switch (RotateAxis) {
+        case Axis::X: euler.x = rotateDegree; break;
+        case Axis::Y: euler.y = rotateDegree; break;
+        case Axis::Z: euler.z = rotateDegree; break;
+    }
+    gameObject().localEuler = euler;
+}
+
+STYLEDUEL_COMPONENT(ObjectRotator) {
+    t.Field("RotateAxis", &ObjectRotator::RotateAxis);
+    t.Field("RotarSpeed", &ObjectRotator::RotarSpeed);
+    t.Field("rotateDegree", &ObjectRotator::rotateDegree);
+    t.Field("OriginalRotate", &ObjectRotator::OriginalRotate);
+}
+
+}  // namespace anim

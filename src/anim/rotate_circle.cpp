@@ -1,0 +1,19 @@
+// The steady spin of a target.
+#include "anim/rotate_circle.h"
+
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/time.h"
+
+namespace anim {
+
+void RotateCircle::Update() {
+    if (engine::GameObject* target = _Target.get()) target->localEuler.z += rotationSpeed * engine::Time::deltaTime();
+}
+
+STYLEDUEL_COMPONENT(RotateCircle) {
+    t.Field("_Target", &RotateCircle::_Target);
+    t.Field("rotationSpeed", &RotateCircle::rotationSpeed);
+}
+
+}  // namespace anim

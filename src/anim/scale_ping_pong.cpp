@@ -1,0 +1,53 @@
+// The breathing pulse and its rest between pulses.
+#include "anim/scale_ping_pong.h"
+
+#include "anim/move_towards.h"
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/time.h"
+
+namespace anim {
+
+void ScalePingPong::Start() {
+    InitialScale = gameObject().localScale;
+    TargetScale = InitialScale * 0.9f;
+    canScale = true;
+}
+
+void ScalePingPong::Update() {
+    engine::Vec3& scale = gameObject().localScale;
+    if (canScale) {
+        const engine::Vec3 goal = isUp ? InitialScale : TargetScale;
+        scale = MoveTowards(scale, goal, MoveSpeed * engine::Time::deltaTime());
+        if (scale == goal) {
+            if (!isUp) {
+                isUp = true;
+            } else {
+                isUp = false;
+                if (canWait) canScale = false;
+            }
+        }
+    }
+    if (!canScale && canWait) {
+        canWait = false;
+        StartRoutine(Rest());
+    }
+}
+
+engine::Routine ScalePingPong::Rest() {
+    co_await engine::WaitRealSeconds(waitTime);
+    canScale = true;
+    canWait = true;
+}
+
+STYLEDUEL_COMPONENT(ScalePingPong) {
+    t.Field("MoveSpeed", &ScalePingPong::MoveSpeed);
+    t.Field("canWait", &ScalePingPong::canWait);
+    t.Field("waitTime", &ScalePingPong::waitTime);
+    t.Field("InitialScale", &ScalePingPong::InitialScale);
+    t.Field("TargetScale", &ScalePingPong::TargetScale);
+    t.Field("isUp", &ScalePingPong::isUp);
+    t.Field("canScale", &ScalePingPong::canScale);
+}
+
+}  // namespace anim

@@ -1,0 +1,23 @@
+// The scroller's return to its first position.
+#include "anim/scroller_manager.h"
+
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+
+namespace anim {
+
+void ScrollerManager::OnEnable() {
+    if (!isInitialized) {
+        initialPosition = gameObject().position();
+        isInitialized = true;
+    } else {
+        gameObject().SetPosition(initialPosition);
+    }
+}
+
+STYLEDUEL_COMPONENT(ScrollerManager) {
+    t.Field("initialPosition", &ScrollerManager::initialPosition);
+    t.Field("isInitialized", &ScrollerManager::isInitialized);
+}
+
+}  // namespace anim

@@ -1,0 +1,18 @@
+// ScrollerManager: puts a scroller back where it stood when first shown, every time it is shown again,
+// so a list always opens at its start.
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace anim {
+
+class ScrollerManager : public engine::Component {
+public:
+    engine::Vec3 initialPosition{};  // world position at the first showing
+    bool isInitialized = false;
+
+    void OnEnable() override;
+};
+
+}  // namespace anim

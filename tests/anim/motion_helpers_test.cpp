@@ -1,0 +1,121 @@
+// The idle motion helpers: the breathing pulse and its real-time rest, the spins, and the scroller reset.
+#include <gtest/gtest.h>
+
+#include "anim/object_rotator.h"
+#include "anim/rotate_circle.h"
+#include "anim/scale_ping_pong.h"
+#include "anim/scroller_manager.h"
+#include "platform/engine/time.h"
+#include "platform/engine/world.h"
+#include "support/engine_fixture.h"
+
+namespace {
+using engine::GameObject;
+using engine::Time;
+using engine::Vec3;
+using engine::World;
+
+class MotionHelpers : public testing_support::EngineTest {};
+
+TEST_F(MotionHelpers, PingPongShrinksAlongTheDiagonalAndReturns) {
+    GameObject* o = World::Get().CreateObject("Pulse");
+    o->localScale = {2, 2, 2};
+    auto* p = o->AddComponent<anim::ScalePingPong>();
+    // 0.2 on each axis is 0.346 along the diagonal: 0.69 s at 0.5 per second.
+    Run(0.68f);
+    EXPECT_GT(o->localScale.x, 1.8f);
+    EXPECT_FALSE(p->isUp);
+    Run(0.02f);
+    EXPECT_EQ(o->localScale, (Vec3{1.8f, 1.8f, 1.8f}));
+    EXPECT_TRUE(p->isUp);
+    Run(0.7f);
+    EXPECT_EQ(o->localScale, (Vec3{2, 2, 2}));
+    EXPECT_FALSE(p->isUp);
+    Run(0.1f);
+    EXPECT_LT(o->localScale.x, 2) << "without canWait the next pulse starts at once";
+}
+
+TEST_F(MotionHelpers, PingPongRestsInRealTimeBetweenPulses) {
+    GameObject* o = World::Get().CreateObject("Pulse");
+    o->SetActive(false);
+    o->localScale = {2, 2, 2};
+    auto* p = o->AddComponent<anim::ScalePingPong>();
+    p->canWait = true;
+    p->waitTime = 1;
+    o->SetActive(true);
+    Run(1.4f);  // one pulse (1.39 s)
+    ASSERT_EQ(o->localScale, (Vec3{2, 2, 2}));
+    EXPECT_FALSE(p->canScale);
+    Time::SetTimeScale(0);
+    Run(0.95f);
+    EXPECT_FALSE(p->canScale) << "still resting";
+    Run(0.1f);
+    EXPECT_TRUE(p->canScale) << "the rest counts real time while the game is paused";
+    EXPECT_TRUE(p->canWait);
+    Run(0.5f);
+    EXPECT_EQ(o->localScale, (Vec3{2, 2, 2})) << "the pulse itself does not move at time scale 0";
+    Time::SetTimeScale(1);
+    Run(0.1f);
+    EXPECT_LT(o->localScale.x, 2);
+}
+
+TEST_F(MotionHelpers, RotateCircleSpinsItsTargetAndNothingWithoutOne) {
+    GameObject* o = World::Get().CreateObject("Spinner");
+    GameObject* ring = World::Get().CreateObject("Ring");
+    ring->localEuler = {10, 20, 30};
+    auto* r = o->AddComponent<anim::RotateCircle>();
+    r->rotationSpeed = 90;
+    Run(1);
+    EXPECT_EQ(o->localEuler, (Vec3{})) << "no target: nothing turns";
+    r->_Target = ring;
+    Run(1);
+    EXPECT_FLOAT_EQ(ring->localEuler.x, 10);
+    EXPECT_FLOAT_EQ(ring->localEuler.y, 20);
+    EXPECT_NEAR(ring->localEuler.z, 120, 1e-3f);
+}
+
+struct RotatorCase {
+    anim::Axis axis;
+    float speed;
+    float seconds;
+    float degree;  // wrapped at 360, keeping the sign
+    Vec3 expected;
+};
+
+class ObjectRotatorSpin : public MotionHelpers, public testing::WithParamInterface<RotatorCase> {};
+
+TEST_P(ObjectRotatorSpin, SpinsOneAxisAndKeepsTheOthers) {
+    GameObject* o = World::Get().CreateObject("Rotor");
+    o->localEuler = {5, 15, 25};
+    o->SetActive(false);
+    auto* r = o->AddComponent<anim::ObjectRotator>();
+    r->RotateAxis = GetParam().axis;
+    r->RotarSpeed = GetParam().speed;
+    o->SetActive(true);
+    Run(GetParam().seconds);
+    EXPECT_NEAR(r->rotateDegree, GetParam().degree, 1e-2f);
+    EXPECT_NEAR(o->localEuler.x, GetParam().expected.x, 1e-2f);
+    EXPECT_NEAR(o->localEuler.y, GetParam().expected.y, 1e-2f);
+    EXPECT_NEAR(o->localEuler.z, GetParam().expected.z, 1e-2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, ObjectRotatorSpin,
+                         testing::Values(RotatorCase{anim::Axis::X, -90, 1.5f, -135, {-135, 15, 25}},
+                                         RotatorCase{anim::Axis::Y, 100, 4, 40, {5, 40, 25}},
+                                         RotatorCase{anim::Axis::Z, -200, 2, -40, {5, 15, -40}}));
+
+TEST_F(MotionHelpers, ScrollerReturnsToItsFirstPositionWhenShownAgain) {
+    GameObject* parent = World::Get().CreateObject("Viewport");
+    parent->localPosition = {100, 0, 0};
+    GameObject* content = World::Get().CreateObject("Content", parent);
+    content->localPosition = {0, 50, 0};
+    auto* s = content->AddComponent<anim::ScrollerManager>();
+    EXPECT_TRUE(s->isInitialized);
+    EXPECT_EQ(s->initialPosition, (Vec3{100, 50, 0}));
+    content->localPosition = {0, -900, 0};  // the player scrolled
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(content->position(), (Vec3{100, 50, 0}));
+}
+
+}  // namespace
