@@ -1,0 +1,71 @@
+// Driver commands about the game as a whole: types, log, links, screenshot, quit.
+#include <string>
+
+#include "platform/automation/driver_args.h"
+#include "platform/automation/driver_commands.h"
+#include "platform/engine/app.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/services.h"
+
+namespace app {
+namespace {
+using automation::CommandError;
+using json = nlohmann::json;
+
+const char* ArgKindName(engine::ArgKind kind) {
+    switch (kind) {
+        case engine::ArgKind::None: return "none";
+        case engine::ArgKind::Int: return "int";
+        case engine::ArgKind::Float: return "float";
+        case engine::ArgKind::Bool: return "bool";
+        case engine::ArgKind::String: return "string";
+    }
+    return "none";
+}
+
+// {"cmd":"types"}: every registered component type, its fields (name, type) and operations (name, arg).
+const automation::DriverCommand types{"types", [](const json&) {
+    json out = json::array();
+    for (const auto& type : engine::Registry::All()) {
+        json fields = json::array(), methods = json::array();
+        for (const auto& f : type->fields) fields.push_back({{"name", f.name}, {"type", f.type}});
+        for (const auto& m : type->methods) methods.push_back({{"name", m.name}, {"arg", ArgKindName(m.arg)}});
+        out.push_back({{"name", type->name}, {"fields", fields}, {"methods", methods}});
+    }
+    return json{{"types", out}};
+}};
+
+// {"cmd":"log","since":K}: the lines logged from index K on, and the index to ask from next time.
+const automation::DriverCommand log{"log", [](const json& command) {
+    const long long since = automation::IntArg(command, "since", 0);
+    if (since < 0) throw CommandError("\"since\" must not be negative");
+    const auto& lines = engine::LogLines();
+    json out = json::array();
+    for (std::size_t i = static_cast<std::size_t>(since); i < lines.size(); ++i) out.push_back(lines[i]);
+    return json{{"lines", out}, {"next", lines.size()}};
+}};
+
+// {"cmd":"links"}: every link the game opened (recorded, never opened, under the driver).
+const automation::DriverCommand links{"links", [](const json&) {
+    return json{{"links", engine::App::OpenedLinks()}};
+}};
+
+// {"cmd":"screenshot","file":F}: the last frame drawn, as a PNG.
+const automation::DriverCommand screenshot{"screenshot", [](const json& command) {
+    const std::string file = automation::StringArg(command, "file");
+    engine::Renderer* renderer = engine::Services::Get().renderer;
+    if (!renderer) throw CommandError("no renderer to take a screenshot from");
+    if (!renderer->SaveScreenshot(file)) throw CommandError("cannot write the screenshot to " + file);
+    const engine::Size size = renderer->OutputSize();
+    return json{{"file", file}, {"width", size.w}, {"height", size.h}};
+}};
+
+// {"cmd":"quit"}: answers, then the driver ends with exit code 0.
+const automation::DriverCommand quit{"quit", [](const json&) {
+    engine::App::Quit();
+    return json::object();
+}};
+
+}  // namespace
+}  // namespace app

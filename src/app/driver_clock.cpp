@@ -1,0 +1,33 @@
+#include "app/driver_clock.h"
+
+#include "platform/engine/app.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+
+namespace app::driver_clock {
+namespace {
+float& StepSeconds() {
+    static float step = 1.0f / 60;
+    return step;
+}
+}  // namespace
+
+void SetStep(float seconds) { StepSeconds() = seconds; }
+float Step() { return StepSeconds(); }
+
+nlohmann::json RunFrames(long long frames) {
+    for (long long i = 0; i < frames && !engine::App::QuitRequested(); ++i) engine::Engine::Frame(Step());
+    return Now();
+}
+
+nlohmann::json Now() {
+    nlohmann::json answer{{"scene", engine::SceneManager::ActiveScene()},
+                          {"time", engine::Time::time()},
+                          {"realtime", engine::Time::realtimeSinceStartup()},
+                          {"frame", engine::Time::frameCount()}};
+    if (engine::App::QuitRequested()) answer["quit"] = true;
+    return answer;
+}
+
+}  // namespace app::driver_clock

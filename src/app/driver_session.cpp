@@ -1,0 +1,68 @@
+#include "app/driver_session.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "app/answer_channel.h"
+#include "app/driver_clock.h"
+#include "app/game_startup.h"
+#include "platform/automation/driver_commands.h"
+#include "platform/engine/app.h"
+#include "platform/engine/engine.h"
+#include "platform/services.h"
+
+namespace app {
+namespace {
+using json = nlohmann::json;
+
+json Failure(std::string reason) { return json{{"ok", false}, {"error", std::move(reason)}}; }
+}  // namespace
+
+json AnswerCommand(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const json command = json::parse(line, nullptr, false);
+    if (command.is_discarded()) return Failure("malformed JSON: " + std::string(line.substr(0, 200)));
+    if (!command.is_object()) return Failure("a command must be a JSON object");
+    const auto name = command.find("cmd");
+    if (name == command.end() || !name->is_string()) return Failure("a command needs \"cmd\" with a text");
+    const automation::CommandHandler* handler = automation::DriverCommands::Find(name->get<std::string>());
+    if (!handler) return Failure("unknown command " + name->get<std::string>());
+    try {
+        json answer = (*handler)(command);
+        if (!answer.is_object()) answer = json::object();
+        answer["ok"] = true;
+        return answer;
+    } catch (const automation::CommandError& e) {
+        return Failure(e.what());
+    } catch (const json::exception& e) {
+        return Failure(name->get<std::string>() + ": bad command: " + e.what());
+    } catch (const std::exception& e) {
+        return Failure(name->get<std::string>() + " failed: " + e.what());
+    } catch (...) {
+        return Failure(name->get<std::string>() + " failed");
+    }
+}
+
+int RunDriver(const Options& options) {
+    AnswerChannel answers;  // from here on, nothing but answers reaches standard output
+    auto media = engine::MediaStack::Offscreen(FrameSize(options));
+    if (!media) {
+        std::fprintf(stderr, "styleduel: cannot create the offscreen frame\n");
+        return 1;
+    }
+    driver_clock::SetStep(options.dt);
+    if (std::string error = LoadStartScene(options); !error.empty()) {
+        std::fprintf(stderr, "styleduel: %s\n", error.c_str());
+        return 1;
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!answers.Write(AnswerCommand(line))) break;
+        if (engine::App::QuitRequested()) break;
+    }
+    engine::Engine::Reset();
+    return 0;
+}
+
+}  // namespace app

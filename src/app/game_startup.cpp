@@ -1,0 +1,55 @@
+#include "app/game_startup.h"
+
+#include <filesystem>
+
+#include "app/build_settings.h"
+#include "platform/engine/app.h"
+#include "platform/engine/random.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/launch/launch_settings.h"
+
+namespace app {
+namespace {
+constexpr engine::Size kWindowSize{540, 960};       // portrait, half the reference canvas
+constexpr engine::Size kHeadlessSize{1080, 1920};   // the reference canvas, one pixel per unit
+}  // namespace
+
+std::string Configure(const Options& options) {
+    if (!options.assetsDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.assetsDir, ec))
+            return "--assets: " + options.assetsDir + " is not a folder";
+        // The baked art stays; only the source assets folder is replaced (it is the last root).
+        auto roots = engine::Resources::DefaultRoots();
+        if (roots.empty()) roots.emplace_back(options.assetsDir);
+        else roots.back() = options.assetsDir;
+        engine::Resources::SetRoots(std::move(roots));
+    }
+    if (options.seed) engine::Random::Seed(*options.seed);
+    engine::App::SetRecordLinks(options.drive);
+    launch::Set({options.drive, options.analyticsFile});
+    return {};
+}
+
+engine::Size FrameSize(const Options& options) {
+    const engine::Size fallback = options.headless ? kHeadlessSize : kWindowSize;
+    return {options.width.value_or(fallback.w), options.height.value_or(fallback.h)};
+}
+
+std::string LoadStartScene(const Options& options) {
+    std::string scene = options.scene;
+    if (scene.empty()) {
+        BuildSettings build;
+        std::string error;
+        if (!ReadBuildSettings(build, error)) return error;
+        scene = build.scenes.front();
+    }
+    if (!engine::SceneManager::LoadNow(scene)) {
+        const auto& problems = engine::SceneManager::LastProblems();
+        return "cannot load scene " + scene + (problems.empty() ? "" : ": " + problems.front());
+    }
+    return {};
+}
+
+}  // namespace app

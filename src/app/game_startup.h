@@ -1,0 +1,19 @@
+// What every way of running the game does first: asset roots, data folder, random seed and launch
+// settings from the command line, then the start scene.
+#pragma once
+
+#include <string>
+
+#include "app/command_line.h"
+#include "platform/render/renderer.h"
+
+namespace app {
+
+// Applies the options; an error text (a bad folder given on the command line) or "".
+std::string Configure(const Options& options);
+// The window size, or the headless frame size.
+engine::Size FrameSize(const Options& options);
+// Loads --scene, or the first scene of the build; an error text or "".
+std::string LoadStartScene(const Options& options);
+
+}  // namespace app

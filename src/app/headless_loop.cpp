@@ -1,0 +1,46 @@
+#include "app/headless_loop.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "app/game_startup.h"
+#include "platform/engine/app.h"
+#include "platform/engine/engine.h"
+#include "platform/services.h"
+
+namespace app {
+namespace {
+volatile std::sig_atomic_t stopAsked = 0;
+void AskStop(int) { stopAsked = 1; }
+}  // namespace
+
+int RunHeadless(const Options& options) {
+    auto media = engine::MediaStack::Offscreen(FrameSize(options));
+    if (!media) {
+        std::fprintf(stderr, "styleduel: cannot create the offscreen frame\n");
+        return 1;
+    }
+    if (std::string error = LoadStartScene(options); !error.empty()) {
+        std::fprintf(stderr, "styleduel: %s\n", error.c_str());
+        return 1;
+    }
+    std::signal(SIGINT, AskStop);
+    std::signal(SIGTERM, AskStop);
+
+    using Clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.dt));
+    auto due = Clock::now();
+    while (!engine::App::QuitRequested() && !stopAsked) {
+        engine::Engine::Frame(options.dt);
+        due += step;
+        // Behind by more than a step (a slow frame): start counting again instead of rushing to catch up.
+        if (Clock::now() > due + step) due = Clock::now();
+        std::this_thread::sleep_until(due);
+    }
+    engine::Engine::Reset();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#include "app/window_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/game_startup.h"
+#include "platform/engine/app.h"
+#include "platform/engine/engine.h"
+#include "platform/render/sdl_renderer.h"
+#include "platform/services.h"
+
+namespace app {
+namespace {
+// A long stall (a dragged window, a debugger) counts as one slow frame, not as seconds of game time.
+constexpr double kMaxFrameSeconds = 0.1;
+// Without vsync the loop waits out the rest of the frame instead of spinning.
+constexpr double kTargetFrameSeconds = 1.0 / 60;
+
+void HandleEvent(const SDL_Event& event, engine::SdlRenderer& renderer) {
+    if (event.type == SDL_QUIT) engine::App::Quit();
+    renderer.HandleEvent(event);
+}
+}  // namespace
+
+int RunWindowed(const Options& options) {
+    auto media = engine::MediaStack::Windowed("Style Duel", FrameSize(options));
+    if (!media) {
+        std::fprintf(stderr, "styleduel: cannot open the game window (no display?); try --headless\n");
+        return 1;
+    }
+    auto& renderer = static_cast<engine::SdlRenderer&>(media->renderer());
+    if (std::string error = LoadStartScene(options); !error.empty()) {
+        std::fprintf(stderr, "styleduel: %s\n", error.c_str());
+        return 1;
+    }
+    engine::App::KeepDisplayAwake();
+
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!engine::App::QuitRequested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) HandleEvent(event, renderer);
+        if (engine::App::QuitRequested()) break;
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double delta = std::clamp((now - last) / ticksPerSecond, 0.0, kMaxFrameSeconds);
+        last = now;
+        engine::Engine::Frame(static_cast<float>(delta));
+
+        const double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+        if (spent < kTargetFrameSeconds) SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000));
+    }
+    engine::Engine::Reset();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#include "platform/automation/driver_args.h"
+
+#include <cmath>
+
+#include "platform/automation/driver_commands.h"
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/world.h"
+
+namespace automation {
+namespace {
+using json = nlohmann::json;
+
+[[noreturn]] void Fail(std::string_view key, std::string_view what) {
+    throw CommandError("\"" + std::string(key) + "\" " + std::string(what));
+}
+}  // namespace
+
+const json& ValueArg(const json& command, std::string_view key) {
+    auto it = command.find(key);
+    if (it == command.end()) Fail(key, "is missing");
+    return *it;
+}
+
+std::string StringArg(const json& command, std::string_view key) {
+    const json& v = ValueArg(command, key);
+    if (!v.is_string()) Fail(key, "must be a text");
+    return v.get<std::string>();
+}
+
+long long IntArg(const json& command, std::string_view key) {
+    const json& v = ValueArg(command, key);
+    if (v.is_number_integer()) return v.get<long long>();
+    // 3.0 is a whole number too.
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) return static_cast<long long>(d);
+    }
+    Fail(key, "must be a whole number");
+}
+
+long long IntArg(const json& command, std::string_view key, long long fallback) {
+    return command.contains(key) ? IntArg(command, key) : fallback;
+}
+
+double NumberArg(const json& command, std::string_view key) {
+    const json& v = ValueArg(command, key);
+    if (!v.is_number()) Fail(key, "must be a number");
+    return v.get<double>();
+}
+
+engine::GameObject& ObjectArg(const json& command, std::string_view key) {
+    const std::string path = StringArg(command, key);
+    engine::GameObject* object = engine::World::Get().FindPath(path);
+    if (!object || object->destroyed()) throw CommandError("no object at path " + path);
+    return *object;
+}
+
+engine::Component& ComponentArg(const engine::GameObject& object, const json& command, std::string_view key) {
+    const std::string type = StringArg(command, key);
+    engine::Component* component = object.GetComponentByType(type);
+    if (!component) throw CommandError(object.Path() + " has no component " + type);
+    return *component;
+}
+
+const engine::FieldInfo& FieldArg(const engine::Component& component, const json& command, std::string_view key) {
+    const std::string name = StringArg(command, key);
+    const engine::TypeInfo* type = component.typeInfo();
+    const engine::FieldInfo* field = type ? type->FindField(name) : nullptr;
+    if (!field) throw CommandError(component.TypeName() + " has no field " + name);
+    return *field;
+}
+
+}  // namespace automation
