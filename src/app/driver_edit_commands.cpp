@@ -29,10 +29,11 @@ const automation::DriverCommand set{"set", [](const json& command) {
     const json& value = automation::ValueArg(command, "value");
     engine::LoadContext context;
     context.owner = &object;
+    context.where = component.TypeName() + "." + field.name;
     field.read(component, value, context);
     for (std::size_t i = 0; i < context.fixups.size(); ++i) context.fixups[i]();
     if (!context.problems.empty())
-        throw CommandError(component.TypeName() + "." + field.name + ": " + Joined(context.problems));
+        throw CommandError(Joined(context.problems));
     return json{{"value", field.write(component)}};
 }};
 

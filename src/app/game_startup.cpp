@@ -8,6 +8,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/launch/launch_settings.h"
+#include "platform/storage/data_folder.h"
 
 namespace app {
 namespace {
@@ -25,6 +26,13 @@ std::string Configure(const Options& options) {
         if (roots.empty()) roots.emplace_back(options.assetsDir);
         else roots.back() = options.assetsDir;
         engine::Resources::SetRoots(std::move(roots));
+    }
+    storage::SetAppIdentity("StyleDuel", "StyleDuel");
+    if (!options.dataDir.empty()) {
+        storage::SetDataFolder(options.dataDir);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.dataDir, ec))
+            return "--data-dir: cannot use " + options.dataDir + " as the data folder";
     }
     if (options.seed) engine::Random::Seed(*options.seed);
     engine::App::SetRecordLinks(options.drive);

@@ -1,0 +1,188 @@
+// The driver's commands in-process: answers over a small tree of probe components, and every kind of bad
+// command answered with ok false and a reason instead of a crash.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/driver_clock.h"
+#include "app/driver_session.h"
+#include "platform/automation/driver_commands.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/world.h"
+#include "support/engine_fixture.h"
+
+using json = nlohmann::json;
+
+namespace {
+
+class DriverProbe : public engine::Component {
+public:
+    int count = 0;
+    float speed = 1.5f;
+    std::string label = "start";
+    engine::Handle<engine::GameObject> buddy;
+    void Add(int n) { count += n; }
+    void Rename(std::string s) { label = std::move(s); }
+    void Bump() { ++count; }
+    void Throw() { throw std::runtime_error("probe broke"); }
+};
+STYLEDUEL_COMPONENT(DriverProbe) {
+    t.Field("count", &DriverProbe::count);
+    t.Field("speed", &DriverProbe::speed);
+    t.Field("label", &DriverProbe::label);
+    t.Field("buddy", &DriverProbe::buddy);
+    t.Method("Add", &DriverProbe::Add);
+    t.Method("Rename", &DriverProbe::Rename);
+    t.Method("Bump", &DriverProbe::Bump);
+    t.Method("Throw", &DriverProbe::Throw);
+}
+
+class DriverCommandsTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        app::driver_clock::SetStep(0.25f);
+        auto& world = engine::World::Get();
+        engine::GameObject* root = world.CreateObject("Root");
+        engine::GameObject* a = world.CreateObject("A", root);
+        probe_ = a->AddComponent<DriverProbe>();
+        world.CreateObject("B", root)->SetActive(false);
+        world.CreateObject("A", world.CreateObject("Other"));
+        engine::GameObject* keeper = world.CreateObject("Keeper");
+        world.DontDestroyOnLoad(keeper);
+    }
+    static json Ask(const json& command) { return app::AnswerCommand(command.dump()); }
+    DriverProbe* probe_ = nullptr;
+};
+
+TEST_F(DriverCommandsTest, GetGivesFlagsAndEveryFieldByTypeName) {
+    const json a = Ask({{"cmd", "get"}, {"path", "Root/A"}});
+    ASSERT_TRUE(a["ok"]) << a;
+    EXPECT_EQ(a["active"], true);
+    EXPECT_EQ(a["activeInHierarchy"], true);
+    EXPECT_EQ(a["components"]["DriverProbe"], (json{{"count", 0}, {"speed", 1.5}, {"label", "start"}, {"buddy", nullptr}}));
+    EXPECT_EQ(Ask({{"cmd", "get"}, {"path", "Root/B"}})["activeInHierarchy"], false);
+    EXPECT_EQ(Ask({{"cmd", "get"}, {"path", "Keeper"}})["persistent"], true);
+    EXPECT_EQ(Ask({{"cmd", "get"}, {"path", "Root/A"}, {"component", "DriverProbe"}, {"field", "label"}})["value"], "start");
+}
+
+TEST_F(DriverCommandsTest, SetAndCallChangeTheComponentAsSceneDataAndBindingsWould) {
+    EXPECT_EQ(Ask({{"cmd", "set"}, {"path", "Root/A"}, {"component", "DriverProbe"}, {"field", "count"}, {"value", 7}})["value"], 7);
+    const json buddy = Ask({{"cmd", "set"}, {"path", "Root/A"}, {"component", "DriverProbe"}, {"field", "buddy"},
+                            {"value", {{"child", "../B"}}}});
+    EXPECT_EQ(buddy["value"], (json{{"path", "Root/B"}})) << buddy;
+    EXPECT_TRUE(Ask({{"cmd", "call"}, {"path", "Root/A"}, {"component", "DriverProbe"}, {"method", "Add"}, {"args", {5}}})["ok"]);
+    EXPECT_TRUE(Ask({{"cmd", "call"}, {"path", "Root/A"}, {"component", "DriverProbe"}, {"method", "Bump"}})["ok"]);
+    EXPECT_TRUE(Ask({{"cmd", "call"}, {"path", "Root/A"}, {"component", "DriverProbe"}, {"method", "Rename"}, {"args", {"x"}}})["ok"]);
+    EXPECT_EQ(probe_->count, 13);
+    EXPECT_EQ(probe_->label, "x");
+    EXPECT_TRUE(Ask({{"cmd", "call"}, {"path", "Root/B"}, {"component", "GameObject"}, {"method", "SetActive"}, {"args", {true}}})["ok"]);
+    EXPECT_EQ(Ask({{"cmd", "get"}, {"path", "Root/B"}})["activeInHierarchy"], true);
+}
+
+TEST_F(DriverCommandsTest, FindTreeAndTypesCoverTheWholeWorld) {
+    EXPECT_EQ(Ask({{"cmd", "find"}, {"name", "A"}})["paths"], (json{"Root/A", "Other/A"}));
+    EXPECT_EQ(Ask({{"cmd", "find"}, {"name", "Nobody"}})["paths"], json::array());
+    const json tree = Ask({{"cmd", "tree"}});
+    json paths = json::array();
+    for (const auto& o : tree["objects"]) paths.push_back(o["path"]);
+    EXPECT_EQ(paths, (json{"Root", "Root/A", "Root/B", "Other", "Other/A", "Keeper"}));
+    EXPECT_EQ(tree["objects"][1]["components"], (json{"DriverProbe"}));
+    EXPECT_EQ(tree["objects"][2]["active"], false);
+
+    bool listed = false;
+    const json types = Ask({{"cmd", "types"}});
+    for (const auto& t : types["types"])
+        if (t["name"] == "DriverProbe") {
+            listed = true;
+            EXPECT_EQ(t["fields"][0], (json{{"name", "count"}, {"type", "int"}}));
+            EXPECT_EQ(t["methods"][0], (json{{"name", "Add"}, {"arg", "int"}}));
+        }
+    EXPECT_TRUE(listed);
+}
+
+TEST_F(DriverCommandsTest, StepAndWaitAdvanceOnlyInFixedSteps) {
+    EXPECT_EQ(Ask({{"cmd", "step"}, {"frames", 0}})["frame"], 0);
+    const json stepped = Ask({{"cmd", "step"}, {"frames", 3}});
+    EXPECT_EQ(stepped["frame"], 3);
+    EXPECT_DOUBLE_EQ(stepped["realtime"].get<double>(), 0.75);
+    // 0.6 s takes three 0.25 s steps; exactly 0.5 s takes two.
+    EXPECT_EQ(Ask({{"cmd", "wait"}, {"seconds", 0.6}})["frame"], 6);
+    EXPECT_EQ(Ask({{"cmd", "wait"}, {"seconds", 0.5}})["frame"], 8);
+    EXPECT_EQ(Ask({{"cmd", "wait"}, {"seconds", 0}})["frame"], 8);
+}
+
+TEST_F(DriverCommandsTest, LogAnswersLinesFromAnIndex) {
+    engine::Log("one");
+    engine::Log("two");
+    EXPECT_EQ(Ask({{"cmd", "log"}, {"since", 1}}), (json{{"ok", true}, {"lines", {"two"}}, {"next", 2}}));
+    EXPECT_EQ(Ask({{"cmd", "log"}, {"since", 9}}), (json{{"ok", true}, {"lines", json::array()}, {"next", 2}}));
+}
+
+TEST_F(DriverCommandsTest, CommandsAddedElsewhereAreAnsweredToo) {
+    static const automation::DriverCommand echo{"test-echo", [](const json& c) { return json{{"echo", c.value("x", 0)}}; }};
+    static const automation::DriverCommand broken{"test-broken", [](const json&) -> json { throw std::logic_error("bad state"); }};
+    EXPECT_EQ(app::AnswerCommand(R"({"cmd":"test-echo","x":4})"), (json{{"ok", true}, {"echo", 4}}));
+    const json failed = app::AnswerCommand(R"({"cmd":"test-broken"})");
+    EXPECT_EQ(failed["ok"], false);
+    EXPECT_EQ(failed["error"], "test-broken failed: bad state");
+}
+
+struct BadCommand {
+    const char* line;
+    const char* error;
+};
+class DriverRefuses : public DriverCommandsTest, public ::testing::WithParamInterface<BadCommand> {};
+
+TEST_P(DriverRefuses, WithOkFalseAndAReason) {
+    const json answer = app::AnswerCommand(GetParam().line);
+    EXPECT_EQ(answer["ok"], false) << answer;
+    EXPECT_EQ(answer.value("error", ""), GetParam().error) << GetParam().line;
+}
+
+const BadCommand kBadCommands[] = {
+    {"{\"cmd\":", "malformed JSON: {\"cmd\":"},
+    {"", "malformed JSON: "},
+    {"[1,2]", "a command must be a JSON object"},
+    {"{\"frames\":1}", "a command needs \"cmd\" with a text"},
+    {"{\"cmd\":5}", "a command needs \"cmd\" with a text"},
+    {"{\"cmd\":\"dance\"}", "unknown command dance"},
+    {"{\"cmd\":\"step\",\"frames\":\"many\"}", "\"frames\" must be a whole number"},
+    {"{\"cmd\":\"step\",\"frames\":1.5}", "\"frames\" must be a whole number"},
+    {"{\"cmd\":\"step\",\"frames\":-1}", "\"frames\" must not be negative"},
+    {"{\"cmd\":\"wait\"}", "\"seconds\" is missing"},
+    {"{\"cmd\":\"wait\",\"seconds\":-2}", "\"seconds\" must be a number of seconds, not negative"},
+    {"{\"cmd\":\"get\",\"path\":3}", "\"path\" must be a text"},
+    {"{\"cmd\":\"get\",\"path\":\"Root/Z\"}", "no object at path Root/Z"},
+    {"{\"cmd\":\"get\",\"path\":\"A\"}", "no object at path A"},
+    {"{\"cmd\":\"get\",\"path\":\"Root/A\",\"component\":\"Image\",\"field\":\"x\"}", "Root/A has no component Image"},
+    {"{\"cmd\":\"get\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"field\":\"nope\"}", "DriverProbe has no field nope"},
+    {"{\"cmd\":\"set\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"field\":\"count\"}", "\"value\" is missing"},
+    {"{\"cmd\":\"set\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"field\":\"count\",\"value\":\"ten\"}",
+     "DriverProbe.count: expected an integer"},
+    {"{\"cmd\":\"set\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"field\":\"buddy\",\"value\":{\"child\":\"Q\"}}",
+     "DriverProbe.buddy: dangling reference {\"child\":\"Q\"}"},
+    {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Add\"}", "DriverProbe.Add takes a whole number"},
+    {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Add\",\"args\":[\"1\"]}",
+     "DriverProbe.Add takes a whole number"},
+    {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Add\",\"args\":[1,2]}",
+     "DriverProbe.Add takes at most one argument"},
+    {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Add\",\"args\":7}", "\"args\" must be a list"},
+    {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Bump\",\"args\":[true]}",
+     "DriverProbe.Bump takes no argument"},
+    {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Fly\"}", "DriverProbe has no operation Fly"},
+    {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Throw\"}", "call failed: probe broke"},
+    {"{\"cmd\":\"call\",\"path\":\"Root/B\",\"component\":\"GameObject\",\"method\":\"SetActive\",\"args\":[1]}",
+     "GameObject.SetActive takes true or false"},
+    {"{\"cmd\":\"call\",\"path\":\"Root/B\",\"component\":\"GameObject\",\"method\":\"Destroy\"}", "GameObject has no operation Destroy"},
+    {"{\"cmd\":\"log\",\"since\":-1}", "\"since\" must not be negative"},
+    {"{\"cmd\":\"load\",\"scene\":\"NoSuchScene\"}", "cannot load scene NoSuchScene: scene not found: NoSuchScene"},
+    {"{\"cmd\":\"screenshot\",\"file\":\"x.png\"}", "no renderer to take a screenshot from"},
+};
+INSTANTIATE_TEST_SUITE_P(Table, DriverRefuses, ::testing::ValuesIn(kBadCommands));
+
+}  // namespace
