@@ -1,0 +1,18 @@
+// Driver command {"cmd":"game"}: the in-memory game state's fields, as "value".
+#include "flow/game_manager.h"
+#include "platform/automation/driver_commands.h"
+
+namespace {
+const automation::DriverCommand game{"game", [](const nlohmann::json&) {
+    const GameManager& g = GameManager::Instance();
+    return nlohmann::json{{"value",
+                           {{"Initialized", g.Initialized},
+                            {"objectivesAchieved", g.objectivesAchieved},
+                            {"selectedPlayer", g.selectedPlayer},
+                            {"selectedLevel", g.selectedLevel},
+                            {"totalKills", g.totalKills},
+                            {"selectedTexture", g.selectedTexture},
+                            {"stopPlaying", g.stopPlaying},
+                            {"showStats", g.showStats}}}};
+}};
+}  // namespace
