@@ -1,0 +1,59 @@
+#include "platform/camera/camera2d.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/services.h"
+
+namespace engine {
+namespace {
+constexpr Size kReferenceCanvas{1080, 1920};
+
+std::vector<Camera2D*>& Enabled() {
+    static std::vector<Camera2D*> cameras;
+    return cameras;
+}
+
+struct View {
+    float halfWidth, halfHeight;
+};
+View ViewOf(float size, Size output) {
+    const float aspect = output.h > 0 ? static_cast<float>(output.w) / static_cast<float>(output.h) : 1.0f;
+    return {size * aspect, size};
+}
+}  // namespace
+
+Size Camera2D::CurrentOutput() {
+    const Renderer* r = Services::Get().renderer;
+    return r ? r->OutputSize() : kReferenceCanvas;
+}
+
+Vec3 Camera2D::WorldToScreen(Vec3 world, Size output) const {
+    const Vec3 eye = gameObject().position();
+    const View view = ViewOf(size, output);
+    if (view.halfHeight == 0) return {};
+    const float w = static_cast<float>(output.w), h = static_cast<float>(output.h);
+    return {(world.x - eye.x) / view.halfWidth * (w / 2) + w / 2, h / 2 - (world.y - eye.y) / view.halfHeight * (h / 2),
+            world.z - eye.z};
+}
+
+Vec3 Camera2D::ScreenToWorld(Vec3 screen, Size output) const {
+    const Vec3 eye = gameObject().position();
+    const View view = ViewOf(size, output);
+    const float w = static_cast<float>(output.w), h = static_cast<float>(output.h);
+    if (w == 0 || h == 0) return eye;
+    return {eye.x + (screen.x - w / 2) / (w / 2) * view.halfWidth, eye.y + (h / 2 - screen.y) / (h / 2) * view.halfHeight,
+            eye.z + screen.z};
+}
+
+Camera2D* Camera2D::main() { return Enabled().empty() ? nullptr : Enabled().front(); }
+
+void Camera2D::OnEnable() { Enabled().push_back(this); }
+
+void Camera2D::OnDisable() { std::erase(Enabled(), this); }
+
+STYLEDUEL_COMPONENT(Camera2D) { t.Field("size", &Camera2D::size); }
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// Camera2D: an orthographic camera for the level scenes. The world is in world units with y pointing up;
+// the camera looks at its object's position and shows `size` world units above and below it (the width
+// follows the output's aspect). Screen points are output pixels from the top-left corner, y down (as the
+// pointer reports them), with z the depth in front of the camera. The camera does not turn.
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/render/renderer.h"
+
+namespace engine {
+
+class Camera2D : public Component {
+public:
+    float size = 5;  // half the height of the view, world units
+
+    // Against the renderer's output (the 1080x1920 reference canvas when there is none).
+    Vec3 WorldToScreen(Vec3 world) const { return WorldToScreen(world, CurrentOutput()); }
+    Vec3 ScreenToWorld(Vec3 screen) const { return ScreenToWorld(screen, CurrentOutput()); }
+    Vec3 WorldToScreen(Vec3 world, Size output) const;
+    Vec3 ScreenToWorld(Vec3 screen, Size output) const;
+
+    // The first enabled camera on an active object, or null.
+    static Camera2D* main();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static Size CurrentOutput();
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// Prefab: an object template held by a component field, copied into the scene at run time (spawners).
+// Scene data gives it as the name of one of the scene's templates or as an object spec of its own:
+//   "robotPrefabs": ["Robot", {"template": "Robot", "scale": [2, 2, 1]}, {"name": "Crate", "components": [...]}]
+// Specs that use no template are checked when the scene loads, like any object of the scene; template
+// names are looked up when the copy is made (among the active scene's templates).
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/field_codec.h"
+
+namespace engine {
+
+struct Prefab {
+    nlohmann::json spec;  // null: no template
+    bool empty() const { return spec.is_null(); }
+    // A live copy under `parent` (or at the scene root); null when the prefab is empty.
+    GameObject* Instantiate(GameObject* parent = nullptr) const;
+};
+
+template <>
+struct Codec<Prefab> {
+    static std::string TypeName() { return "Prefab"; }
+    static void Read(Prefab& v, const json& j, LoadContext& c);
+    static json Write(const Prefab& v);
+};
+
+}  // namespace engine

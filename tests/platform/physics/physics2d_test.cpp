@@ -1,0 +1,160 @@
+// The level template's 2D pieces: camera conversions between world units and output pixels, box
+// colliders and their queries, trigger enter/exit notifications, and object templates held in fields.
+#include <string>
+#include <vector>
+
+#include "platform/camera/camera2d.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene_loader.h"
+#include "platform/engine/world.h"
+#include "platform/physics/physics2d.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+using Physics2DTest = testing_support::EngineTest;
+
+TEST_F(Physics2DTest, CameraConvertsBetweenWorldAndScreen) {
+    GameObject* o = World::Get().CreateObject("Main Camera");
+    o->localPosition = {2, 1, -10};
+    auto* cam = o->AddComponent<Camera2D>();
+    cam->size = 5;
+    struct Case { Size output; Vec3 world; Vec3 screen; };
+    const Case cases[] = {
+        {{1080, 1920}, {2, 1, 0}, {540, 960, 10}},                 // the camera's own point is the centre
+        {{1080, 1920}, {2, 6, 0}, {540, 0, 10}},                   // `size` above it is the top edge
+        {{1080, 1920}, {2 + 5 * 1080.0f / 1920, -4, 0}, {1080, 1920, 10}},  // bottom-right corner
+        {{800, 400}, {-8, 1, -10}, {0, 200, 0}},                   // a wide output shows more width
+    };
+    for (const Case& c : cases) {
+        Vec3 s = cam->WorldToScreen(c.world, c.output);
+        EXPECT_NEAR(s.x, c.screen.x, 1e-3f);
+        EXPECT_NEAR(s.y, c.screen.y, 1e-3f);
+        EXPECT_NEAR(s.z, c.screen.z, 1e-3f);
+        Vec3 back = cam->ScreenToWorld(s, c.output);
+        EXPECT_NEAR(back.x, c.world.x, 1e-3f);
+        EXPECT_NEAR(back.y, c.world.y, 1e-3f);
+        EXPECT_NEAR(back.z, c.world.z, 1e-3f);
+    }
+    EXPECT_EQ(Camera2D::main(), cam);
+    cam->SetEnabled(false);
+    EXPECT_EQ(Camera2D::main(), nullptr);
+}
+
+BoxCollider2D* Box(const char* name, Vec3 at, Vec2 size, bool trigger = false) {
+    GameObject* o = World::Get().CreateObject(name);
+    o->localPosition = at;
+    auto* c = o->AddComponent<BoxCollider2D>();
+    c->size = size;
+    c->isTrigger = trigger;
+    return c;
+}
+
+TEST_F(Physics2DTest, ColliderBoundsAndQueries) {
+    BoxCollider2D* a = Box("A", {0, 0, 0}, {2, 2});
+    BoxCollider2D* b = Box("B", {1.5f, 0, 0}, {2, 2});
+    BoxCollider2D* c = Box("C", {10, 0, 0}, {1, 1});
+    c->offset = {1, 0};
+    c->gameObject().localScale = {2, 2, 1};  // centre at 12, half-size 1
+    struct Case { const BoxCollider2D* x; const BoxCollider2D* y; bool overlap; };
+    for (Case k : {Case{a, b, true}, Case{a, c, false}, Case{b, c, false}}) EXPECT_EQ(k.x->Overlaps(*k.y), k.overlap);
+    EXPECT_TRUE(c->OverlapPoint({12.9f, 0.9f}));
+    EXPECT_FALSE(c->OverlapPoint({10.5f, 0}));
+
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 0}), b) << "the latest enabled collider wins";
+    std::vector<BoxCollider2D*> hits;
+    Physics2D::OverlapPointAll({1, 0}, hits);
+    EXPECT_EQ(hits, (std::vector<BoxCollider2D*>{a, b}));
+    b->SetEnabled(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 0}), a) << "a disabled collider is not hit";
+    hits.clear();
+    Physics2D::OverlapBox({{9, -1}, {20, 1}}, hits);
+    EXPECT_EQ(hits, (std::vector<BoxCollider2D*>{c}));
+}
+
+std::vector<std::string> events;
+
+class TriggerLog : public Component, public TriggerListener2D {
+public:
+    void OnTriggerEnter2D(BoxCollider2D& other) override { events.push_back(gameObject().name() + "+" + other.gameObject().name()); }
+    void OnTriggerExit2D(BoxCollider2D& other) override { events.push_back(gameObject().name() + "-" + other.gameObject().name()); }
+};
+
+TEST_F(Physics2DTest, TriggersReportEnterAndExitOnce) {
+    events.clear();
+    BoxCollider2D* dragged = Box("Toy", {-5, 0, 0}, {1, 1});
+    dragged->gameObject().AddComponent<TriggerLog>();
+    BoxCollider2D* target = Box("Basket", {0, 0, 0}, {2, 2}, true);
+    target->gameObject().AddComponent<TriggerLog>();
+    BoxCollider2D* solid = Box("Wall", {0, 0, 0}, {2, 2});
+    solid->gameObject().AddComponent<TriggerLog>();
+    Step(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Basket+Wall", "Wall+Basket"})) << "a trigger over a solid box reports";
+    events.clear();
+
+    dragged->gameObject().localPosition = {0.5f, 0, 0};
+    Step(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"Toy+Basket", "Basket+Toy"})) << "two solid boxes never report";
+    events.clear();
+    dragged->gameObject().localPosition = {5, 0, 0};
+    Step(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"Toy-Basket", "Basket-Toy"}));
+
+    events.clear();
+    dragged->gameObject().localPosition = {0, 0, 0};
+    Step(1);
+    dragged->SetEnabled(false);
+    Step(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Toy+Basket", "Basket+Toy", "Toy-Basket", "Basket-Toy"}));
+
+    events.clear();
+    dragged->SetEnabled(true);
+    Step(1);
+    World::Get().Destroy(&dragged->gameObject());
+    Step(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"Toy+Basket", "Basket+Toy"})) << "a destroyed collider sends no exit";
+}
+
+struct Spawner : Component {
+    std::vector<Prefab> prefabs;
+};
+STYLEDUEL_COMPONENT(Spawner) { t.Field("prefabs", &Spawner::prefabs); }
+
+TEST_F(Physics2DTest, PrefabFieldsHoldTemplatesAndSpecsAndMakeCopies) {
+    SceneLoader::SetActiveTemplates(nlohmann::json::parse(
+        R"({"Robot":{"name":"Robot","components":[{"type":"BoxCollider2D","size":[3,3]}]}})"));
+    SceneBuild build = SceneLoader::Build(nlohmann::json::parse(R"({"objects":[{"name":"Spawner","components":[
+        {"type":"Spawner","prefabs":["Robot", {"template":"Robot","name":"BigRobot","scale":[2,2,1]},
+                                     {"name":"Crate","components":[{"type":"BoxCollider2D","isTrigger":true}]}, null]}]}]})"));
+    ASSERT_TRUE(build.problems.empty()) << build.problems.front();
+    GameObject* root = World::Get().AddRoot(std::move(build.roots[0]));
+    auto* spawner = root->GetComponent<Spawner>();
+    ASSERT_EQ(spawner->prefabs.size(), 4u);
+    EXPECT_TRUE(spawner->prefabs[3].empty());
+    EXPECT_EQ(spawner->prefabs[3].Instantiate(), nullptr);
+
+    GameObject* robot = spawner->prefabs[0].Instantiate();
+    GameObject* big = spawner->prefabs[1].Instantiate(root);
+    GameObject* crate = spawner->prefabs[2].Instantiate();
+    ASSERT_TRUE(robot && big && crate);
+    EXPECT_EQ(robot->GetComponent<BoxCollider2D>()->size, (Vec2{3, 3}));
+    EXPECT_EQ(big->name(), "BigRobot");
+    EXPECT_EQ(big->parent(), root);
+    EXPECT_EQ(big->localScale, (Vec3{2, 2, 1}));
+    EXPECT_TRUE(crate->GetComponent<BoxCollider2D>()->isTrigger);
+    EXPECT_EQ(Physics2D::Colliders().size(), 3u) << "copies are live at once";
+
+    const auto* field = Registry::Find("Spawner")->FindField("prefabs");
+    EXPECT_EQ(field->write(*spawner)[0], "Robot");
+
+    SceneBuild typo = SceneLoader::Build(nlohmann::json::parse(R"({"objects":[{"components":[
+        {"type":"Spawner","prefabs":[{"name":"Crate","components":[{"type":"BoxColider2D"}]}, 7]}]}]})"));
+    ASSERT_EQ(typo.problems.size(), 2u);
+    EXPECT_NE(typo.problems[0].find("unknown component type BoxColider2D"), std::string::npos) << typo.problems[0];
+    SceneLoader::SetActiveTemplates(nlohmann::json::object());
+}
+
+}  // namespace
