@@ -17,6 +17,10 @@ struct DrawContext {
     TextRasterizer& text;
     float scale = 1;
     Vec2 offset{};
+    // The part of the output that can show anything, in pixels (the output, narrowed by scroll viewports):
+    // drawables entirely outside it may skip drawing.
+    Rect visible{-1e9f, -1e9f, 2e9f, 2e9f};
+    bool IsVisible(const Rect& screen) const { return screen.Overlaps(visible); }
     Vec2 ToScreen(Vec2 canvas) const { return {offset.x + canvas.x * scale, offset.y + canvas.y * scale}; }
     Rect ToScreen(const Rect& r) const { return {offset.x + r.x * scale, offset.y + r.y * scale, r.w * scale, r.h * scale}; }
 };

@@ -35,12 +35,12 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }  // namespace
 
 void Renderer::DrawNineSlice(const Texture& texture, const Rect& source, Insets border, const Rect& destination,
-                             Color tint) {
+                             Color tint, float borderScale) {
     const Rect src = source.w > 0 && source.h > 0
                          ? source
                          : Rect{0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
-    const Split sx = FitBorders(border.left, border.right, destination.w);
-    const Split sy = FitBorders(border.top, border.bottom, destination.h);
+    const Split sx = FitBorders(border.left * borderScale, border.right * borderScale, destination.w);
+    const Split sy = FitBorders(border.top * borderScale, border.bottom * borderScale, destination.h);
 
     const float srcX[4] = {src.x, src.x + border.left, src.x + src.w - border.right, src.x + src.w};
     const float srcY[4] = {src.y, src.y + border.top, src.y + src.h - border.bottom, src.y + src.h};

@@ -85,9 +85,10 @@ public:
     virtual TexturePtr CreateTexture(SDL_Surface* surface) = 0;
 
     // Draws a panel whose border (in source texture pixels) keeps its size while the middle stretches.
+    // On screen a border is `borderScale` pixels per texture pixel (a scaled canvas passes its scale).
     // Borders shrink evenly when the destination is smaller than both borders together.
     void DrawNineSlice(const Texture& texture, const Rect& source, Insets border, const Rect& destination,
-                       Color tint = {});
+                       Color tint = {}, float borderScale = 1);
 
     // Nested clipping: each pushed rect is intersected with the one below it.
     void PushClip(const Rect& rect);

@@ -1,0 +1,48 @@
+// Button: fires its onClick list when a press that started on it is released on it. A button that is
+// not interactable, disabled or on an inactive object never fires, and a press that turned into a
+// drag (a scroll view took it) does not click. Its target graphic (by default the graphic on the same
+// object) shows the state as a tint over its own colour: normal, pressed while held, disabled.
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+#include "platform/engine/listeners.h"
+#include "platform/engine/math.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/pointer_handlers.h"
+
+namespace ui {
+
+class Button : public engine::Component,
+               public PointerPressHandler,
+               public PointerReleaseHandler,
+               public PointerClickHandler {
+public:
+    bool interactable = true;
+    engine::Listeners onClick;
+    engine::Handle<Graphic> targetGraphic;
+    engine::Color normalColor{1, 1, 1, 1};
+    engine::Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    engine::Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+    void SetInteractable(bool value);
+    bool pressed() const { return pressed_; }
+    // The graphic that shows the state: targetGraphic, or the one on this object.
+    Graphic* Target() const;
+
+    void OnPointerPress(const PointerEvent& event) override;
+    void OnPointerRelease(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+
+    void OnEnable() override { ApplyLook(); }
+    void OnDisable() override;
+    void Update() override { ApplyLook(); }
+
+private:
+    bool CanFire() const { return interactable && isActiveAndEnabled(); }
+    void ApplyLook();
+    bool pressed_ = false;  // held down: the pressed look
+    bool armed_ = false;    // the current press may still click
+};
+
+}  // namespace ui

@@ -1,0 +1,90 @@
+#include "platform/ui/image.h"
+
+#include <algorithm>
+
+#include "platform/engine/object.h"
+#include "platform/render/texture_cache.h"
+
+namespace ui {
+
+STYLEDUEL_COMPONENT(Image) {
+    DescribeGraphic(t);
+    t.Field("sprite", &Image::sprite);
+    t.Field("imageType", &Image::imageType);
+    t.Field("fillMethod", &Image::fillMethod);
+    t.Field("fillOrigin", &Image::fillOrigin);
+    t.Field("fillAmount", &Image::fillAmount);
+    t.Field("preserveAspect", &Image::preserveAspect);
+    t.Method("SetFillAmount", &Image::SetFillAmount);
+    t.Method("SetSprite", &Image::SetSprite);
+}
+
+engine::Rect FilledPart(const engine::Rect& r, FillMethod method, int origin, float amount) {
+    const float f = std::clamp(amount, 0.0f, 1.0f);
+    if (method == FillMethod::horizontal) {
+        const float w = r.w * f;
+        return {origin == 1 ? r.x + r.w - w : r.x, r.y, w, r.h};
+    }
+    // Screen y points down: the bottom origin keeps the lower part.
+    const float h = r.h * f;
+    return {r.x, origin == 1 ? r.y : r.y + r.h - h, r.w, h};
+}
+
+engine::Rect FitAspect(const engine::Rect& area, float aspect) {
+    if (aspect <= 0 || area.h <= 0) return area;
+    if (area.w / area.h > aspect) {
+        const float w = area.h * aspect;
+        return {area.x + (area.w - w) / 2, area.y, w, area.h};
+    }
+    const float h = area.w / aspect;
+    return {area.x, area.y + (area.h - h) / 2, area.w, h};
+}
+
+const engine::Texture* Image::Texture(const engine::DrawContext& context) {
+    if (sprite.empty()) return nullptr;
+    if (!texture_ || loadedPath_ != sprite.path) {
+        texture_ = context.textures.Get(sprite.path);
+        loadedPath_ = sprite.path;
+    }
+    return texture_.get();
+}
+
+void Image::Draw(const engine::DrawContext& context) {
+    const engine::Color tint = DrawColor();
+    if (tint.a <= 0) return;
+    engine::Rect whole = ScreenRect(context);
+    if (whole.w <= 0 || whole.h <= 0) return;
+    // Turned pictures may reach outside their rect; test the circle around them.
+    const bool turned = gameObject().eulerAngles().z != 0;
+    const float reach = turned ? std::max(whole.w, whole.h) : 0;
+    if (!context.IsVisible({whole.x - reach, whole.y - reach, whole.w + 2 * reach, whole.h + 2 * reach})) return;
+
+    const engine::Texture* texture = Texture(context);
+    if (!texture) {
+        const engine::Rect part = imageType == ImageType::filled ? FilledPart(whole, fillMethod, fillOrigin, fillAmount) : whole;
+        if (part.w > 0 && part.h > 0) context.renderer.FillRect(part, tint);
+        return;
+    }
+    const engine::Rect source{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    const float aspect = source.h > 0 ? source.w / source.h : 1;
+    switch (imageType) {
+        case ImageType::sliced: {
+            const engine::Vec3 s = gameObject().lossyScale();
+            const engine::Insets border{sprite.borderLeft, sprite.borderTop, sprite.borderRight, sprite.borderBottom};
+            context.renderer.DrawNineSlice(*texture, {}, border, whole, tint, context.scale * std::min(std::abs(s.x), std::abs(s.y)));
+            break;
+        }
+        case ImageType::filled: {
+            if (preserveAspect) whole = FitAspect(whole, aspect);
+            DrawPart(context, *texture, FilledPart(source, fillMethod, fillOrigin, fillAmount),
+                     FilledPart(whole, fillMethod, fillOrigin, fillAmount), whole, tint);
+            break;
+        }
+        case ImageType::simple:
+            if (preserveAspect) whole = FitAspect(whole, aspect);
+            DrawPart(context, *texture, {}, whole, whole, tint);
+            break;
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+// Image: a sprite in a UI rect, tinted by its colour. Simple (stretched to the rect, or fitted with
+// preserveAspect), sliced (a nine-sliced panel using the sprite's borders, one canvas unit per texture
+// pixel) or filled (a bar showing fillAmount of the picture from its fill origin). Without a sprite it
+// fills its rect with the colour. The texture is looked up once per sprite path and shared.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/asset_ref.h"
+#include "platform/ui/graphic.h"
+
+namespace ui {
+
+enum class ImageType { simple, sliced, filled };
+constexpr auto EnumNames(ImageType) { return std::array<std::string_view, 3>{"simple", "sliced", "filled"}; }
+enum class FillMethod { horizontal, vertical };
+constexpr auto EnumNames(FillMethod) { return std::array<std::string_view, 2>{"horizontal", "vertical"}; }
+
+class Image : public Graphic {
+public:
+    engine::Sprite sprite;
+    // ("type" in scene data names the component, so the field is imageType.)
+    ImageType imageType = ImageType::simple;
+    FillMethod fillMethod = FillMethod::horizontal;
+    // Horizontal: 0 fills from the left, 1 from the right. Vertical: 0 from the bottom, 1 from the top.
+    int fillOrigin = 0;
+    float fillAmount = 1;  // 0..1
+    bool preserveAspect = false;
+
+    void SetFillAmount(float amount) { fillAmount = amount; }
+    void SetSprite(std::string path) { sprite = {std::move(path)}; }
+
+    void Draw(const engine::DrawContext& context) override;
+
+private:
+    const engine::Texture* Texture(const engine::DrawContext& context);
+    engine::TexturePtr texture_;
+    std::string loadedPath_;
+};
+
+// The part [0, 1] of a rect a fill shows, from the fill origin; for the source region and the destination.
+engine::Rect FilledPart(const engine::Rect& whole, FillMethod method, int origin, float amount);
+// The largest rect of the given aspect (width / height) centred in `area`.
+engine::Rect FitAspect(const engine::Rect& area, float aspect);
+
+}  // namespace ui

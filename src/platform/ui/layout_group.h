@@ -1,0 +1,57 @@
+// LayoutGroup: the shared part of the grid and line layouts - padding, alignment of the children's block,
+// which children take part (active ones with a rect), and placing a child at a spot of the group's rect.
+// A group may also size its own rect to hold its children (fitWidth/fitHeight), so that a scroll view
+// whose content carries it knows how far it scrolls.
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/registry.h"
+#include "platform/ui/alignment.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace ui {
+
+struct RectOffset {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    float Horizontal() const { return left + right; }
+    float Vertical() const { return top + bottom; }
+};
+void Describe(engine::RecordBuilder<RectOffset>& r);
+
+class LayoutGroup : public engine::Component {
+public:
+    ~LayoutGroup() override;
+    RectOffset padding;
+    Alignment childAlignment = Alignment::upperLeft;
+    bool fitWidth = false;
+    bool fitHeight = false;
+
+    // Places the children now (the layout pass calls it every refresh).
+    virtual void ApplyLayout() = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    // Children that take part in the layout: active, with a rect.
+    static bool Takes(const engine::GameObject& child);
+    int CountChildren() const;
+    // Puts a child's rect at `area` (canvas units from the group rect's top-left corner, before scale).
+    static void Place(engine::GameObject& child, const engine::Rect& area);
+    // Resizes the group's own rect along the fitted axes to hold content of this size.
+    void FitTo(engine::Vec2 contentSize);
+};
+
+template <class T>
+void DescribeLayoutGroup(engine::TypeBuilder<T>& t) {
+    t.template Field<RectOffset>("padding", &LayoutGroup::padding);
+    t.template Field<Alignment>("childAlignment", &LayoutGroup::childAlignment);
+    t.template Field<bool>("fitWidth", &LayoutGroup::fitWidth);
+    t.template Field<bool>("fitHeight", &LayoutGroup::fitHeight);
+}
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+// RawImage: a whole texture in a UI rect, tinted by its colour - one handed over at run time (a
+// downloaded promotion icon) or one named by path in scene data. The run-time texture wins; without
+// either it fills its rect with the colour.
+#pragma once
+
+#include <string>
+
+#include "platform/render/renderer.h"
+#include "platform/ui/graphic.h"
+
+namespace ui {
+
+class RawImage : public Graphic {
+public:
+    std::string texturePath;
+    bool preserveAspect = false;
+
+    void SetTexture(engine::TexturePtr texture) { texture_ = std::move(texture); }
+    const engine::TexturePtr& texture() const { return texture_; }
+
+    void Draw(const engine::DrawContext& context) override;
+
+private:
+    engine::TexturePtr texture_;
+    engine::TexturePtr pathTexture_;
+    std::string loadedPath_;
+};
+
+}  // namespace ui

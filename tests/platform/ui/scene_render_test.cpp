@@ -1,0 +1,139 @@
+// A frame of a small scene shows each widget where the scene puts it: plain and sprite images, a nine-
+// sliced panel, filled bars, a label, draw order, hidden objects and turned objects.
+#include "platform/ui/image.h"
+#include "platform/ui/scene_renderer.h"
+#include "platform/ui/text.h"
+#include "ui_fixture.h"
+
+namespace ui::testing {
+namespace {
+
+class SceneRendering : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        // A green picture; a panel whose 100-pixel border is blue around a red middle.
+        WritePng("art/green.png", 8, 8, [](int, int) { return kGreen; });
+        WritePng("art/panel.png", 300, 300, [](int x, int y) { return x < 100 || y < 100 || x >= 200 || y >= 200 ? kBlue : kRed; });
+        engine::SetLogEcho(false);
+    }
+};
+
+// Canvas unit 10 is one pixel of the 108x192 frame.
+constexpr const char* kScene = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+  {"name": "Band", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 200]},
+   "components": [{"type": "Image", "color": "#ff0000"}]},
+  {"name": "Sprite", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [300, 300]},
+   "position": [100, 300, 0], "components": [{"type": "Image", "sprite": "art/green.png"}]},
+  {"name": "Over", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [200, 200]}, "position": [300, 400, 0],
+   "components": [{"type": "Image", "color": "#0000ff"}]},
+  {"name": "Panel", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [600, 400]}, "position": [100, 700, 0],
+   "components": [{"type": "Image", "sprite": {"path": "art/panel.png", "border": [100, 100, 100, 100]}, "imageType": "sliced"}]},
+  {"name": "BarH", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [800, 100]}, "position": [100, 1200, 0],
+   "components": [{"type": "Image", "color": "#00ff00", "imageType": "filled", "fillAmount": 0.25}]},
+  {"name": "BarV", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [100, 400]}, "position": [900, 1300, 0],
+   "components": [{"type": "Image", "sprite": "art/green.png", "imageType": "filled", "fillMethod": "vertical", "fillAmount": 0.5}]},
+  {"name": "Hidden", "active": false, "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [200, 200]}, "position": [600, 300, 0],
+   "components": [{"type": "Image", "color": "#ffffff"}]},
+  {"name": "Label", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [1000, 200]}, "position": [0, 1700, 0],
+   "components": [{"type": "Text", "text": "HELLO", "fontSize": 150, "alignment": "middleCenter", "color": "#ffffff"}]}
+]}]})";
+
+TEST_F(SceneRendering, WidgetsShowWhereTheSceneLaysThemOut) {
+    Load(kScene);
+    const engine::Image frame = Frame();
+    ASSERT_EQ(frame.width, kOutput.w);
+    struct Spot {
+        const char* what;
+        engine::Vec2 canvas;
+        Pixel colour;
+    };
+    const Spot spots[] = {
+        {"band spans the top edge, left", {5, 5}, kRed},
+        {"band spans the top edge, right", {1075, 195}, kRed},
+        {"below the band is clear", {50, 250}, kBlack},
+        {"sprite image", {150, 350}, kGreen},
+        {"later sibling on top", {350, 450}, kBlue},
+        {"sprite outside the overlap", {150, 550}, kGreen},
+        {"sliced border keeps its width", {150, 750}, kBlue},
+        {"sliced border ends at its width", {250, 850}, kRed},
+        {"sliced middle stretches", {400, 900}, kRed},
+        {"sliced border at the far edge", {650, 1050}, kBlue},
+        {"sliced far border ends at its width", {550, 950}, kRed},
+        {"horizontal bar filled from the left", {250, 1250}, kGreen},
+        {"horizontal bar empty past its amount", {350, 1250}, kBlack},
+        {"vertical bar empty at the top", {950, 1450}, kBlack},
+        {"vertical bar filled from the bottom", {950, 1650}, kGreen},
+        {"inactive objects do not draw", {700, 400}, kBlack},
+    };
+    for (const Spot& s : spots) EXPECT_EQ(At(frame, s.canvas), s.colour) << s.what;
+
+    // The label leaves white ink inside its rect, centred.
+    int ink = 0, inkLeft = 0;
+    for (int y = 170; y < 190; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (frame.At(x, y).r > 200) {
+                ++ink;
+                if (x < 20) ++inkLeft;
+            }
+    EXPECT_GT(ink, 20);
+    EXPECT_EQ(inkLeft, 0) << "centred text keeps away from the left edge";
+}
+
+TEST_F(SceneRendering, FillAmountFollowsRuntimeChanges) {
+    Load(kScene);
+    Image& bar = Get<Image>("Canvas/BarH");
+    struct Case {
+        float amount;
+        int origin;
+        int greenColumns;  // of the 80 pixels the bar spans
+        int firstGreen;
+    };
+    for (Case c : {Case{0, 0, 0, -1}, Case{0.5f, 0, 40, 10}, Case{1, 0, 80, 10}, Case{0.25f, 1, 20, 70}, Case{2, 0, 80, 10}}) {
+        bar.SetFillAmount(c.amount);
+        bar.fillOrigin = c.origin;
+        const engine::Image frame = Frame();
+        int green = 0, first = -1;
+        for (int x = 0; x < kOutput.w; ++x)
+            if (frame.At(x, 125) == kGreen) {
+                ++green;
+                if (first < 0) first = x;
+            }
+        EXPECT_EQ(green, c.greenColumns) << "amount " << c.amount << " origin " << c.origin;
+        EXPECT_EQ(first, c.firstGreen) << "amount " << c.amount << " origin " << c.origin;
+    }
+}
+
+TEST_F(SceneRendering, ScaledAndTurnedObjectsDrawAroundTheirPivot) {
+    Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Half", "rect": {"anchor": [0, 0], "pivot": [0.5, 0.5], "size": [400, 400]}, "position": [300, 300, 0],
+       "scale": [0.5, 0.5, 1], "components": [{"type": "Image", "color": "#ff0000"}]},
+      {"name": "Flipped", "rect": {"anchor": [0, 0], "pivot": [0.5, 0.5], "size": [400, 400]}, "position": [800, 300, 0],
+       "rotation": [0, 90, 0], "components": [{"type": "Image", "color": "#ff0000"}]},
+      {"name": "Turned", "rect": {"anchor": [0, 0], "pivot": [0.5, 0.5], "size": [600, 100]}, "position": [540, 1000, 0],
+       "rotation": [0, 0, 90], "components": [{"type": "Image", "sprite": "art/green.png"}]}
+    ]}]})");
+    const engine::Image frame = Frame();
+    EXPECT_EQ(At(frame, {300, 300}), kRed);
+    EXPECT_EQ(At(frame, {300, 150}), kBlack) << "half scale around the centre";
+    EXPECT_EQ(At(frame, {700, 300}), kBlack) << "turned edge-on about y, nothing shows";
+    EXPECT_EQ(At(frame, {545, 750}), kGreen) << "a quarter turn stands the bar upright";
+    EXPECT_EQ(At(frame, {780, 1000}), kBlack);
+}
+
+TEST_F(SceneRendering, MissingArtShowsThePlaceholderAndLogsOnce) {
+    Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Lost", "rect": {"stretch": true}, "components": [{"type": "Image", "sprite": "art/none.png"}]}]}]})");
+    Frame();
+    const engine::Image frame = Frame();
+    int magenta = 0;
+    for (int y = 0; y < kOutput.h; ++y)
+        for (int x = 0; x < kOutput.w; ++x) magenta += frame.At(x, y) == engine::testing::kMagenta;
+    EXPECT_GT(magenta, kOutput.w * kOutput.h / 4);
+    int lines = 0;
+    for (const auto& l : engine::LogLines()) lines += l.find("art/none.png") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
+}  // namespace ui::testing
