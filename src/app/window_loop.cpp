@@ -10,6 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/services.h"
+#include "platform/ui/pointer_input.h"
 
 namespace app {
 namespace {
@@ -21,6 +22,7 @@ constexpr double kTargetFrameSeconds = 1.0 / 60;
 void HandleEvent(const SDL_Event& event, engine::SdlRenderer& renderer) {
     if (event.type == SDL_QUIT) engine::App::Quit();
     renderer.HandleEvent(event);
+    ui::PointerInput::HandleSdlEvent(event);
 }
 }  // namespace
 

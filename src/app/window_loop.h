@@ -1,4 +1,5 @@
-// The game in a window: SDL events, the real clock, the audio device, until the player closes it.
+// The game in a window: SDL events (quit, resize, mouse and touch), the real clock, the audio device,
+// until the player closes it.
 #pragma once
 
 #include "app/command_line.h"

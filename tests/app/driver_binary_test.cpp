@@ -15,47 +15,79 @@ using json = nlohmann::json;
 
 namespace {
 
-constexpr const char* kScene = "DriverTest";
+constexpr const char* kScene = "Showcase";
 
-TEST(DriverBinary, SessionOverASceneAnswersEveryLineAndQuitsCleanly) {
-    DrivenGame game({"--scene", kScene, "--seed", "7"});
+// The pixel at (x, y) of a PNG file, as 0xRRGGBB; -1 when the file is not a readable PNG of that size.
+long PixelOf(const std::filesystem::path& png, int x, int y, int width, int height) {
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    if (!loaded) return -1;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    long pixel = -1;
+    if (rgba && rgba->w == width && rgba->h == height) {
+        const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        pixel = (long(p[0]) << 16) | (long(p[1]) << 8) | p[2];
+    }
+    SDL_FreeSurface(rgba);
+    return pixel;
+}
+
+TEST(DriverBinary, SessionOverTheShowcaseAnswersEveryLineAndQuitsCleanly) {
+    DrivenGame game({"--seed", "7"});  // the first scene of the build
+    const auto shot = [&](const char* name) {
+        const auto file = game.dataFolder().parent_path() / name;
+        const json answer = game.Ask({{"cmd", "screenshot"}, {"file", file.string()}});
+        EXPECT_EQ(answer["ok"], true) << answer;
+        EXPECT_EQ(answer["width"], 1080);
+        EXPECT_EQ(answer["height"], 1920);
+        return file;
+    };
 
     const json first = game.Ask({{"cmd", "step"}, {"frames", 0}});
     EXPECT_EQ(first["ok"], true);
     EXPECT_EQ(first["scene"], kScene);
     EXPECT_EQ(first["frame"], 0) << "no frame runs until a command asks";
-
     const json stepped = game.Ask({{"cmd", "step"}, {"frames", 30}});
     EXPECT_EQ(stepped["frame"], 30);
     EXPECT_NEAR(stepped["time"].get<double>(), 0.5, 1e-4);
     EXPECT_NEAR(game.Ask({{"cmd", "wait"}, {"seconds", 1}})["realtime"].get<double>(), 1.5, 1e-4);
 
-    const json got = game.Ask({{"cmd", "get"}, {"path", "Canvas/Panel/Play"}});
-    EXPECT_EQ(got["ok"], true) << got;
-    EXPECT_EQ(got["activeInHierarchy"], true);
-    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Hidden"}})["activeInHierarchy"], false);
-    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Keeper"}})["persistent"], true);
+    // The panel is hidden; a point inside its white window shows the backdrop.
+    constexpr int kInWindowX = 160, kInWindowY = 680;
+    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Panel"}})["activeInHierarchy"], false);
+    EXPECT_NE(PixelOf(shot("closed.png"), kInWindowX, kInWindowY, 1080, 1920), 0xffffff);
 
-    const auto png = game.dataFolder().parent_path() / "frame.png";
-    const json shot = game.Ask({{"cmd", "screenshot"}, {"file", png.string()}});
-    ASSERT_EQ(shot["ok"], true) << shot;
-    EXPECT_EQ(shot["width"], 1080);
-    EXPECT_EQ(shot["height"], 1920);
-    SDL_Surface* image = IMG_Load(png.string().c_str());
-    ASSERT_NE(image, nullptr) << "the screenshot is a PNG";
-    EXPECT_EQ(image->w, 1080);
-    EXPECT_EQ(image->h, 1920);
-    SDL_FreeSurface(image);
+    // A tap on the open button shows it, through the same routing as a finger.
+    const json tapped = game.Ask({{"cmd", "tap"}, {"path", "Canvas/Buttons/OpenBtn"}});
+    EXPECT_EQ(tapped["hit"], "Canvas/Buttons/OpenBtn") << tapped;
+    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Panel"}})["activeInHierarchy"], true);
+    game.Ask({{"cmd", "step"}});
+    EXPECT_EQ(PixelOf(shot("open.png"), kInWindowX, kInWindowY, 1080, 1920), 0xffffff);
+    // The panel now covers the buttons: a tap on one lands on the panel and clicks nothing.
+    EXPECT_EQ(game.Ask({{"cmd", "tap"}, {"path", "Canvas/Buttons/FillBtn"}})["hit"], "Canvas/Panel");
+    EXPECT_EQ(game.Ask({{"cmd", "tap"}, {"path", "Canvas/Panel/Window/CloseBtn"}})["ok"], true);
+    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Panel"}})["activeInHierarchy"], false);
+    const json hidden = game.Ask({{"cmd", "tap"}, {"path", "Canvas/Panel/Window/CloseBtn"}});
+    EXPECT_EQ(hidden, (json{{"ok", false}, {"error", "Canvas/Panel/Window/CloseBtn is not active"}}));
+
+    // One field, and the buttons the player can see.
+    const json fill = {{"cmd", "get"}, {"path", "Canvas/BarFrame/Bar"}, {"component", "Image"}, {"field", "fillAmount"}};
+    game.Ask({{"cmd", "tap"}, {"path", "Canvas/Buttons/FillBtn"}});
+    EXPECT_EQ(game.Ask(fill)["value"], 1.0);
+    const json buttons = game.Ask({{"cmd", "buttons"}});
+    ASSERT_GE(buttons["buttons"].size(), 3u) << buttons;
+    EXPECT_EQ(buttons["buttons"][0], (json{{"path", "Canvas/Buttons/OpenBtn"},
+                                           {"interactable", true},
+                                           {"calls", {"GameObject.SetActive(true)"}}}));
+    EXPECT_EQ(buttons["buttons"][2]["interactable"], false);
 
     // Bad lines get an answer each and the session goes on.
     const auto malformed = game.Send("{\"cmd\": \"step\", ");
     ASSERT_TRUE(malformed);
     EXPECT_EQ(json::parse(*malformed)["ok"], false);
-    const json unknown = game.Ask({{"cmd", "fly"}});
-    EXPECT_EQ(unknown, (json{{"ok", false}, {"error", "unknown command fly"}}));
-    const json missing = game.Ask({{"cmd", "load"}, {"scene", "NoSuchScene"}});
-    EXPECT_EQ(missing["ok"], false);
-    EXPECT_EQ(game.Ask({{"cmd", "step"}})["frame"], 91) << "still answering after the failures";
+    EXPECT_EQ(game.Ask({{"cmd", "fly"}}), (json{{"ok", false}, {"error", "unknown command fly"}}));
+    EXPECT_EQ(game.Ask({{"cmd", "load"}, {"scene", "NoSuchScene"}})["ok"], false);
+    EXPECT_EQ(game.Ask({{"cmd", "step"}})["frame"], 92) << "still answering after the failures";
 
     // The failed load was logged: on standard error and in the log the driver reads, never on stdout.
     bool logged = false;
@@ -78,7 +110,7 @@ TEST(DriverBinary, EndOfInputEndsTheSession) {
 }
 
 TEST(DriverBinary, AnswersAppearOnlyOnStandardOutput) {
-    const GameRun run = RunGame({"--headless", "--drive", "--scene", kScene},
+    const GameRun run = RunGame({"--headless", "--drive"},
                                 "{\"cmd\":\"load\",\"scene\":\"Missing\"}\nnot json\n{\"cmd\":\"tree\"}\n");
     EXPECT_EQ(run.exitCode, 0);
     int lines = 0;
