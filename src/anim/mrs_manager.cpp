@@ -1,6 +1,7 @@
 // The animator's channels, their tween requests and the repeat-delay routine they share.
 #include "anim/mrs_manager.h"
 
+#include "anim/timed_wait.h"
 #include "anim/value_name.h"
 #include "platform/engine/object.h"
 #include "platform/engine/random.h"
@@ -14,7 +15,6 @@ using engine::Routine;
 using engine::Tweens;
 using engine::TweenSettings;
 using engine::Vec3;
-using engine::WaitRealSeconds;
 using engine::WaitSeconds;
 
 namespace {
@@ -121,10 +121,7 @@ Routine MRS_Manager::ScaleDelayManager() {
 // The references point at this component's own members, which outlive the routine it owns.
 Routine MRS_Manager::RepeatDelayManager(bool& canRun, bool& setDelay, engine::TweenHandle& tween,
                                         RepeatDelayPlan (MRS_Manager::*plan)() const) {
-    if (isInitialDelay) {
-        if ((this->*plan)().ignoreTimeScale) co_await WaitRealSeconds(initialDelay);
-        else co_await WaitSeconds(initialDelay);
-    }
+    if (isInitialDelay) co_await WaitFor(initialDelay, (this->*plan)().ignoreTimeScale);
     {
         const RepeatDelayPlan p = (this->*plan)();
         // Repeat pauses count game time, so a real-time tween gets none.
