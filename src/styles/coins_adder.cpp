@@ -1,0 +1,97 @@
+// The coin counter's triggers and its counting routine.
+#include "styles/coins_adder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/save_data.h"
+#include "core/save_load.h"
+#include "flow/game_manager.h"
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+
+namespace styles {
+
+CoinSteps SplitCoins(std::int32_t amount, std::int32_t iterations) {
+    // Fewer than one step would divide by zero; a scene value below 1 counts as one step.
+    iterations = std::max(iterations, 1);
+    CoinSteps split{amount / iterations, amount % iterations, iterations};
+    // An amount smaller than the step count goes one coin at a time.
+    if (split.per == 0) split = {1, 0, amount};
+    return split;
+}
+
+void CoinsAdder::Start() {
+    GameManager::LoadSaveOnce();
+    if (coins) coins->SetText(std::to_string(SaveData::Instance().Coins));
+}
+
+void CoinsAdder::Update() {
+    if (addNow) {
+        totalCoins = SaveData::Instance().Coins;
+        addNow = false;
+        StartRoutine(CoinsAddition());
+        if (coinsAnim) coinsAnim->SetActive(true);
+    }
+    if (resetNow) {
+        resetNow = false;
+        ResetVlaues();
+    }
+}
+
+void CoinsAdder::ResetVlaues() {
+    totalCoins = 0;
+    addCoins = 0;
+}
+
+// A counter that goes away (hidden, switched off, unloaded) ends its counts: what they still had to
+// add goes in at once.
+void CoinsAdder::OnDisable() {
+    if (uncredited_ == 0) return;
+    StopAllRoutines();
+    Credit(uncredited_);
+    ShowTotal();
+    if (coinSound) coinSound->Stop();
+    Tarn_SaveLoad::SaveProgress();
+}
+
+void CoinsAdder::Credit(std::int32_t amount) {
+    totalCoins += amount;
+    SaveData::Instance().Coins += amount;
+    uncredited_ -= amount;
+}
+
+void CoinsAdder::ShowTotal() {
+    if (coins) coins->SetText(std::to_string(totalCoins));
+}
+
+engine::Routine CoinsAdder::CoinsAddition() {
+    // The split is fixed when the count starts: a reset or a second count does not change what this one credits.
+    const CoinSteps split = SplitCoins(addCoins, doItrations);
+    uncredited_ += split.per * std::max(split.steps, 0) + split.remainder;
+    if (coinSound) coinSound->Play();
+    for (std::int32_t i = 0; i < split.steps; ++i) {
+        Credit(split.per);
+        ShowTotal();
+        co_await engine::WaitRealSeconds(0.1f);
+    }
+    Credit(split.remainder);
+    ShowTotal();
+    if (coinSound) coinSound->Stop();
+    Tarn_SaveLoad::SaveProgress();
+    if (coinsAnim) coinsAnim->SetActive(false);
+}
+
+STYLEDUEL_COMPONENT(CoinsAdder) {
+    t.Field("coins", &CoinsAdder::coins);
+    t.Field("totalCoins", &CoinsAdder::totalCoins);
+    t.Field("addCoins", &CoinsAdder::addCoins);
+    t.Field("doItrations", &CoinsAdder::doItrations);
+    t.Field("addNow", &CoinsAdder::addNow);
+    t.Field("resetNow", &CoinsAdder::resetNow);
+    t.Field("coinSound", &CoinsAdder::coinSound);
+    t.Field("coinsAnim", &CoinsAdder::coinsAnim);
+    t.Method("ResetVlaues", &CoinsAdder::ResetVlaues);
+}
+
+}  // namespace styles

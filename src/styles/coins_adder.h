@@ -1,0 +1,47 @@
+// CoinsAdder: credits a coin reward to the balance while the counter on screen counts it up in steps of
+// a tenth of a real second (it counts on while the game is paused), with a coin sound and an animation,
+// then saves. Users set `addCoins` and raise `addNow`; the counter notices on its next frame. A counter
+// switched off or unloaded mid-count credits what is left at once and saves, so no reward is lost.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/audio/audio_source.h"
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+#include "platform/ui/text.h"
+
+namespace styles {
+
+class CoinsAdder : public engine::Component {
+public:
+    engine::Handle<ui::Text> coins;  // shows the counter
+    std::int32_t totalCoins = 0;     // the value shown; the balance when a count starts
+    std::int32_t addCoins = 0;       // the amount to credit
+    std::int32_t doItrations = 10;   // equal steps a count is split into
+    bool addNow = false;             // trigger: start a count on the next frame
+    bool resetNow = false;           // trigger: clear the shown value and the amount on the next frame
+    engine::Handle<engine::AudioSource> coinSound;
+    engine::Handle<engine::GameObject> coinsAnim;
+
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+    engine::Routine CoinsAddition();
+    void ResetVlaues();
+
+private:
+    void ShowTotal();
+    void Credit(std::int32_t amount);
+    std::int32_t uncredited_ = 0;  // coins that running counts have yet to add
+};
+
+// How a count is split: `steps` steps of `per` coins, then `remainder`, so exactly the amount is credited.
+struct CoinSteps {
+    std::int32_t per = 0, remainder = 0, steps = 0;
+    bool operator==(const CoinSteps&) const = default;
+};
+CoinSteps SplitCoins(std::int32_t amount, std::int32_t iterations);
+
+}  // namespace styles

@@ -1,0 +1,226 @@
+// The coin counter: how an amount is split into steps, the shown sequence in real-time tenths of a
+// second (also while the game is paused), resets and overlapping counts, and what reaches the save file.
+#include "styles/coins_adder.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/save_data.h"
+#include "core/save_load.h"
+#include "flow/game_manager.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/clip_cache.h"
+#include "platform/engine/time.h"
+#include "platform/engine/world.h"
+#include "platform/services.h"
+#include "support/engine_fixture.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+using engine::GameObject;
+using engine::World;
+using styles::CoinsAdder;
+using styles::CoinSteps;
+
+struct SplitCase {
+    int amount, iterations;
+    CoinSteps split;
+};
+
+class CoinSplit : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(CoinSplit, CreditsExactlyTheAmount) {
+    const SplitCase& c = GetParam();
+    EXPECT_EQ(styles::SplitCoins(c.amount, c.iterations), c.split);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, CoinSplit,
+                         testing::Values(SplitCase{3000, 10, {300, 0, 10}}, SplitCase{2000, 10, {200, 0, 10}},
+                                         SplitCase{3000, 7, {428, 4, 7}}, SplitCase{9, 10, {1, 0, 9}},
+                                         SplitCase{5, 10, {1, 0, 5}}, SplitCase{0, 10, {1, 0, 0}},
+                                         // a scene value below one step counts as one step
+                                         SplitCase{750, 0, {750, 0, 1}}));
+
+class CoinCounter : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        saved_ = engine::Services::Get();
+        engine::Services::Get().audio = &mixer_;
+        engine::Services::Get().clips = &clips_;
+        data_ = std::make_unique<TempDataFolder>();
+        GameManager::Instance().Initialized = false;
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        engine::Services::Get() = saved_;
+        data_.reset();
+        GameManager::Instance().Initialized = false;
+        EngineTest::TearDown();
+    }
+    // A counter with its text, looping coin sound and animation, started on a balance.
+    CoinsAdder* Make(int balance) {
+        GameObject* root = World::Get().CreateObject("Reward");
+        GameObject* label = World::Get().CreateObject("Coins", root);
+        text = label->AddComponent<ui::Text>();
+        anim = World::Get().CreateObject("CoinsAnim", root);
+        anim->SetActive(false);
+        sound = World::Get().CreateObject("CoinSFX", root)->AddComponent<engine::AudioSource>();
+        sound->clip = {"audio/coin_count.wav"};
+        sound->loop = true;
+        sound->playOnAwake = false;
+        auto* adder = root->AddComponent<CoinsAdder>();
+        adder->coins = text;
+        adder->coinSound = sound;
+        adder->coinsAnim = anim;
+        Step(1);  // first frame: the save is loaded and the balance shown
+        SaveData::Instance().Coins = balance;
+        return adder;
+    }
+    // Runs frames and keeps every value the text showed, in order.
+    void Watch(float seconds, float dt = 1.0f / 60) {
+        for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) {
+            Step(1, dt);
+            if (shown.empty() || shown.back() != text->text) {
+                shown.push_back(text->text);
+                shownAt.push_back(engine::Time::realtimeSinceStartup());
+            }
+        }
+    }
+    int SavedCoins() const {
+        return nlohmann::json::parse(ReadFile(Tarn_SaveLoad::FilePath())).at("Coins").get<int>();
+    }
+    ui::Text* text = nullptr;
+    GameObject* anim = nullptr;
+    engine::AudioSource* sound = nullptr;
+    std::vector<std::string> shown;
+    std::vector<double> shownAt;
+
+private:
+    engine::Services saved_;
+    engine::AudioMixer mixer_{engine::AudioMixer::Mode::Simulated};
+    engine::ClipCache clips_{mixer_};
+    std::unique_ptr<TempDataFolder> data_;
+};
+
+TEST_F(CoinCounter, FirstFrameLoadsTheSaveAndShowsTheBalance) {
+    Make(0);
+    EXPECT_TRUE(GameManager::Instance().Initialized);
+    EXPECT_EQ(text->text, std::to_string(SaveData().Coins)) << "a new game starts with the default balance";
+}
+
+TEST_F(CoinCounter, CountsTwoThousandOntoFiveHundredInRealTimeTenthsWhilePaused) {
+    CoinsAdder* adder = Make(500);
+    engine::Time::SetTimeScale(0);
+    adder->addCoins = 2000;
+    adder->addNow = true;
+    Watch(1.5f);
+    EXPECT_EQ(shown, (std::vector<std::string>{"700", "900", "1100", "1300", "1500", "1700", "1900", "2100", "2300",
+                                               "2500"}));
+    for (std::size_t i = 1; i < shownAt.size(); ++i) EXPECT_NEAR(shownAt[i] - shownAt[i - 1], 0.1, 0.02);
+    EXPECT_EQ(SaveData::Instance().Coins, 2500);
+    EXPECT_EQ(SavedCoins(), 2500);
+    EXPECT_FALSE(adder->addNow);
+}
+
+TEST_F(CoinCounter, ShowsTheAnimationAndPlaysTheSoundOnlyWhileCounting) {
+    CoinsAdder* adder = Make(0);
+    adder->addCoins = 1000;
+    adder->addNow = true;
+    Step(2);
+    EXPECT_TRUE(anim->activeSelf());
+    EXPECT_TRUE(sound->isPlaying());
+    Watch(1.2f);
+    EXPECT_FALSE(anim->activeSelf());
+    EXPECT_FALSE(sound->isPlaying());
+}
+
+struct StepCase {
+    int amount, iterations;
+    std::vector<std::string> shown;
+};
+
+class CoinCounterSteps : public CoinCounter, public testing::WithParamInterface<StepCase> {};
+
+TEST_P(CoinCounterSteps, ShowsEachStepThenTheRemainder) {
+    CoinsAdder* adder = Make(0);
+    adder->doItrations = GetParam().iterations;
+    adder->addCoins = GetParam().amount;
+    adder->addNow = true;
+    Watch(1.5f);
+    EXPECT_EQ(shown, GetParam().shown);
+    EXPECT_EQ(SavedCoins(), GetParam().amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, CoinCounterSteps,
+    testing::Values(StepCase{9, 10, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+                    StepCase{3000, 7, {"428", "856", "1284", "1712", "2140", "2568", "2996", "3000"}}));
+
+TEST_F(CoinCounter, AnAmountOfZeroStillSaves) {
+    CoinsAdder* adder = Make(0);
+    SaveData::Instance().Coins = 777;  // changed in memory only
+    adder->addNow = true;
+    Step(3);
+    EXPECT_EQ(SavedCoins(), 777);
+    EXPECT_FALSE(sound->isPlaying());
+}
+
+TEST_F(CoinCounter, ResetMidCountRestartsTheShownValueButCreditsEverything) {
+    CoinsAdder* adder = Make(100);
+    adder->addCoins = 1000;
+    adder->addNow = true;
+    Watch(0.25f);  // three steps: 400 shown
+    ASSERT_EQ(text->text, "400");
+    adder->resetNow = true;
+    Watch(1);
+    EXPECT_EQ(adder->addCoins, 0);
+    EXPECT_EQ(text->text, "700") << "0 plus the seven remaining steps";
+    EXPECT_EQ(SaveData::Instance().Coins, 1100);
+    EXPECT_EQ(SavedCoins(), 1100);
+}
+
+TEST_F(CoinCounter, TwoOverlappingCountsBothCreditAndEachSaves) {
+    CoinsAdder* adder = Make(0);
+    adder->addCoins = 1000;
+    adder->addNow = true;
+    Watch(0.35f);  // four steps of the first count
+    adder->addNow = true;
+    Watch(0.7f);   // the first count is over, the second is not
+    const int afterFirst = SavedCoins();
+    EXPECT_GT(afterFirst, 1000);
+    EXPECT_LT(afterFirst, 2000);
+    Watch(0.6f);
+    EXPECT_EQ(SaveData::Instance().Coins, 2000);
+    EXPECT_EQ(SavedCoins(), 2000);
+}
+
+TEST_F(CoinCounter, ACounterHiddenMidCountCreditsTheRestAtOnce) {
+    CoinsAdder* adder = Make(50);
+    adder->addCoins = 1000;
+    adder->addNow = true;
+    Watch(0.25f);
+    adder->gameObject().SetActive(false);
+    EXPECT_EQ(SaveData::Instance().Coins, 1050);
+    EXPECT_EQ(SavedCoins(), 1050);
+    adder->gameObject().SetActive(true);
+    Run(1.5f);
+    EXPECT_EQ(SaveData::Instance().Coins, 1050) << "nothing is credited twice";
+}
+
+TEST_F(CoinCounter, ACounterSwitchedOffMidCountDoesNotCreditTwice) {
+    CoinsAdder* adder = Make(0);
+    adder->addCoins = 500;
+    adder->addNow = true;
+    Watch(0.15f);
+    adder->SetEnabled(false);
+    EXPECT_EQ(SaveData::Instance().Coins, 500);
+    Run(1.5f);
+    EXPECT_EQ(SaveData::Instance().Coins, 500);
+    EXPECT_EQ(SavedCoins(), 500);
+}
+
+}  // namespace
