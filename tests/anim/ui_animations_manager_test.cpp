@@ -1,0 +1,184 @@
+// The entrance sequence: items hidden, then growing in one after another, the fade in steps, the
+// closing group, replays, real-time entrances while paused and empty slots.
+#include "anim/ui_animations_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/engine/time.h"
+#include "platform/engine/world.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/image.h"
+#include "support/engine_fixture.h"
+
+namespace {
+using anim::UIAnimationsManager;
+using engine::GameObject;
+using engine::Time;
+using engine::Vec3;
+using engine::World;
+
+class Entrance : public testing_support::EngineTest {
+protected:
+    void TearDown() override {
+        engine::Tweens::Clear();
+        EngineTest::TearDown();
+    }
+    // A panel with `count` items (each with an image) and one closing item, configured before it shows.
+    template <class Configure>
+    UIAnimationsManager* Make(int count, Configure configure) {
+        panel = World::Get().CreateObject("Panel");
+        panel->SetActive(false);
+        auto* m = panel->AddComponent<UIAnimationsManager>();
+        for (int i = 0; i < count; ++i) {
+            GameObject* item = World::Get().CreateObject("Item" + std::to_string(i), panel);
+            item->AddComponent<ui::Image>();
+            items.push_back(item);
+            m->scaleAbleItems.push_back(item);
+        }
+        closing = World::Get().CreateObject("Closing", panel);
+        m->nonScaleAbleItems.push_back(closing);
+        configure(*m);
+        panel->SetActive(true);
+        return m;
+    }
+    // Runs until `seconds` of real time and notes when each item first became active.
+    std::vector<double> StartTimes(float seconds) {
+        std::vector<double> at(items.size(), -1);
+        for (int f = 0, n = static_cast<int>(seconds * 60 + 0.5f); f < n; ++f) {
+            for (std::size_t i = 0; i < items.size(); ++i)
+                if (at[i] < 0 && items[i]->activeSelf()) at[i] = Time::realtimeSinceStartup();
+            Step(1);
+        }
+        return at;
+    }
+    static float Alpha(GameObject* item) { return item->GetComponent<ui::Image>()->color.a; }
+    GameObject* panel = nullptr;
+    GameObject* closing = nullptr;
+    std::vector<GameObject*> items;
+};
+
+TEST_F(Entrance, ThreeItemsStartAThirdOfASecondApartAndTheCycleIs3Point9) {
+    UIAnimationsManager* m = Make(3, [](UIAnimationsManager&) {});
+    EXPECT_FLOAT_EQ(m->loopDelay, 3.9f);
+    EXPECT_TRUE(items[0]->activeSelf()) << "the first item starts at once";
+    EXPECT_FALSE(items[1]->activeSelf());
+    EXPECT_FALSE(closing->activeSelf());
+    EXPECT_EQ(items[1]->localScale, Vec3{});
+    const auto at = StartTimes(1);
+    const double expected[] = {0, 0.3, 0.6};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(at[i], expected[i], 1.5 / 60) << "item " << i;
+    // Each grows over one second from its start, on a linear ease.
+    EXPECT_EQ(items[0]->localScale, Vec3::One());
+    EXPECT_NEAR(items[1]->localScale.x, 0.7f, 0.05f);
+    EXPECT_NEAR(items[2]->localScale.x, 0.4f, 0.05f);
+    EXPECT_TRUE(closing->activeSelf()) << "the closing group shows after the last item's pause";
+    Run(0.7f);
+    EXPECT_EQ(items[2]->localScale, Vec3::One());
+}
+
+TEST_F(Entrance, FadeRisesInSixtyStepsPerAppearTimeAndTakesItsSquare) {
+    for (float appearTime : {1.0f, 2.0f}) {
+        items.clear();
+        Make(1, [&](UIAnimationsManager& m) {
+            m.alphaChange = true;
+            m.appearTime = appearTime;
+        });
+        GameObject* item = items[0];
+        EXPECT_EQ(item->GetComponent<ui::Image>()->color, (engine::Color{0, 0, 0, 0}));
+        int changes = 0;
+        float last = Alpha(item);
+        const float duration = appearTime * appearTime;
+        for (int f = 0; f < static_cast<int>(duration * 60) + 5; ++f) {
+            Step(1);
+            if (Alpha(item) != last) {
+                ++changes;
+                last = Alpha(item);
+            }
+            if (f == static_cast<int>(duration * 30)) {
+                EXPECT_NEAR(Alpha(item), 0.5f, 0.03f) << appearTime;
+            }
+        }
+        EXPECT_EQ(changes, static_cast<int>(appearTime * 60));
+        EXPECT_NEAR(Alpha(item), 1, 1e-4f);
+        EXPECT_EQ(item->GetComponent<ui::Image>()->color.r, 1) << "the fade forces white";
+        World::Get().Destroy(panel);
+        Step(1);
+    }
+}
+
+TEST_F(Entrance, FromToStartsHiddenAndTransparentThenOpaqueFromHalfSize) {
+    Make(2, [](UIAnimationsManager& m) {
+        m.fromTo = true;
+        m.scaleFrom = {0.5f, 0.5f, 0.5f};
+        m.scaleTo = {1, 1, 1};
+    });
+    EXPECT_EQ(items[1]->localScale, (Vec3{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(Alpha(items[1]), 0);
+    EXPECT_FALSE(items[1]->activeSelf());
+    Run(0.35f);
+    EXPECT_TRUE(items[1]->activeSelf());
+    EXPECT_EQ(items[1]->GetComponent<ui::Image>()->color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_GT(items[1]->localScale.x, 0.5f);
+    EXPECT_LT(items[1]->localScale.x, 0.6f);
+}
+
+TEST_F(Entrance, RealTimeEntranceRunsWhilePausedButTurnsDoNot) {
+    Time::SetTimeScale(0);
+    Make(2, [](UIAnimationsManager& m) {
+        m.ignoreTime = true;
+        m.animationType = anim::AnimationType::forthAnimType;
+        m.noOfRotations = 90;
+    });
+    const auto at = StartTimes(1.5f);
+    EXPECT_NEAR(at[1], 0.3, 1.5 / 60);
+    EXPECT_EQ(items[0]->localScale, Vec3::One());
+    EXPECT_EQ(items[0]->localEuler.z, 0) << "the turn runs in game time";
+    Time::SetTimeScale(1);
+    Run(1.1f);
+    EXPECT_NEAR(items[0]->localEuler.z, 90, 1e-3f);
+    EXPECT_EQ(items[0]->localEuler.x, 0);
+}
+
+TEST_F(Entrance, GameTimeEntranceHoldsWhilePaused) {
+    Time::SetTimeScale(0);
+    Make(2, [](UIAnimationsManager&) {});
+    Run(1);
+    EXPECT_FALSE(items[1]->activeSelf());
+    EXPECT_EQ(items[0]->localScale, Vec3{});
+}
+
+TEST_F(Entrance, WithoutScalableItemsTheClosingGroupStaysHidden) {
+    Make(0, [](UIAnimationsManager&) {});
+    Run(2);
+    EXPECT_FALSE(closing->activeSelf());
+}
+
+TEST_F(Entrance, AnEmptySlotCostsNoPause) {
+    UIAnimationsManager* m = Make(2, [](UIAnimationsManager&) {});
+    m->scaleAbleItems.insert(m->scaleAbleItems.begin() + 1, nullptr);
+    panel->SetActive(false);
+    panel->SetActive(true);
+    const auto at = StartTimes(1);
+    EXPECT_NEAR(at[1], 0.3, 1.5 / 60);
+}
+
+TEST_F(Entrance, ReplaysEveryCycleAndOnRefresh) {
+    UIAnimationsManager* m = Make(1, [](UIAnimationsManager& m) {
+        m.inLoop = true;
+        m.initialDelay = 0.2f;  // counts towards the cycle without an initial wait
+    });
+    EXPECT_FLOAT_EQ(m->loopDelay, 1.5f);
+    Run(1.4f);
+    EXPECT_EQ(items[0]->localScale, Vec3::One());
+    Run(0.15f);
+    EXPECT_LT(items[0]->localScale.x, 0.2f) << "the cycle restarted the entrance";
+    Run(1.2f);
+    m->reFresh = true;
+    Step(1);
+    EXPECT_FALSE(m->reFresh);
+    EXPECT_LT(items[0]->localScale.x, 0.1f);
+}
+
+}  // namespace
