@@ -1,0 +1,48 @@
+#include "flow/splash_screen.h"
+
+#include "core/games_info.h"
+#include "core/save_load.h"
+#include "flow/game_manager.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/engine/app.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/time.h"
+
+void Describe(engine::RecordBuilder<SplashProperties>& r) {
+    r.Field("splashImage", &SplashProperties::splashImage);
+    r.Field("fillBar", &SplashProperties::fillBar);
+    r.Field("waitTime", &SplashProperties::waitTime);
+    r.Field("nextScene", &SplashProperties::nextScene);
+}
+
+STYLEDUEL_COMPONENT(Tarn_SplashScreen) {
+    t.Field("splashProps", &Tarn_SplashScreen::splashProps);
+}
+
+void Tarn_SplashScreen::Start() {
+    // A previous scene may have left the game paused.
+    engine::Time::SetTimeScale(1);
+    engine::AudioListener::SetPause(false);
+    if (!GameManager::Instance().Initialized) InitializeGame();
+    if (splashProps.fillBar) splashProps.fillBar->fillAmount = 0;
+    fillNow = true;
+    engine::App::KeepDisplayAwake();
+}
+
+void Tarn_SplashScreen::Update() {
+    if (!fillNow || !splashProps.fillBar) return;
+    ui::Image& bar = *splashProps.fillBar;
+    bar.fillAmount += engine::Time::deltaTime() / splashProps.waitTime;
+    if (bar.fillAmount < 1) return;
+    fillNow = false;
+    // Whatever the promotion feed has said by now decides; before it arrives the app moves on.
+    if (GamesInfo::Instance().adsData.quitGame)
+        engine::App::Quit();
+    else
+        LoadScene(splashProps.nextScene);
+}
+
+void Tarn_SplashScreen::InitializeGame() {
+    Tarn_SaveLoad::LoadProgress();
+    GameManager::Instance().Initialized = true;
+}
