@@ -1,0 +1,71 @@
+// The consent scene as it ships: its buttons, tapped where a player would tap them, reach the screen.
+#include <gtest/gtest.h>
+
+#include "flow/game_manager.h"
+#include "platform/engine/app.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/world.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/pointer_input.h"
+#include "support/engine_fixture.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+class ConsentScene : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GameManager::Instance() = GameManager();
+        savedRoots_ = engine::Resources::Roots();
+        engine::Resources::SetRoots(engine::Resources::DefaultRoots());
+        engine::App::SetRecordLinks(true);
+        ui::PointerInput::Reset();
+        ASSERT_TRUE(engine::SceneManager::LoadNow("Consent"));
+        Step(1);
+    }
+    void TearDown() override {
+        engine::App::SetRecordLinks(false);
+        engine::Resources::SetRoots(savedRoots_);
+        EngineTest::TearDown();
+    }
+    static void Tap(std::string_view path) {
+        engine::GameObject* target = engine::World::Get().FindPath(path);
+        ASSERT_NE(target, nullptr) << path;
+        ui::PointerInput::Tap(*ui::Canvas::ScreenCenterOf(*target));
+        Step(1);
+    }
+    static bool DialogShown() { return engine::World::Get().FindPath("Canvas/Dialog")->activeSelf(); }
+
+    TempDataFolder folder;
+
+private:
+    std::vector<std::filesystem::path> savedRoots_;
+};
+
+TEST_F(ConsentScene, PolicyLinksOpenAndTheDialogStays) {
+    ASSERT_TRUE(DialogShown());
+    Tap("Canvas/Dialog/Card/PrivacyPolicy");
+    Tap("Canvas/Dialog/Card/Terms");
+    ASSERT_EQ(engine::App::OpenedLinks().size(), 2u);
+    EXPECT_NE(engine::App::OpenedLinks()[0].find("privacy"), std::string::npos);
+    EXPECT_NE(engine::App::OpenedLinks()[1].find("terms"), std::string::npos);
+    EXPECT_TRUE(DialogShown());
+    EXPECT_EQ(engine::SceneManager::ActiveScene(), "Consent");
+}
+
+TEST_F(ConsentScene, NoOpensTheSplashAndStoresNothing) {
+    Tap("Canvas/Dialog/Card/No");
+    EXPECT_EQ(engine::SceneManager::ActiveScene(), "MySplashScreen");
+    EXPECT_EQ(storage::PreferenceStore(folder / "Preferences.json").GetInt("IsFirstTime", -1), -1);
+}
+
+TEST_F(ConsentScene, YesOpensTheSplashAndStoresConsent) {
+    Tap("Canvas/Dialog/Card/Yes");
+    EXPECT_EQ(engine::SceneManager::ActiveScene(), "MySplashScreen");
+    EXPECT_EQ(storage::PreferenceStore(folder / "Preferences.json").GetInt("IsFirstTime"), 1);
+}
+
+}  // namespace
