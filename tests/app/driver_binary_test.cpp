@@ -33,7 +33,7 @@ long PixelOf(const std::filesystem::path& png, int x, int y, int width, int heig
 }
 
 TEST(DriverBinary, SessionOverTheShowcaseAnswersEveryLineAndQuitsCleanly) {
-    DrivenGame game({"--seed", "7"});  // the first scene of the build
+    DrivenGame game({"--scene", kScene, "--seed", "7"});  // the build itself starts on the consent screen
     const auto shot = [&](const char* name) {
         const auto file = game.dataFolder().parent_path() / name;
         const json answer = game.Ask({{"cmd", "screenshot"}, {"file", file.string()}});

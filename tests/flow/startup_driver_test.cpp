@@ -26,9 +26,10 @@ TEST(StartupDriver, AFreshFolderAsksForConsentThenSplashThenTitle) {
     EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Dialog"}})["active"], true);
     EXPECT_FALSE(std::filesystem::exists(folder / "SavedGame.json")) << "the consent screen does not load the save";
 
-    ASSERT_EQ(game.Ask({{"cmd", "call"}, {"path", "Consent"}, {"component", "Tarn_ConsentScript"}, {"method", "No"}})["ok"], true);
-    EXPECT_EQ(game.Ask({{"cmd", "step"}})["scene"], "MySplashScreen");  // the new scene starts next frame
-    game.Ask({{"cmd", "step"}});
+    const json tapped = game.Ask({{"cmd", "tap"}, {"path", "Canvas/Dialog/Card/No"}});
+    ASSERT_EQ(tapped["hit"], "Canvas/Dialog/Card/No") << tapped;
+    EXPECT_EQ(game.Ask({{"cmd", "step"}})["scene"], "MySplashScreen");  // loaded at the end of the frame
+    game.Ask({{"cmd", "step"}});                                         // and started in the next
     EXPECT_TRUE(std::filesystem::exists(folder / "SavedGame.json")) << "the splash loads the save as it starts";
     EXPECT_TRUE(Logged(game, "New Game Creation Successful --> "));
     EXPECT_EQ(game.Ask({{"cmd", "game"}})["value"]["Initialized"], true);
