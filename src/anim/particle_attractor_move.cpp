@@ -11,7 +11,10 @@
 
 namespace anim {
 
-void particleAttractorMove::Start() { ps = gameObject().GetComponent<engine::ParticleSystem>(); }
+void particleAttractorMove::Start() {
+    // The system on this object; a scene that names another one keeps it when this object has none.
+    if (auto* own = gameObject().GetComponent<engine::ParticleSystem>()) ps = own;
+}
 
 void particleAttractorMove::Update() {
     engine::ParticleSystem* system = ps.get();

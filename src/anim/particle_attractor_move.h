@@ -13,7 +13,7 @@ namespace anim {
 
 class particleAttractorMove : public engine::Component {
 public:
-    engine::Handle<engine::ParticleSystem> ps;     // taken from this object on the first frame
+    engine::Handle<engine::ParticleSystem> ps;     // the system on this object, taken on the first frame
     std::vector<engine::Particle> m_Particles;      // live particles read this frame
     engine::Handle<engine::GameObject> target;      // where the particles are pulled
     float speed = 5;                                // world units per second
