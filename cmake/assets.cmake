@@ -1,7 +1,8 @@
 # Bakes the game's art and sounds into ${CMAKE_BINARY_DIR}/baked, the first asset root the game searches.
 # Art: tools/art/generate.py turns the data files under assets/art/ into SVG sources (at configure time, and
-# again whenever a generator script or data file changes); each SVG then bakes to PNG with rsvg-convert as
-# its own build rule, so only changed sources re-bake and the bake runs in parallel.
+# again whenever a generator script or data file changes), with the manifest and the girl's scene template
+# (baked/art/girl.json: her layer images at their slot rects, in layer order); each SVG then bakes to PNG
+# with rsvg-convert as its own build rule, so only changed sources re-bake and the bake runs in parallel.
 # Sounds: tools/audio/synth.py renders each recipe of assets/audio/sounds.json to baked/audio/<name>.wav.
 # Fonts: the Quicksand family is copied to baked/fonts/.
 # `contact_sheets` (not built by default) renders the review sheets into ${CMAKE_BINARY_DIR}/contact_sheets.
@@ -20,7 +21,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${STYLEDUEL_ART_I
 execute_process(
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/art/generate.py
           --out ${STYLEDUEL_ART_SVG} --sheets ${STYLEDUEL_SHEET_SVG}
-          --manifest ${STYLEDUEL_BAKED}/art/manifest.json
+          --manifest ${STYLEDUEL_BAKED}/art/manifest.json --girl ${STYLEDUEL_BAKED}/art/girl.json
   RESULT_VARIABLE art_result OUTPUT_VARIABLE art_output ERROR_VARIABLE art_error)
 if(NOT art_result EQUAL 0)
   message(FATAL_ERROR "Art generator failed:\n${art_output}${art_error}")
@@ -83,12 +84,19 @@ add_custom_target(styleduel_assets ALL
   DEPENDS ${STYLEDUEL_BAKED_PNGS} ${STYLEDUEL_BAKED_SOUNDS} ${STYLEDUEL_BAKED_FONTS})
 # The game and the tests may be defined after this file (fragments load in name order): wire them up at
 # the end of the directory.
+# Screenshot tests read their stored expectations from tests/assets/expected and leave what they saw on a
+# mismatch in ${CMAKE_BINARY_DIR}/test-output.
 function(styleduel_assets_wire)
   foreach(target styleduel styleduel_tests)
     if(TARGET ${target})
       add_dependencies(${target} styleduel_assets)
     endif()
   endforeach()
+  if(TARGET styleduel_tests)
+    target_compile_definitions(styleduel_tests PRIVATE
+      STYLEDUEL_EXPECTED_DIR="${CMAKE_SOURCE_DIR}/tests/assets/expected"
+      STYLEDUEL_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
+  endif()
 endfunction()
 cmake_language(DEFER CALL styleduel_assets_wire)
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes every SVG art source of the game from the data files under assets/art/: item sprites of the
 wardrobes, the girls' base looks, backgrounds, the UI kit and particles; and, on request, the contact
-sheets and outfit previews used to review the art, and the manifest that scenes and tests read.
+sheets and outfit previews used to review the art, the manifest that scenes and tests read, and the
+girl template that scenes dress (one layer image per category at its slot rect, in layer order).
 
-Usage: generate.py --out DIR [--sheets DIR] [--manifest FILE]
+Usage: generate.py --out DIR [--sheets DIR] [--manifest FILE] [--girl FILE]
 Files are rewritten only when their content changes, so an incremental bake redoes only what moved."""
 
 import argparse
@@ -123,7 +124,7 @@ def sprite_paths(mode, cat, n):
     return ["sprites/%s/%s/%02d.png" % (mode, cat, i + 1) for i in range(n)]
 
 
-def build(out_dir, sheets_dir, manifest_path):
+def build(out_dir, sheets_dir, manifest_path, girl_path=None):
     style = load("style.json")
     slots = style["slots"]
     fw, fh = style["figure"]
@@ -161,7 +162,31 @@ def build(out_dir, sheets_dir, manifest_path):
         sw_.prune()
     if manifest_path:
         write_manifest(manifest_path, style, ward, extra)
+    if girl_path:
+        write_girl_template(girl_path, style)
     return w
+
+
+def write_girl_template(path, style):
+    """The scene template of a girl: her figure frame with the base look and, above it in layer order, one
+    hidden layer image per category at its slot rect. A scene shows an item by setting the layer's sprite
+    and making it active, e.g. "hair:Image.sprite" and "hair:active"."""
+    fw, fh = style["figure"]
+    children = []
+    for layer in style["layers"]:
+        if layer == "base":
+            children.append({"name": "base", "rect": {"stretch": True},
+                             "components": [{"type": "Image", "sprite": "sprites/girl/look_01.png",
+                                             "raycastTarget": False}]})
+            continue
+        x, y, w, h = style["slots"][layer]
+        children.append({"name": layer, "active": False,
+                         "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [w, h]}, "position": [x, y, 0],
+                         "components": [{"type": "Image", "raycastTarget": False}]})
+    frame = {"anchor": [0, 0], "pivot": [0, 0], "size": [fw, fh]}
+    text = ('{"name": "Girl", "rect": %s, "children": [\n  %s\n]}\n'
+            % (json.dumps(frame), ",\n  ".join(json.dumps(c) for c in children)))
+    put_if_changed(path, text)
 
 
 def write_manifest(path, style, ward, extra):
@@ -188,6 +213,10 @@ def write_manifest(path, style, ward, extra):
     manifest["fonts"] = ["fonts/Quicksand-%s.ttf" % k for k in ("Light", "Regular", "Medium", "Bold")]
     text = re.sub(r"\[\s+([-\d,\s]+?)\s+\]", lambda m: "[" + re.sub(r"\s+", " ", m.group(1)) + "]",
                   json.dumps(manifest, indent=2)) + "\n"
+    put_if_changed(path, text)
+
+
+def put_if_changed(path, text):
     old = None
     if os.path.exists(path):
         with open(path, encoding="utf-8") as fh:
@@ -209,8 +238,9 @@ def main():
     ap.add_argument("--out", required=True, help="folder for the sprite, screen and UI SVG sources")
     ap.add_argument("--sheets", help="folder for contact sheet and preview SVGs")
     ap.add_argument("--manifest", help="write the asset manifest JSON here")
+    ap.add_argument("--girl", help="write the girl's scene template JSON here")
     args = ap.parse_args()
-    w = build(args.out, args.sheets, args.manifest)
+    w = build(args.out, args.sheets, args.manifest, args.girl)
     print("art: %d SVG sources, %d changed" % (len(w.written), w.changed))
 
 
