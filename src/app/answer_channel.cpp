@@ -1,3 +1,4 @@
+// The driver's answer stream on a private copy of standard output.
 #include "app/answer_channel.h"
 
 #include <unistd.h>

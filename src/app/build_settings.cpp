@@ -1,3 +1,4 @@
+// Reading assets/build.json, the ordered list of the build's scenes.
 #include "app/build_settings.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// The driver's fixed step and the frame runs every time-moving command shares.
 #include "app/driver_clock.h"
 
 #include "platform/engine/app.h"

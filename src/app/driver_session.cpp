@@ -1,3 +1,4 @@
+// The driver's read-answer loop and the parsing and dispatch of one command line.
 #include "app/driver_session.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Start-up shared by the window, headless and driver runs: options applied, start scene loaded.
 #include "app/game_startup.h"
 
 #include <filesystem>

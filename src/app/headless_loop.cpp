@@ -1,3 +1,4 @@
+// The headless run: fixed steps paced to the wall clock, stopped by the game or by a signal.
 #include "app/headless_loop.h"
 
 #include <chrono>

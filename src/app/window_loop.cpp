@@ -1,3 +1,4 @@
+// The window run: the SDL event pump, the measured and clamped frame time, a frame cap without vsync.
 #include "app/window_loop.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// Spawning the built game with pipes, line-by-line exchange with timeouts, and whole runs to the end.
 #include "support/driven_game.h"
 
 #include <fcntl.h>

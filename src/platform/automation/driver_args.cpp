@@ -1,3 +1,4 @@
+// Checked reading of driver command members, objects by path, components by type and fields by name.
 #include "platform/automation/driver_args.h"
 
 #include <cmath>

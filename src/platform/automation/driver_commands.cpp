@@ -1,3 +1,4 @@
+// The driver's command table: handlers by name, filled at start-up by each area's registrations.
 #include "platform/automation/driver_commands.h"
 
 #include <map>

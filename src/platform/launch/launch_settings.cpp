@@ -1,3 +1,4 @@
+// The launch settings, held for the whole process.
 #include "platform/launch/launch_settings.h"
 
 namespace launch {
