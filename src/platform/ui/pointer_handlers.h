@@ -14,6 +14,7 @@
 //   PointerReleaseHandler::OnPointerRelease - at the release (unless already told by a drag);
 //   PointerClickHandler::OnPointerClick     - at the release, when no drag took the press and the click
 //                                   handler under the finger is the one the press started on.
+// The mouse wheel goes to the nearest ScrollHandler under the pointer.
 #pragma once
 
 #include "platform/engine/math.h"
@@ -58,6 +59,13 @@ public:
     virtual void OnBeginDrag(const PointerEvent& event) = 0;
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& event) = 0;
+};
+
+// The mouse wheel over an object: `amount` in canvas units, positive y scrolling back up a list.
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    virtual void OnScroll(const PointerEvent& event, engine::Vec2 amount) = 0;
 };
 
 }  // namespace ui

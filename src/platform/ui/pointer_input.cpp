@@ -22,12 +22,14 @@ using engine::GameObject;
 using engine::Handle;
 using engine::Vec2;
 
-enum class Kind { Press, Move, Release };
+enum class Kind { Press, Move, Release, Scroll };
 struct Queued {
     Kind kind;
     Vec2 screen;
     int id;
+    Vec2 amount{};  // wheel
 };
+constexpr float kWheelNotch = 60;  // canvas units
 
 // One finger (or the mouse) from press to release.
 struct Pointer {
@@ -185,6 +187,18 @@ void DeliverRelease(Pointer& p, Vec2 screen) {
     p.press = p.click = p.drag = nullptr;
 }
 
+void DeliverScroll(Vec2 screen, Vec2 amount) {
+    CanvasMapping mapping;
+    GameObject* hit = RaycastAll(screen, mapping);
+    auto* h = dynamic_cast<ScrollHandler*>(FindHandler<ScrollHandler>(hit));
+    if (!h) return;
+    PointerEvent e;
+    e.pointerId = PointerInput::kMouse;
+    e.screenPosition = screen;
+    e.position = e.pressPosition = mapping.ToCanvas(screen);
+    h->OnScroll(e, amount);
+}
+
 Vec2 WindowToOutput(Uint32 windowId, float x, float y) {
     const engine::Renderer* renderer = engine::Services::Get().renderer;
     SDL_Window* window = SDL_GetWindowFromID(windowId);
@@ -213,6 +227,8 @@ void PointerInput::Tap(Vec2 screen, int id) {
     Release(screen, id);
 }
 
+void PointerInput::Scroll(Vec2 screen, Vec2 amount) { S().queue.push_back({Kind::Scroll, screen, kMouse, amount}); }
+
 void PointerInput::HandleSdlEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -225,6 +241,15 @@ void PointerInput::HandleSdlEvent(const SDL_Event& e) {
             if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) return;
             Move(WindowToOutput(e.motion.windowID, e.motion.x, e.motion.y));
             return;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Scroll(WindowToOutput(e.wheel.windowID, static_cast<float>(x), static_cast<float>(y)),
+                   {-e.wheel.x * kWheelNotch * flip, e.wheel.y * kWheelNotch * flip});
+            return;
+        }
         case SDL_FINGERDOWN: Press(FingerToOutput(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId)); return;
         case SDL_FINGERMOTION: Move(FingerToOutput(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId)); return;
         case SDL_FINGERUP: Release(FingerToOutput(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId)); return;
@@ -244,6 +269,7 @@ void PointerInput::Process() {
             case Kind::Press: DeliverPress(p, q.screen); break;
             case Kind::Move: DeliverMove(p, q.screen); break;
             case Kind::Release: DeliverRelease(p, q.screen); break;
+            case Kind::Scroll: DeliverScroll(q.screen, q.amount); break;
         }
     }
     s.delivering.clear();

@@ -8,7 +8,7 @@
 //   ui::PointerInput::Process();                                  // ...or delivered at once
 //
 // The app hands every SDL event to HandleSdlEvent (mouse buttons and motion, fingers; mouse events that
-// SDL makes up from touches are dropped so a touch counts once).
+// SDL makes up from touches are dropped so a touch counts once; a wheel notch scrolls 60 canvas units).
 #pragma once
 
 #include "platform/engine/math.h"
@@ -30,6 +30,8 @@ public:
     static void Release(engine::Vec2 screen, int pointerId = kMouse);
     // A press and a release at the same spot.
     static void Tap(engine::Vec2 screen, int pointerId = kMouse);
+    // The mouse wheel at a spot; `amount` in canvas units (positive y scrolls a list back up).
+    static void Scroll(engine::Vec2 screen, engine::Vec2 amount);
     static void HandleSdlEvent(const SDL_Event& event);
 
     // Delivers every queued event now (after a layout refresh). The Input phase calls it every frame.
