@@ -159,13 +159,18 @@ std::unique_ptr<GameObject> CreateTree(const json& spec, LoadContext& ctx, std::
         } else if (key == "rect") {
             RectLayout& r = object->rect();
             if (!value.is_object()) { problem("rect must be an object"); continue; }
+            // "stretch" first, whatever the key order, so that a "size" beside it insets the stretched rect.
+            if (auto st = value.find("stretch"); st != value.end()) {
+                if (!st->is_boolean()) problem("stretch must be a bool");
+                else if (st->get<bool>()) { r.anchorMin = {0, 0}; r.anchorMax = {1, 1}; r.sizeDelta = {0, 0}; }
+            }
             for (auto& [rk, rv] : value.items()) {
+                if (rk == "stretch") continue;
                 if (rk == "anchorMin") Codec<Vec2>::Read(r.anchorMin, rv, sub);
                 else if (rk == "anchorMax") Codec<Vec2>::Read(r.anchorMax, rv, sub);
                 else if (rk == "anchor") { Codec<Vec2>::Read(r.anchorMin, rv, sub); r.anchorMax = r.anchorMin; }
                 else if (rk == "pivot") Codec<Vec2>::Read(r.pivot, rv, sub);
                 else if (rk == "size") Codec<Vec2>::Read(r.sizeDelta, rv, sub);
-                else if (rk == "stretch" && rv.is_boolean() && rv.get<bool>()) { r.anchorMin = {0, 0}; r.anchorMax = {1, 1}; r.sizeDelta = {0, 0}; }
                 else problem("unknown rect key " + rk);
             }
         } else {

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/engine/log.h"
@@ -44,10 +45,11 @@ void Renderer::DrawNineSlice(const Texture& texture, const Rect& source, Insets 
 
     const float srcX[4] = {src.x, src.x + border.left, src.x + src.w - border.right, src.x + src.w};
     const float srcY[4] = {src.y, src.y + border.top, src.y + src.h - border.bottom, src.y + src.h};
-    const float dstX[4] = {destination.x, destination.x + sx.head, destination.x + destination.w - sx.tail,
-                           destination.x + destination.w};
-    const float dstY[4] = {destination.y, destination.y + sy.head, destination.y + destination.h - sy.tail,
-                           destination.y + destination.h};
+    // Edges on whole pixels: neighbouring pieces then meet exactly, with no seam between them.
+    const float dstX[4] = {std::round(destination.x), std::round(destination.x + sx.head),
+                           std::round(destination.x + destination.w - sx.tail), std::round(destination.x + destination.w)};
+    const float dstY[4] = {std::round(destination.y), std::round(destination.y + sy.head),
+                           std::round(destination.y + destination.h - sy.tail), std::round(destination.y + destination.h)};
 
     DrawOptions options;
     options.tint = tint;

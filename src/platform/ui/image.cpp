@@ -15,6 +15,7 @@ STYLEDUEL_COMPONENT(Image) {
     t.Field("fillOrigin", &Image::fillOrigin);
     t.Field("fillAmount", &Image::fillAmount);
     t.Field("preserveAspect", &Image::preserveAspect);
+    t.Field("coverAspect", &Image::coverAspect);
     t.Method("SetFillAmount", &Image::SetFillAmount);
     t.Method("SetSprite", &Image::SetSprite);
 }
@@ -65,8 +66,10 @@ void Image::Draw(const engine::DrawContext& context) {
         if (part.w > 0 && part.h > 0) context.renderer.FillRect(part, tint);
         return;
     }
-    const engine::Rect source{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    engine::Rect source{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
     const float aspect = source.h > 0 ? source.w / source.h : 1;
+    // Covering: the middle of the picture with the rect's aspect.
+    if (coverAspect && imageType != ImageType::sliced && whole.h > 0) source = FitAspect(source, whole.w / whole.h);
     switch (imageType) {
         case ImageType::sliced: {
             const engine::Vec3 s = gameObject().lossyScale();
@@ -75,14 +78,14 @@ void Image::Draw(const engine::DrawContext& context) {
             break;
         }
         case ImageType::filled: {
-            if (preserveAspect) whole = FitAspect(whole, aspect);
+            if (preserveAspect && !coverAspect) whole = FitAspect(whole, aspect);
             DrawPart(context, *texture, FilledPart(source, fillMethod, fillOrigin, fillAmount),
                      FilledPart(whole, fillMethod, fillOrigin, fillAmount), whole, tint);
             break;
         }
         case ImageType::simple:
-            if (preserveAspect) whole = FitAspect(whole, aspect);
-            DrawPart(context, *texture, {}, whole, whole, tint);
+            if (preserveAspect && !coverAspect) whole = FitAspect(whole, aspect);
+            DrawPart(context, *texture, source, whole, whole, tint);
             break;
     }
 }

@@ -1,7 +1,9 @@
 // Image: a sprite in a UI rect, tinted by its colour. Simple (stretched to the rect, or fitted with
 // preserveAspect), sliced (a nine-sliced panel using the sprite's borders, one canvas unit per texture
 // pixel) or filled (a bar showing fillAmount of the picture from its fill origin). Without a sprite it
-// fills its rect with the colour. The texture is looked up once per sprite path and shared.
+// fills its rect with the colour. Simple and filled images may keep the picture's aspect, fitted inside
+// the rect or covering it (a full-screen background on any screen). The texture is looked up once per
+// sprite path and shared.
 #pragma once
 
 #include <array>
@@ -27,7 +29,8 @@ public:
     // Horizontal: 0 fills from the left, 1 from the right. Vertical: 0 from the bottom, 1 from the top.
     int fillOrigin = 0;
     float fillAmount = 1;  // 0..1
-    bool preserveAspect = false;
+    bool preserveAspect = false;  // fit the whole picture inside the rect
+    bool coverAspect = false;     // keep the aspect but cover the whole rect, cropping the overflow (backgrounds)
 
     void SetFillAmount(float amount) { fillAmount = amount; }
     void SetSprite(std::string path) { sprite = {std::move(path)}; }
@@ -42,7 +45,8 @@ private:
 
 // The part [0, 1] of a rect a fill shows, from the fill origin; for the source region and the destination.
 engine::Rect FilledPart(const engine::Rect& whole, FillMethod method, int origin, float amount);
-// The largest rect of the given aspect (width / height) centred in `area`.
+// The largest rect of the given aspect (width / height) centred in `area` (also the crop of a picture
+// that covers a rect of that aspect).
 engine::Rect FitAspect(const engine::Rect& area, float aspect);
 
 }  // namespace ui

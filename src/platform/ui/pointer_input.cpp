@@ -72,7 +72,8 @@ H* As(const Handle<Component>& handle) {
 GameObject* HitIn(GameObject& o, Vec2 point) {
     if (!o.activeSelf()) return nullptr;
     for (const auto& c : o.components())
-        if (auto* clipper = dynamic_cast<Clipper*>(c.get()); clipper && c->enabled() && !clipper->ClipRect().Contains(point))
+        if (auto* clipper = dynamic_cast<Clipper*>(c.get());
+            clipper && c->enabled() && clipper->IsClipping() && !clipper->ClipRect().Contains(point))
             return nullptr;
     const auto& children = o.children();
     for (std::size_t i = children.size(); i-- > 0;)

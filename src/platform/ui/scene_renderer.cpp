@@ -29,7 +29,7 @@ void DrawObject(engine::GameObject& o, const engine::DrawContext& context) {
     const auto& components = o.components();
     const Clipper* clipper = nullptr;
     for (const auto& c : components)
-        if (auto* k = dynamic_cast<const Clipper*>(c.get()); k && c->enabled()) {
+        if (auto* k = dynamic_cast<const Clipper*>(c.get()); k && c->enabled() && k->IsClipping()) {
             clipper = k;
             break;
         }

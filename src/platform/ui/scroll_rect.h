@@ -1,8 +1,10 @@
 // ScrollRect: a scroll view. Dragging anywhere over it (buttons inside included, once the finger has
 // moved past the drag threshold) moves its content; on release the content coasts with inertia and
 // slows down, and an end dragged past the edge is pulled back elastically (or the content is clamped,
-// or left free). It clips its whole subtree to its viewport, so rows scrolled out are neither drawn nor
-// pressable. Motion runs in real time, as a UI should while the game is paused.
+// or left free). The viewport clips the content so rows scrolled out are neither drawn nor pressable:
+// give a separate viewport object a RectMask (the scroll view's own frame then stays unclipped), or
+// leave `viewport` empty and the scroll view clips itself to its rect. Motion runs in real time, as a
+// UI should while the game is paused.
 #pragma once
 
 #include <array>
@@ -40,6 +42,7 @@ public:
     bool dragging() const { return dragging_; }
     void StopMovement() { velocity_ = {}; }
 
+    bool IsClipping() const override { return !viewport || viewport.get() == &gameObject(); }
     engine::Rect ClipRect() const override;
 
     void OnPotentialDrag(const PointerEvent& event) override;

@@ -121,6 +121,23 @@ TEST_F(SceneRendering, ScaledAndTurnedObjectsDrawAroundTheirPivot) {
     EXPECT_EQ(At(frame, {780, 1000}), kBlack);
 }
 
+TEST_F(SceneRendering, AspectKeepingPicturesFitOrCover) {
+    // A 4:1 picture of four stripes: blue, red, green, blue.
+    WritePng("art/stripes.png", 40, 10, [](int x, int) { return x < 10 || x >= 30 ? kBlue : x < 20 ? kRed : kGreen; });
+    Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Fit", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 400]}, "position": [0, 0, 0],
+       "components": [{"type": "Image", "sprite": "art/stripes.png", "preserveAspect": true}]},
+      {"name": "Cover", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 400]}, "position": [500, 0, 0],
+       "components": [{"type": "Image", "sprite": "art/stripes.png", "coverAspect": true}]}
+    ]}]})");
+    const engine::Image frame = Frame();
+    EXPECT_EQ(At(frame, {50, 200}), kBlue) << "fitted: all four stripes, letterboxed";
+    EXPECT_EQ(At(frame, {350, 200}), kBlue);
+    EXPECT_EQ(At(frame, {200, 20}), kBlack) << "fitted: bands above and below";
+    EXPECT_EQ(At(frame, {550, 20}), kRed) << "covering: the middle of the picture fills the rect";
+    EXPECT_EQ(At(frame, {850, 380}), kGreen);
+}
+
 TEST_F(SceneRendering, MissingArtShowsThePlaceholderAndLogsOnce) {
     Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Lost", "rect": {"stretch": true}, "components": [{"type": "Image", "sprite": "art/none.png"}]}]}]})");

@@ -123,6 +123,22 @@ TEST_F(ScrollView, RowsOutsideTheViewportAreClippedAndLetPressesThrough) {
     EXPECT_EQ(Clicks(5), 0);
 }
 
+TEST_F(ScrollView, AMaskedViewportClipsTheContentButNotTheFrame) {
+    engine::Engine::Reset();
+    Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "List", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [800, 1000]}, "position": [100, 100, 0],
+       "components": [{"type": "Image", "color": "#ff0000"},
+                      {"type": "ScrollRect", "content": {"child": "Viewport/Content"}, "viewport": {"child": "Viewport"}}],
+       "children": [{"name": "Viewport", "rect": {"stretch": true, "size": [-200, -200]}, "components": [{"type": "RectMask"}],
+         "children": [{"name": "Content", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 3000]},
+                       "position": [0, -100, 0], "components": [{"type": "Image", "color": "#00ff00"}]}]}]}]}]})");
+    const engine::Image frame = Frame();
+    EXPECT_EQ(At(frame, {150, 150}), kRed) << "the frame around the viewport";
+    EXPECT_EQ(At(frame, {500, 250}), kGreen) << "content inside the viewport";
+    EXPECT_EQ(At(frame, {500, 150}), kRed) << "content above the viewport is clipped";
+    EXPECT_EQ(PointerInput::Raycast(Screen({500, 150})), &Find("Canvas/List")) << "a press there reaches the frame";
+}
+
 TEST_F(ScrollView, MouseWheelScrollsWithinTheEnds) {
     PointerInput::Scroll(Screen({500, 500}), {0, -120});
     Step(1);

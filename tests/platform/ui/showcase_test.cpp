@@ -13,7 +13,9 @@ public:
     void SetUp() override {
         UiTest::SetUp();
         // The game's own assets, with the test root first for the font.
-        engine::Resources::SetRoots({root_, STYLEDUEL_ASSETS_DIR});
+        std::vector<std::filesystem::path> roots{root_};
+        for (const auto& r : engine::Resources::DefaultRoots()) roots.push_back(r);
+        engine::Resources::SetRoots(roots);
         nlohmann::json doc;
         std::vector<std::string> problems;
         ASSERT_TRUE(engine::SceneLoader::ReadDocument("Showcase", doc, problems));
@@ -41,20 +43,35 @@ TEST_F(ShowcaseScene, ButtonsOpenThePanelAndFillTheBar) {
     Tap("Canvas/Buttons/FillBtn");
     EXPECT_FLOAT_EQ(bar.fillAmount, 1.0f);
     EXPECT_EQ(Get<Text>("Canvas/BarFrame/Caption").text, "Loading 100%");
-    Tap("Canvas/Grid/Shoes");
-    EXPECT_FLOAT_EQ(bar.fillAmount, 0.5f) << "grid entries are buttons made from the template";
+    Tap("Canvas/List/Viewport/Content/Earrings");
+    EXPECT_FLOAT_EQ(bar.fillAmount, 0.5f) << "list entries are buttons made from the template";
 }
 
-TEST_F(ShowcaseScene, GridEntriesSitInThreeColumns) {
-    const engine::Rect grid = Find("Canvas/Grid").WorldRect();
-    const engine::Rect dress = Find("Canvas/Grid/Dress").WorldRect();
-    const engine::Rect hat = Find("Canvas/Grid/Hat").WorldRect();
-    const engine::Rect bag = Find("Canvas/Grid/Bag").WorldRect();
-    EXPECT_FLOAT_EQ(dress.y, grid.y + 10);
-    EXPECT_FLOAT_EQ(hat.x, dress.x);
-    EXPECT_FLOAT_EQ(hat.y, dress.y + 320);
-    EXPECT_FLOAT_EQ(bag.x, dress.x + 640);
-    EXPECT_NEAR(dress.x - grid.x, grid.x + grid.w - (bag.x + bag.w), 1e-3) << "centred";
+TEST_F(ShowcaseScene, ListEntriesSitInThreeColumnsAndScroll) {
+    const engine::Rect content = Find("Canvas/List/Viewport/Content").WorldRect();
+    const engine::Rect first = Find("Canvas/List/Viewport/Content/Hair").WorldRect();
+    const engine::Rect third = Find("Canvas/List/Viewport/Content/Necklace").WorldRect();
+    const engine::Rect fourth = Find("Canvas/List/Viewport/Content/Gowns").WorldRect();
+    EXPECT_FLOAT_EQ(fourth.x, first.x);
+    EXPECT_FLOAT_EQ(fourth.y, first.y + 360);
+    EXPECT_FLOAT_EQ(third.x, first.x + 630);
+    EXPECT_NEAR(first.x - content.x, content.x + content.w - (third.x + third.w), 1e-3) << "centred";
+    EXPECT_FLOAT_EQ(content.h, 5 * 340 + 4 * 20) << "13 entries make five rows";
+
+    // The last row starts below the viewport; a drag brings it in.
+    const char* last = "Canvas/List/Viewport/Content/Pets";
+    const engine::Vec2 before = CenterOf(last);
+    EXPECT_EQ(PointerInput::Raycast(before), nullptr) << "clipped away";
+    const engine::Vec2 from = CenterOf("Canvas/List/Viewport/Content/Gowns");
+    PointerInput::Press(from);
+    for (int i = 1; i <= 10; ++i) {
+        PointerInput::Move({from.x, from.y - i * 6.0f});
+        Step(1);
+    }
+    PointerInput::Release({from.x, from.y - 60});
+    Run(2);
+    EXPECT_LT(CenterOf(last).y, before.y);
+    EXPECT_EQ(PointerInput::Raycast(CenterOf(last)), &Find(last));
 }
 
 }  // namespace

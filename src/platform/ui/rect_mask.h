@@ -1,0 +1,14 @@
+// RectMask: clips its object and everything below it to the object's rect (a scroll view's viewport).
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/ui/clipper.h"
+
+namespace ui {
+
+class RectMask : public engine::Component, public Clipper {
+public:
+    engine::Rect ClipRect() const override;
+};
+
+}  // namespace ui
