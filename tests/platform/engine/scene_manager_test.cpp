@@ -1,0 +1,90 @@
+// Scene loads by name: immediate loads switch at the end of the frame, background loads report progress
+// while frames go on, and a missing scene leaves the current one running.
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/world.h"
+#include "support/engine_fixture.h"
+#include "support/temp_data_folder.h"
+
+using namespace engine;
+
+namespace {
+
+class SceneManagerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        savedRoots_ = Resources::Roots();
+        std::filesystem::create_directories(folder_.path() / "scenes");
+        WriteScene("First", R"({"objects":[{"name":"FirstRoot"},{"name":"Music","persistent":true}]})");
+        WriteScene("Second", R"({"objects":[{"name":"SecondRoot"}]})");
+        Resources::SetRoots({folder_.path()});
+    }
+    void TearDown() override {
+        Resources::SetRoots(savedRoots_);
+        EngineTest::TearDown();
+    }
+    void WriteScene(const std::string& name, const std::string& text) {
+        std::ofstream(folder_.path() / "scenes" / (name + ".json")) << text;
+    }
+    static bool Has(const char* name) { return World::Get().Find(name) != nullptr; }
+
+    TempDataFolder folder_;
+    std::vector<std::filesystem::path> savedRoots_;
+};
+
+TEST_F(SceneManagerTest, ImmediateLoadSwitchesAtTheEndOfTheFrame) {
+    ASSERT_TRUE(SceneManager::LoadNow("First"));
+    SceneManager::LoadScene("Second");
+    EXPECT_TRUE(Has("FirstRoot")) << "the old scene lives until the frame ends";
+    Step(1);
+    EXPECT_EQ(SceneManager::ActiveScene(), "Second");
+    EXPECT_FALSE(Has("FirstRoot"));
+    EXPECT_TRUE(Has("SecondRoot"));
+    EXPECT_TRUE(Has("Music")) << "persistent objects survive";
+}
+
+TEST_F(SceneManagerTest, BackgroundLoadReportsProgressThenSwitches) {
+    ASSERT_TRUE(SceneManager::LoadNow("First"));
+    auto progress = SceneManager::LoadSceneAsync("Second");
+    EXPECT_EQ(progress->progress, 0.0f);
+    std::vector<float> seen;
+    while (!progress->isDone && seen.size() < 10) {
+        EXPECT_TRUE(Has("FirstRoot")) << "frames go on in the old scene until the switch";
+        Step(1);
+        seen.push_back(progress->progress);
+    }
+    ASSERT_TRUE(progress->isDone);
+    EXPECT_FALSE(progress->failed);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), 1.0f);
+    EXPECT_GT(seen.size(), 1u) << "the switch comes after at least one frame of progress";
+    EXPECT_EQ(SceneManager::ActiveScene(), "Second");
+    EXPECT_TRUE(Has("SecondRoot"));
+}
+
+TEST_F(SceneManagerTest, MissingSceneKeepsTheCurrentOneAndLogs) {
+    ASSERT_TRUE(SceneManager::LoadNow("First"));
+    SceneManager::LoadScene("Nowhere");
+    Step(1);
+    EXPECT_EQ(SceneManager::ActiveScene(), "First");
+    EXPECT_TRUE(Has("FirstRoot"));
+    EXPECT_TRUE(LogHasLineStartingWith("Scene load failed: scene not found: Nowhere"));
+
+    auto progress = SceneManager::LoadSceneAsync("Nowhere");
+    Step(2);
+    EXPECT_TRUE(progress->isDone);
+    EXPECT_TRUE(progress->failed);
+    EXPECT_TRUE(Has("FirstRoot"));
+}
+
+TEST_F(SceneManagerTest, SceneNamesCannotLeaveTheAssetRoots) {
+    std::ofstream(folder_.path() / "Outside.json") << R"({"objects":[{"name":"Escaped"}]})";
+    EXPECT_FALSE(SceneManager::LoadNow("../Outside"));
+    EXPECT_FALSE(Has("Escaped"));
+}
+
+}  // namespace
