@@ -12,15 +12,18 @@ namespace {
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* texture, Size size, std::shared_ptr<bool> rendererAlive)
-        : Texture(size), texture_(texture), rendererAlive_(std::move(rendererAlive)) {}
+    SdlTexture(SDL_Texture* texture, Size size, bool opaque, std::shared_ptr<bool> rendererAlive)
+        : Texture(size), texture_(texture), opaque_(opaque), rendererAlive_(std::move(rendererAlive)) {}
     ~SdlTexture() override {
         if (*rendererAlive_) SDL_DestroyTexture(texture_);
     }
     SDL_Texture* Native() const { return texture_; }
+    // No alpha in the picture: drawn at full opacity it is a plain copy, far cheaper than blending.
+    bool Opaque() const { return opaque_; }
 
 private:
     SDL_Texture* texture_;
+    bool opaque_;
     std::shared_ptr<bool> rendererAlive_;
 };
 
@@ -137,7 +140,9 @@ void SdlRenderer::BeginFrame(Color clear) {
 void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const Rect& destination,
                               const DrawOptions& options) {
     if (clippedOut_ || options.tint.a <= 0) return;
-    SDL_Texture* native = static_cast<const SdlTexture&>(texture).Native();
+    const auto& sdlTexture = static_cast<const SdlTexture&>(texture);
+    SDL_Texture* native = sdlTexture.Native();
+    SDL_SetTextureBlendMode(native, sdlTexture.Opaque() && options.tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(native, ToByte(options.tint.r), ToByte(options.tint.g), ToByte(options.tint.b));
     SDL_SetTextureAlphaMod(native, ToByte(options.tint.a));
     const SDL_Rect src = Rounded(source);
@@ -203,7 +208,10 @@ TexturePtr SdlRenderer::CreateTexture(SDL_Surface* surface) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(texture, Size{surface->w, surface->h}, alive_);
+    Uint32 colorKey = 0;
+    const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !surface->format->palette &&
+                        SDL_GetColorKey(surface, &colorKey) != 0;
+    return std::make_shared<SdlTexture>(texture, Size{surface->w, surface->h}, opaque, alive_);
 }
 
 }  // namespace engine

@@ -138,6 +138,26 @@ TEST_F(SceneRendering, AspectKeepingPicturesFitOrCover) {
     EXPECT_EQ(At(frame, {850, 380}), kGreen);
 }
 
+TEST_F(SceneRendering, PicturesWithoutAlphaStillFade) {
+    // Backgrounds come without an alpha channel; they are copied when opaque and blended when faded.
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(rgb, (root_ / "art/blue.png").string().c_str()), 0);
+    SDL_FreeSurface(rgb);
+    Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Under", "rect": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]},
+      {"name": "Solid", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 400]},
+       "components": [{"type": "Image", "sprite": "art/blue.png"}]},
+      {"name": "Faded", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 400]}, "position": [500, 0, 0],
+       "components": [{"type": "Image", "sprite": "art/blue.png", "color": [1, 1, 1, 0.5]}]}
+    ]}]})");
+    const engine::Image frame = Frame();
+    EXPECT_EQ(At(frame, {200, 200}), kBlue);
+    const Pixel faded = At(frame, {700, 200});
+    EXPECT_NEAR(faded.r, 128, 2);
+    EXPECT_NEAR(faded.b, 128, 2);
+}
+
 TEST_F(SceneRendering, MissingArtShowsThePlaceholderAndLogsOnce) {
     Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Lost", "rect": {"stretch": true}, "components": [{"type": "Image", "sprite": "art/none.png"}]}]}]})");

@@ -1,0 +1,79 @@
+// A long scrolling list: one engine frame of a scroll view of N entries (a card, an icon and a label
+// each) at 1080x1920, scrolled to its middle. Entries outside the viewport are walked but neither drawn
+// nor rasterised, so the frame should cost about the same for 20 entries as for 2,000.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/world.h"
+#include "platform/services.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/text.h"
+#include "platform/ui/vertical_layout_group.h"
+#include "stress_frame.h"
+
+namespace {
+using namespace engine;
+
+GameObject* Child(GameObject* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 size) {
+    GameObject* o = World::Get().CreateObject(name, parent);
+    RectLayout& r = o->rect();
+    r.anchorMin = anchorMin;
+    r.anchorMax = anchorMax;
+    r.pivot = {0.5f, 0};
+    r.sizeDelta = size;
+    return o;
+}
+
+ui::ScrollRect* BuildList(int entries) {
+    GameObject* canvas = World::Get().CreateObject("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    GameObject* list = Child(canvas, "List", {0.05f, 0.05f}, {0.95f, 0.95f}, {});
+    list->AddComponent<ui::Image>()->color = {0.8f, 0.7f, 1, 1};
+    auto* scroll = list->AddComponent<ui::ScrollRect>();
+    GameObject* content = Child(list, "Content", {0, 0}, {1, 0}, {});
+    auto* column = content->AddComponent<ui::VerticalLayoutGroup>();
+    column->fitHeight = true;
+    column->stretchChildren = true;
+    column->spacing = 10;
+    scroll->content = content;
+    for (int i = 0; i < entries; ++i) {
+        GameObject* entry = Child(content, "Entry", {0, 0}, {0, 0}, {0, 140});
+        entry->AddComponent<ui::Image>()->color = {1, 1, 1, 1};
+        Child(entry, "Icon", {0.02f, 0.1f}, {0.15f, 0.9f}, {})->AddComponent<ui::Image>()->color = {1, 0.6f, 0.8f, 1};
+        auto* label = Child(entry, "Label", {0.2f, 0}, {1, 1}, {})->AddComponent<ui::Text>();
+        label->text = "Entry " + std::to_string(i);
+        label->font = "fonts/" + bench::kLabelFontFile;
+        label->alignment = ui::Alignment::middleLeft;
+    }
+    return scroll;
+}
+
+void BM_LongListFrame(benchmark::State& state) {
+    SetLogEcho(false);
+    Engine::Reset();
+    Resources::SetRoots(Resources::DefaultRoots());  // the baked fonts
+    auto media = MediaStack::Offscreen({bench::kFrameWidth, bench::kFrameHeight});
+    if (!media) {
+        state.SkipWithError("no offscreen frame");
+        return;
+    }
+    const int entries = static_cast<int>(state.range(0));
+    ui::ScrollRect* scroll = BuildList(entries);
+    Engine::Frame(1.0f / 60);
+    // The middle of the list (entries are 150 units apart).
+    scroll->content->localPosition.y = -75.0f * entries + 800;
+    for (int i = 0; i < 3; ++i) Engine::Frame(1.0f / 60);
+    for (auto _ : state) Engine::Frame(1.0f / 60);
+    state.counters["entries"] = entries;
+    Engine::Reset();
+}
+BENCHMARK(BM_LongListFrame)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
