@@ -1,5 +1,9 @@
 #include "platform/engine/field_codec.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
 #include "platform/engine/registry.h"
 
 namespace engine {
@@ -22,6 +26,15 @@ bool HexColor(const std::string& s, Color& out) {
     return true;
 }
 }  // namespace
+
+json FloatJson(float value) {
+    if (!std::isfinite(value)) return nullptr;
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (ec != std::errc{}) return value;
+    *end = '\0';
+    return std::strtod(buffer, nullptr);
+}
 
 void Codec<Color>::Read(Color& v, const json& j, LoadContext& c) {
     if (j.is_string()) {

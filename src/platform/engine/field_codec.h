@@ -27,6 +27,9 @@ using json = nlohmann::json;
 template <class M, class = void>
 struct Codec;
 
+// A float as the shortest decimal that reads back as the same float (0.78, not 0.7799999713897705).
+json FloatJson(float value);
+
 // --- records -------------------------------------------------------------------------------------
 
 template <class T>
@@ -89,7 +92,10 @@ struct Codec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
         if (j.is_number()) v = j.get<F>();
         else c.Problem("expected a number");
     }
-    static json Write(F v) { return v; }
+    static json Write(F v) {
+        if constexpr (std::is_same_v<F, float>) return FloatJson(v);
+        else return v;
+    }
 };
 
 template <>
@@ -150,7 +156,7 @@ struct Codec<Vec2> {
     static void Read(Vec2& v, const json& j, LoadContext& c) {
         FloatTupleCodec<Vec2, 2>::Read(v, j, c, {&Vec2::x, &Vec2::y}, {"x", "y"});
     }
-    static json Write(Vec2 v) { return json::array({v.x, v.y}); }
+    static json Write(Vec2 v) { return json::array({FloatJson(v.x), FloatJson(v.y)}); }
 };
 
 template <>
@@ -159,7 +165,7 @@ struct Codec<Vec3> {
     static void Read(Vec3& v, const json& j, LoadContext& c) {
         FloatTupleCodec<Vec3, 3>::Read(v, j, c, {&Vec3::x, &Vec3::y, &Vec3::z}, {"x", "y", "z"});
     }
-    static json Write(Vec3 v) { return json::array({v.x, v.y, v.z}); }
+    static json Write(Vec3 v) { return json::array({FloatJson(v.x), FloatJson(v.y), FloatJson(v.z)}); }
 };
 
 // Colours: [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
@@ -167,7 +173,7 @@ template <>
 struct Codec<Color> {
     static std::string TypeName() { return "Color"; }
     static void Read(Color& v, const json& j, LoadContext& c);
-    static json Write(Color v) { return json::array({v.r, v.g, v.b, v.a}); }
+    static json Write(Color v) { return json::array({FloatJson(v.r), FloatJson(v.g), FloatJson(v.b), FloatJson(v.a)}); }
 };
 
 // --- assets ----------------------------------------------------------------------------------------

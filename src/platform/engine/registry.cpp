@@ -109,7 +109,7 @@ std::string ArgToString(const Arg& arg) {
     struct V {
         std::string operator()(std::monostate) const { return {}; }
         std::string operator()(int i) const { return std::to_string(i); }
-        std::string operator()(float f) const { return nlohmann::json(f).dump(); }
+        std::string operator()(float f) const { return FloatJson(f).dump(); }
         std::string operator()(bool b) const { return b ? "true" : "false"; }
         std::string operator()(const std::string& s) const { return nlohmann::json(s).dump(); }
     };

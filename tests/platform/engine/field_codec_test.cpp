@@ -1,0 +1,67 @@
+// Field values read from scene data and written back (for the driver) keep their meaning.
+#include <gtest/gtest.h>
+
+#include "platform/engine/field_codec.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+enum class Mood { calm, happy, proud };
+constexpr auto EnumNames(Mood) { return std::array<std::string_view, 3>{"calm", "happy", "proud"}; }
+
+template <class T>
+std::pair<T, std::vector<std::string>> ReadValue(const char* text, T start = {}) {
+    LoadContext ctx;
+    T value = start;
+    Codec<T>::Read(value, json::parse(text), ctx);
+    return {value, ctx.problems};
+}
+
+TEST(FieldCodec, FloatsWriteAsTheirShortestDecimal) {
+    struct Case { float value; const char* text; };
+    for (Case c : {Case{0.78f, "0.78"}, Case{1.0f / 60, "0.016666668"}, Case{2000.0f, "2000.0"}, Case{-0.1f, "-0.1"}})
+        EXPECT_EQ(Codec<float>::Write(c.value).dump(), c.text);
+    EXPECT_EQ(Codec<Vec3>::Write({0.1f, 2, -3.5f}).dump(), "[0.1,2.0,-3.5]");
+}
+
+TEST(FieldCodec, IntegersRejectFractionsAndOutOfRange) {
+    struct Case { const char* text; int expected; bool problem; };
+    const Case cases[] = {{"7", 7, false}, {"7.0", 7, false}, {"7.5", 0, true}, {"3000000000", 0, true}, {"\"7\"", 0, true}};
+    for (const auto& c : cases) {
+        auto [value, problems] = ReadValue<int>(c.text);
+        EXPECT_EQ(value, c.expected) << c.text;
+        EXPECT_EQ(!problems.empty(), c.problem) << c.text;
+    }
+}
+
+TEST(FieldCodec, EnumsReadByNameOrIndex) {
+    struct Case { const char* text; Mood expected; bool problem; };
+    const Case cases[] = {{"\"proud\"", Mood::proud, false}, {"1", Mood::happy, false},
+                          {"\"angry\"", Mood::calm, true}, {"3", Mood::calm, true}, {"-1", Mood::calm, true}};
+    for (const auto& c : cases) {
+        auto [value, problems] = ReadValue<Mood>(c.text);
+        EXPECT_EQ(value, c.expected) << c.text;
+        EXPECT_EQ(!problems.empty(), c.problem) << c.text;
+    }
+    EXPECT_EQ(Codec<Mood>::Write(Mood::happy), "happy");
+}
+
+TEST(FieldCodec, ColoursAndSprites) {
+    auto [hex, p1] = ReadValue<Color>("\"#ff000080\"");
+    EXPECT_TRUE(p1.empty());
+    EXPECT_FLOAT_EQ(hex.r, 1);
+    EXPECT_NEAR(hex.a, 0.5f, 0.01f);
+    auto [bad, p2] = ReadValue<Color>("\"#ff00zz\"");
+    EXPECT_FALSE(p2.empty());
+
+    auto [panel, p3] = ReadValue<Sprite>(R"({"path":"ui/panel.png","border":[10,12,10,12]})");
+    EXPECT_TRUE(p3.empty());
+    EXPECT_EQ(panel.path, "ui/panel.png");
+    EXPECT_EQ(panel.borderTop, 12);
+    auto [broken, p4] = ReadValue<Sprite>(R"({"path":"ui/panel.png","border":[10]})");
+    EXPECT_FALSE(p4.empty());
+}
+
+}  // namespace
