@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "platform/engine/resources.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/render/text_rasterizer.h"
 #include "stress_frame.h"
@@ -14,11 +13,10 @@ namespace {
 
 void BM_RendererStressFrame(benchmark::State& state) {
     auto renderer = engine::SdlRenderer::CreateOffscreen({bench::kFrameWidth, bench::kFrameHeight});
-    // The same system font file as the bare loop.
-    engine::Resources::SetRoots({bench::kLabelFontDir});
+    // The baked copy of the bare loop's font file, found through the game's own asset roots.
     engine::TextRasterizer text(*renderer);
     engine::TextStyle style;
-    style.font = bench::kLabelFontFile;
+    style.font = "fonts/" + bench::kLabelFontFile;
     style.pointSize = bench::kLabelPointSize;
     if (!text.Font(style.font, style.pointSize)) {
         state.SkipWithError("no font");
