@@ -19,6 +19,18 @@ using Pixel = Image::Pixel;
 inline constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
     kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255}, kMagenta{255, 0, 255, 255};
 
+// A surface whose every pixel comes from the function; the caller frees it.
+inline SDL_Surface* MakeSurface(int w, int h, const std::function<Pixel(int, int)>& pixel) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Pixel p = pixel(x, y);
+            auto* dst = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            dst[0] = p.r, dst[1] = p.g, dst[2] = p.b, dst[3] = p.a;
+        }
+    return s;
+}
+
 class OffscreenTest : public ::testing::Test {
 protected:
     static constexpr Size kFrame{64, 48};
@@ -40,23 +52,15 @@ protected:
         ASSERT_NE(renderer_, nullptr);
     }
 
+    static SDL_Surface* MakeSurface(int w, int h, const std::function<Pixel(int, int)>& pixel) {
+        return ::engine::testing::MakeSurface(w, h, pixel);
+    }
+
     void TearDown() override {
         renderer_.reset();
         Resources::SetRoots(savedRoots_);
         std::filesystem::remove_all(root_);
         SetLogEcho(true);
-    }
-
-    // A surface whose every pixel comes from the function; the caller frees it.
-    static SDL_Surface* MakeSurface(int w, int h, const std::function<Pixel(int, int)>& pixel) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const Pixel p = pixel(x, y);
-                auto* dst = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-                dst[0] = p.r, dst[1] = p.g, dst[2] = p.b, dst[3] = p.a;
-            }
-        return s;
     }
 
     TexturePtr MakeTexture(int w, int h, const std::function<Pixel(int, int)>& pixel) {

@@ -64,6 +64,21 @@ TEST_F(CanvasScaling, CoversPhoneAndTabletOutputs) {
     }
 }
 
+TEST_F(CanvasScaling, HigherSortingOrderDrawsOnTopAndTakesThePress) {
+    // The overlay's root comes first (as a persistent one would), yet its order puts it above the screen.
+    Load(R"({"objects": [
+      {"name": "Overlay", "components": [{"type": "Canvas", "sortingOrder": 10}], "children": [
+        {"name": "Cover", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [500, 500]},
+         "components": [{"type": "Image", "color": "#0000ff"}]}]},
+      {"name": "Screen", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Back", "rect": {"stretch": true}, "components": [{"type": "Image", "color": "#ff0000"}]}]}]})");
+    const engine::Image frame = Frame();
+    EXPECT_EQ(At(frame, {250, 250}), kBlue);
+    EXPECT_EQ(At(frame, {750, 750}), kRed);
+    EXPECT_EQ(PointerInput::Raycast(Screen({250, 250})), &Find("Overlay/Cover"));
+    EXPECT_EQ(PointerInput::Raycast(Screen({750, 750})), &Find("Screen/Back"));
+}
+
 TEST_F(CanvasScaling, ObjectWithoutRectHasNoTapPoint) {
     Load(R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],
              "children": [{"name": "Plain"}]}]})");

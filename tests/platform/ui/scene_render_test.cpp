@@ -1,6 +1,7 @@
 // A frame of a small scene shows each widget where the scene puts it: plain and sprite images, a nine-
 // sliced panel, filled bars, a label, draw order, hidden objects and turned objects.
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/scene_renderer.h"
 #include "platform/ui/text.h"
 #include "ui_fixture.h"
@@ -119,6 +120,18 @@ TEST_F(SceneRendering, ScaledAndTurnedObjectsDrawAroundTheirPivot) {
     EXPECT_EQ(At(frame, {700, 300}), kBlack) << "turned edge-on about y, nothing shows";
     EXPECT_EQ(At(frame, {545, 750}), kGreen) << "a quarter turn stands the bar upright";
     EXPECT_EQ(At(frame, {780, 1000}), kBlack);
+}
+
+TEST_F(SceneRendering, RawImagesShowTheirFileUntilATextureArrives) {
+    Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Icon", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 400]},
+       "components": [{"type": "RawImage", "texturePath": "art/green.png"}]}]}]})");
+    EXPECT_EQ(At(Frame(), {200, 200}), kGreen);
+    // A downloaded icon replaces the bundled one.
+    SDL_Surface* s = engine::testing::MakeSurface(2, 2, [](int, int) { return kBlue; });
+    Get<RawImage>("Canvas/Icon").SetTexture(media_->renderer().CreateTexture(s));
+    SDL_FreeSurface(s);
+    EXPECT_EQ(At(Frame(), {200, 200}), kBlue);
 }
 
 TEST_F(SceneRendering, AspectKeepingPicturesFitOrCover) {

@@ -112,13 +112,7 @@ public:  // helpers are public so that tables of cases can call them
 
     // Writes a PNG under the test's asset root.
     void WritePng(const std::string& relative, int w, int h, const std::function<Pixel(int, int)>& pixel) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const Pixel p = pixel(x, y);
-                auto* dst = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-                dst[0] = p.r, dst[1] = p.g, dst[2] = p.b, dst[3] = p.a;
-            }
+        SDL_Surface* s = engine::testing::MakeSurface(w, h, pixel);
         std::filesystem::create_directories((root_ / relative).parent_path());
         ASSERT_EQ(IMG_SavePNG(s, (root_ / relative).string().c_str()), 0);
         SDL_FreeSurface(s);
