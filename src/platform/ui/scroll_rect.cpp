@@ -100,11 +100,14 @@ Vec2 ScrollRect::BoundsOffset(Vec2 delta) const {
     return offset;
 }
 
-void ScrollRect::OnPotentialDrag(const PointerEvent&) { velocity_ = {}; }
+void ScrollRect::OnPotentialDrag(const PointerEvent&) {
+    if (!dragging_) velocity_ = {};  // a finger landing on a coasting list stops it
+}
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
-    if (!content) return;
+    if (!content || dragging_) return;  // one finger at a time moves a list
     dragging_ = true;
+    dragPointer_ = event.pointerId;
     // The content keeps to the finger from where it first touched.
     pointerStart_ = event.pressPosition;
     contentStart_ = ContentPosition();
@@ -113,7 +116,7 @@ void ScrollRect::OnBeginDrag(const PointerEvent& event) {
 }
 
 void ScrollRect::OnDrag(const PointerEvent& event) {
-    if (!dragging_ || !content) return;
+    if (!dragging_ || event.pointerId != dragPointer_ || !content) return;
     const Vec2 scale = ContentScale();
     const Vec2 moved = event.position - pointerStart_;
     Vec2 p = contentStart_ + Vec2{scale.x != 0 ? moved.x / scale.x : 0, scale.y != 0 ? moved.y / scale.y : 0};
@@ -127,7 +130,9 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
     SetContentPosition(p);
 }
 
-void ScrollRect::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(const PointerEvent& event) {
+    if (event.pointerId == dragPointer_) dragging_ = false;
+}
 
 void ScrollRect::OnScroll(const PointerEvent&, Vec2 amount) {
     if (!content) return;

@@ -62,6 +62,7 @@ private:
     engine::Vec2 ContentScale() const;
 
     bool dragging_ = false;
+    int dragPointer_ = 0;
     engine::Vec2 pointerStart_{}, contentStart_{}, velocity_{}, previous_{};
 };
 

@@ -81,6 +81,23 @@ TEST_F(ScrollView, ASmallWobbleStillClicks) {
     EXPECT_FLOAT_EQ(ContentY(), 0);
 }
 
+TEST_F(ScrollView, ASecondFingerDoesNotTakeOverTheDrag) {
+    PointerInput::Press(Screen({500, 900}), 1);
+    PointerInput::Move(Screen({500, 700}), 1);
+    Step(1);
+    PointerInput::Press(Screen({300, 300}), 2);
+    PointerInput::Move(Screen({300, 800}), 2);
+    Step(1);
+    EXPECT_FLOAT_EQ(ContentY(), -200) << "the first finger keeps the list";
+    PointerInput::Move(Screen({500, 600}), 1);
+    Step(1);
+    EXPECT_FLOAT_EQ(ContentY(), -300);
+    PointerInput::Release(Screen({300, 800}), 2);
+    PointerInput::Release(Screen({500, 600}), 1);
+    Step(1);
+    EXPECT_FALSE(Get<ScrollRect>("Canvas/List").dragging());
+}
+
 TEST_F(ScrollView, ReleasedContentCoastsToAStopEvenWhileTheGameIsPaused) {
     engine::Time::SetTimeScale(0);
     Drag({500, 1000}, {500, 600}, 4);
