@@ -1,5 +1,6 @@
-// Test fixture for code on the two ad network SDKs: both run on one fake clock, start from a clean state
-// with the default ad behaviour, and advance in fixed frame steps.
+// Test fixture for code on the two ad network SDKs alone: both run on one clock of the test's own, start
+// from a clean state with the default ad behaviour, and advance in fixed frame steps. Afterwards they are
+// handed back to the engine's clock.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/adsandbox/behaviour.h"
+#include "platform/adsandbox/engine_link.h"
 #include "platform/adsandbox/stage.h"
 #include "platform/korvo/mobile_ads.h"
 #include "platform/zephra/advertisement.h"
@@ -22,8 +24,7 @@ protected:
     }
     void TearDown() override {
         ResetNetworks();
-        korvo::MobileAds::SetClock({});
-        zephra::Advertisement::SetClock({});
+        adsandbox::LinkToEngineClock();
     }
     static void ResetNetworks() {
         korvo::MobileAds::Shutdown();

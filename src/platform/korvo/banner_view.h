@@ -2,8 +2,10 @@
 // hidden until Show() is called, so an app can load banners early and decide later whether to show them.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/korvo/ad_request.h"
 #include "platform/korvo/errors.h"
@@ -16,6 +18,10 @@ class BannerCore;
 }
 
 enum class AdPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+// The positions by name, in value order, as settings files write them.
+constexpr std::array<std::string_view, 7> EnumNames(AdPosition) {
+    return {"Top", "Bottom", "TopLeft", "TopRight", "BottomLeft", "BottomRight", "Center"};
+}
 
 struct AdSize {
     static constexpr int FullWidth = -1;

@@ -3,8 +3,10 @@
 // again after each show. Every listener call is made from Pump() on the main thread.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/zephra/listeners.h"
 
@@ -19,6 +21,10 @@ enum class BannerPosition {
     BOTTOM_RIGHT = 5,
     CENTER = 6,
 };
+// The positions by name, in value order, as settings files write them.
+constexpr std::array<std::string_view, 7> EnumNames(BannerPosition) {
+    return {"TOP_LEFT", "TOP_CENTER", "TOP_RIGHT", "BOTTOM_LEFT", "BOTTOM_CENTER", "BOTTOM_RIGHT", "CENTER"};
+}
 
 struct BannerLoadOptions {
     std::function<void()> loadCallback;

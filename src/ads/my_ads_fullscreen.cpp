@@ -1,0 +1,271 @@
+// The full-screen half of the ads manager: interstitial and rewarded ads on both networks, the choice of
+// network by priority, the game's sound around a show, and the reward handed to the screens.
+#include "ads/my_ads_manager.h"
+
+#include "platform/engine/log.h"
+
+// --- Korvo interstitial ----------------------------------------------------------------------------
+
+void MyAdsManager::RequestKorvoInterstitialAd() {
+    if (!isKorvoInitialized) return;
+    SetCustomAdIds();
+    isKorvoInterstitialAvailable = false;
+    if (interstitialAd) interstitialAd->Destroy();
+    interstitialAd = std::make_unique<korvo::InterstitialAd>(KorvoInterstitialID);
+    interstitialAd->OnAdLoaded.Add([this] { OnInterstitialLoadedEvent.Invoke(); });
+    interstitialAd->OnAdClosed.Add([this] { OnInterstitialClosedEvent.Invoke(); });
+    interstitialAd->OnAdOpening.Add([this] { ShowStarted(); });
+    interstitialAd->OnAdFailedToShow.Add([this](const korvo::AdError& error) {
+        RecoverFromFailedShow(PendingShow::KorvoInterstitial, error.GetMessage());
+    });
+    interstitialAd->LoadAd(CreateAdRequest());
+}
+
+void MyAdsManager::OnInterstitialLoaded() { isKorvoInterstitialAvailable = true; }
+
+void MyAdsManager::OnInterstitialClosed() {
+    isKorvoInterstitialAvailable = false;
+    RequestKorvoInterstitialAd();
+    RestoreAudio();
+    Invoke("SetAppOpenBool", 2);
+}
+
+void MyAdsManager::ShowKorvoInterstitial() {
+    if (!interstitialAd || !isKorvoInterstitialAvailable) {
+        RequestKorvoInterstitialAd();
+        return;
+    }
+    isShowingOtherAds = true;
+    PauseAudio();
+    AwaitShowStart(PendingShow::KorvoInterstitial);
+    interstitialAd->Show();
+    isKorvoInterstitialAvailable = false;
+}
+
+// --- Korvo rewarded --------------------------------------------------------------------------------
+
+void MyAdsManager::InitializeKorvoRewardedAd() {
+    if (!isKorvoInitialized) return;
+    SetCustomAdIds();
+    isKorvoRewardedAvailable = false;
+    rewardedAd = std::make_unique<korvo::RewardedAd>(KorvoRVId);
+    rewardedAd->OnAdLoaded.Add([this] { OnRewardedLoadedEvent.Invoke(); });
+    rewardedAd->OnAdClosed.Add([this] { OnRewardedClosedEvent.Invoke(); });
+    rewardedAd->OnUserEarnedReward.Add([this](const korvo::Reward&) { OnUserEarnedRewardEvent.Invoke(); });
+    rewardedAd->OnAdOpening.Add([this] { ShowStarted(); });
+    rewardedAd->OnAdFailedToShow.Add([this](const korvo::AdError& error) {
+        RecoverFromFailedShow(PendingShow::KorvoRewarded, error.GetMessage());
+    });
+    RequestKorvoRewardedAd();
+}
+
+void MyAdsManager::RequestKorvoRewardedAd() {
+    if (!isKorvoInitialized) return;
+    isKorvoRewardedAvailable = false;
+    if (rewardedAd) rewardedAd->LoadAd(CreateAdRequest());
+}
+
+void MyAdsManager::OnRewardedLoaded() { isKorvoRewardedAvailable = true; }
+
+void MyAdsManager::OnRewardEarned() {
+    Invoke("GiveReward", 0.5f);
+    Invoke("SetAppOpenBool", 2);
+}
+
+void MyAdsManager::OnRewardClosed() {
+    RestoreAudio();
+    Invoke("RequestKorvoRewardedAd", 1);
+}
+
+void MyAdsManager::ShowKorvoRewarded() {
+    if (!rewardedAd || !isKorvoRewardedAvailable) {
+        RequestKorvoRewardedAd();
+        return;
+    }
+    isShowingOtherAds = true;
+    PauseAudio();
+    AwaitShowStart(PendingShow::KorvoRewarded);
+    rewardedAd->Show();
+}
+
+// --- Zephra ----------------------------------------------------------------------------------------
+
+void MyAdsManager::LoadZephraInterstitial() {
+    isZephraInterstitialAvailable = false;
+    zephra::Advertisement::Load(ZephraInterstitialId, this);
+}
+
+void MyAdsManager::LoadZephraRewarded() {
+    isZephraRewardedAvailable = false;
+    zephra::Advertisement::Load(ZephraRewardedId, this);
+}
+
+void MyAdsManager::OnZephraAdsAdLoaded(const std::string& placementId) {
+    if (placementId == ZephraRewardedId) isZephraRewardedAvailable = true;
+    if (placementId == ZephraInterstitialId) isZephraInterstitialAvailable = true;
+}
+
+void MyAdsManager::OnZephraAdsFailedToLoad(const std::string& placementId, zephra::LoadError, const std::string&) {
+    if (placementId == ZephraRewardedId) isZephraRewardedAvailable = false;
+    if (placementId == ZephraInterstitialId) isZephraInterstitialAvailable = false;
+    Invoke("SetAppOpenBool", 2);
+}
+
+void MyAdsManager::ShowZephraInterstitial() {
+    if (!zephra::Advertisement::IsInitialized()) return;
+    if (!isZephraInterstitialAvailable) {
+        LoadZephraInterstitial();
+        return;
+    }
+    isShowingOtherAds = true;
+    isZephraAdShowing = true;
+    PauseAudio();
+    AwaitShowStart(PendingShow::ZephraInterstitial);
+    zephra::Advertisement::Show(ZephraInterstitialId, this);
+}
+
+void MyAdsManager::ShowZephraRewarded() {
+    if (!zephra::Advertisement::IsInitialized()) return;
+    if (!isZephraRewardedAvailable) {
+        LoadZephraRewarded();
+        return;
+    }
+    isShowingOtherAds = true;
+    isZephraAdShowing = true;
+    PauseAudio();
+    AwaitShowStart(PendingShow::ZephraRewarded);
+    zephra::Advertisement::Show(ZephraRewardedId, this);
+}
+
+void MyAdsManager::OnZephraAdsShowComplete(const std::string& placementId, zephra::ShowCompletionState state) {
+    if (!isZephraAdShowing) return;
+    isZephraAdShowing = false;
+    if (state == zephra::ShowCompletionState::COMPLETED && placementId == ZephraRewardedId) Invoke("GiveReward", 0.5f);
+    RestoreAudio();
+    Invoke("SetAppOpenBool", 2);
+    // A Zephra ad is used up by its show: fetch the next one now, as Korvo does after every close.
+    ReloadZephraPlacement(placementId);
+}
+
+void MyAdsManager::OnZephraAdsShowFailure(const std::string& placementId, zephra::ShowError,
+                                          const std::string& message) {
+    if (!isZephraAdShowing) return;
+    RecoverFromFailedShow(placementId == ZephraRewardedId ? PendingShow::ZephraRewarded : PendingShow::ZephraInterstitial,
+                          message);
+}
+
+void MyAdsManager::OnZephraAdsShowStart(const std::string&) { ShowStarted(); }
+
+void MyAdsManager::OnZephraAdsShowClick(const std::string&) {}
+
+void MyAdsManager::ReloadZephraPlacement(const std::string& placementId) {
+    if (placementId == ZephraRewardedId) LoadZephraRewarded();
+    if (placementId == ZephraInterstitialId) LoadZephraInterstitial();
+}
+
+// --- Mediation -------------------------------------------------------------------------------------
+
+void MyAdsManager::ShowInterstitialAds() {
+    switch (adPriority) {
+        case AdPriority::Zephra:
+            if (isZephraInterstitialAvailable) {
+                ShowZephraInterstitial();
+                return;
+            }
+            if (zephra::Advertisement::IsInitialized()) LoadZephraInterstitial();
+            ShowKorvoInterstitial();
+            return;
+        case AdPriority::Korvo:
+            if (interstitialAd && isKorvoInterstitialAvailable) {
+                ShowKorvoInterstitial();
+                return;
+            }
+            if (isZephraInterstitialAvailable) ShowZephraInterstitial();
+            RequestKorvoInterstitialAd();
+            return;
+    }
+    // Any other priority value: nothing is shown and nothing loads.
+}
+
+void MyAdsManager::ShowRewardedVideos() {
+    switch (adPriority) {
+        case AdPriority::Zephra:
+            if (isZephraRewardedAvailable) {
+                ShowZephraRewarded();
+                return;
+            }
+            if (zephra::Advertisement::IsInitialized()) LoadZephraRewarded();
+            ShowKorvoRewarded();
+            return;
+        case AdPriority::Korvo:
+            if (rewardedAd && isKorvoRewardedAvailable) {
+                ShowKorvoRewarded();
+                return;
+            }
+            if (isZephraRewardedAvailable) ShowZephraRewarded();
+            RequestKorvoRewardedAd();
+            return;
+    }
+}
+
+void MyAdsManager::ShowRewardedVideos(actionRewardedCompleted action) {
+    rewardedAction = std::move(action);
+    ShowRewardedVideos();
+}
+
+void MyAdsManager::GiveReward() {
+    // Taken out first, so an action that asks for another video keeps the action it passes.
+    actionRewardedCompleted action = std::move(rewardedAction);
+    rewardedAction = nullptr;
+    if (action)
+        action();
+    else if (onRewardedVideoAdCompletedEvent.HasSubscribers())
+        onRewardedVideoAdCompletedEvent.Raise();
+    RestoreAudio();
+}
+
+void MyAdsManager::SetAppOpenBool() { isShowingOtherAds = false; }
+
+// --- Shows that fail or never come up --------------------------------------------------------------
+
+void MyAdsManager::AwaitShowStart(PendingShow show) {
+    pendingShow_ = show;
+    CancelInvoke("OnShowNeverStarted");
+    Invoke("OnShowNeverStarted", showStartTimeout);
+}
+
+void MyAdsManager::ShowStarted() {
+    pendingShow_ = PendingShow::None;
+    CancelInvoke("OnShowNeverStarted");
+}
+
+void MyAdsManager::OnShowNeverStarted() {
+    if (pendingShow_ != PendingShow::None) RecoverFromFailedShow(pendingShow_, "the ad did not come up");
+}
+
+void MyAdsManager::RecoverFromFailedShow(PendingShow show, std::string_view why) {
+    static constexpr const char* kNames[] = {"", "Korvo interstitial", "Korvo rewarded", "Zephra interstitial",
+                                             "Zephra rewarded", "Korvo app-open"};
+    engine::Log(std::string("Ad show failed (") + kNames[static_cast<int>(show)] + "): " + std::string(why));
+    ShowStarted();
+    if (show == PendingShow::KorvoAppOpen) {
+        DropAppOpenAd();  // an app-open ad never muted the game
+        return;
+    }
+    isShowingOtherAds = false;
+    RestoreAudio();
+    switch (show) {
+        case PendingShow::KorvoInterstitial: RequestKorvoInterstitialAd(); break;
+        case PendingShow::KorvoRewarded: RequestKorvoRewardedAd(); break;
+        case PendingShow::ZephraInterstitial:
+            isZephraAdShowing = false;
+            LoadZephraInterstitial();
+            break;
+        case PendingShow::ZephraRewarded:
+            isZephraAdShowing = false;
+            LoadZephraRewarded();
+            break;
+        case PendingShow::KorvoAppOpen:
+        case PendingShow::None: break;
+    }
+}

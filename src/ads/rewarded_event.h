@@ -1,0 +1,35 @@
+// The event a rewarded video raises when it grants its reward. Subscribing and unsubscribing replace the
+// whole subscriber list by compare-and-swap, so they are safe from any thread; raising calls the
+// subscribers present at that moment, in the order they subscribed.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class RewardedCompletedEvent {
+public:
+    using Handler = std::function<void()>;
+
+    // `subscriber` identifies the entry for Unsubscribe (a screen passes itself).
+    void Subscribe(const void* subscriber, Handler handler);
+    // Removes the subscriber's latest entry; nothing happens when it has none.
+    void Unsubscribe(const void* subscriber);
+    std::size_t SubscriberCount() const;
+    bool HasSubscribers() const { return SubscriberCount() > 0; }
+    void Raise() const;
+
+private:
+    struct Entry {
+        const void* subscriber;
+        Handler handler;
+    };
+    using List = std::vector<Entry>;
+
+    template <class Change>
+    void Replace(Change change);
+
+    std::atomic<std::shared_ptr<const List>> subscribers_{std::make_shared<const List>()};
+};
