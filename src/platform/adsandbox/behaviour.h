@@ -27,8 +27,8 @@ enum class RewardedEnding {
 };
 
 struct FormatBehaviour {
-    bool fill = true;
-    double loadDelay = 0.5;  // seconds from the load request to its fill or no-fill
+    bool fill = true;        // whether the network has an ad when it answers a load
+    double loadDelay = 0.5;  // seconds from the load request to the answer
     ShowOutcome show = ShowOutcome::Presents;
 };
 

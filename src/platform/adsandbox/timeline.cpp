@@ -19,9 +19,12 @@ Timeline::Id Timeline::After(double delay, std::function<void()> action) {
     return id;
 }
 
+// An action may hold the last reference to an ad whose destruction cancels timers: actions are always
+// taken out of the map before they are destroyed.
 void Timeline::Cancel(Id id) {
     for (auto it = due_.begin(); it != due_.end(); ++it) {
         if (it->first.second == id) {
+            auto dropped = std::move(it->second);
             due_.erase(it);
             return;
         }
@@ -38,6 +41,9 @@ void Timeline::Pump() {
     }
 }
 
-void Timeline::Clear() { due_.clear(); }
+void Timeline::Clear() {
+    auto dropped = std::move(due_);
+    due_.clear();
+}
 
 }  // namespace adsandbox

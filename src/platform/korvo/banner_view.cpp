@@ -25,11 +25,12 @@ public:
             auto self = weak.lock();
             if (!self || self->destroyed_) return;
             self->loadTimer_ = 0;
-            self->loaded_ = !plan.error;
+            const auto error = plan.Outcome();
+            self->loaded_ = !error;
             self->test_ = plan.test;
             self->Refresh();
-            if (plan.error)
-                self->events.failed.Raise(*plan.error);
+            if (error)
+                self->events.failed.Raise(*error);
             else
                 self->events.loaded.Raise();
         });

@@ -60,10 +60,10 @@ public:
         if (destroyed_) return;
         Timeline().Cancel(loadTimer_);
         LoadPlan plan = PlanLoad(unitId_, adsandbox::Format::Native, request);
-        if (!native_ && !plan.error) {
-            plan.error = LoadAdError{};
-            plan.error->code = ErrorCode::InvalidRequest;
-            plan.error->message = "No ad format was requested from the loader.";
+        if (!native_ && !plan.invalid) {
+            plan.invalid = LoadAdError{};
+            plan.invalid->code = ErrorCode::InvalidRequest;
+            plan.invalid->message = "No ad format was requested from the loader.";
             plan.delay = 0;
         }
         const int images = Behaviour().nativeImages;
@@ -71,8 +71,8 @@ public:
             auto self = weak.lock();
             if (!self || self->destroyed_) return;
             self->loadTimer_ = 0;
-            if (plan.error) {
-                self->events.failed.Raise(*plan.error);
+            if (auto error = plan.Outcome()) {
+                self->events.failed.Raise(*error);
                 return;
             }
             self->events.loaded.Raise(NativeAdEventArgs{self->MakeAd(plan.test, images)});

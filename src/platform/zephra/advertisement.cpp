@@ -79,6 +79,13 @@ std::optional<std::pair<LoadError, std::string>> CheckPlacement(const std::strin
     return std::nullopt;
 }
 
+// Decided when the network answers, so a change of fill reaches loads already under way.
+std::optional<std::pair<LoadError, std::string>> NoFill(const std::string& placementId) {
+    auto format = PlacementFormat(placementId);
+    if (format && Behaviour().For(*format).fill) return std::nullopt;
+    return std::pair{LoadError::NO_FILL, "No fill for placement " + placementId};
+}
+
 adsandbox::Anchor AnchorOf(BannerPosition position) {
     switch (position) {
         case BannerPosition::TOP_LEFT: return adsandbox::Anchor::TopLeft;
@@ -175,13 +182,9 @@ void Advertisement::Load(const std::string& placementId, LoadListener* listener)
     State& s = S();
     Watched<LoadListener> watched(listener);
     auto problem = CheckPlacement(placementId, false);
-    double delay = 0;
-    if (!problem) {
-        const auto& behaviour = Behaviour().For(*PlacementFormat(placementId));
-        delay = behaviour.loadDelay;
-        if (!behaviour.fill) problem = std::pair{LoadError::NO_FILL, "No fill for placement " + placementId};
-    }
-    s.timeline.After(delay, [watched, placementId, problem] {
+    const double delay = problem ? 0 : Behaviour().For(*PlacementFormat(placementId)).loadDelay;
+    s.timeline.After(delay, [watched, placementId, problem = std::move(problem)]() mutable {
+        if (!problem) problem = NoFill(placementId);
         if (problem) {
             watched([&](auto& l) { l.OnZephraAdsFailedToLoad(placementId, problem->first, problem->second); });
             return;
@@ -229,14 +232,10 @@ void Advertisement::Banner::SetPosition(BannerPosition position) {
 void Advertisement::Banner::Load(const std::string& placementId, BannerLoadOptions options) {
     State& s = S();
     auto problem = CheckPlacement(placementId, true);
-    double delay = 0;
-    if (!problem) {
-        const auto& behaviour = Behaviour().For(adsandbox::Format::Banner);
-        delay = behaviour.loadDelay;
-        if (!behaviour.fill) problem = std::pair{LoadError::NO_FILL, "No fill for placement " + placementId};
-    }
-    s.timeline.After(delay, [placementId, problem, options = std::move(options)] {
+    const double delay = problem ? 0 : Behaviour().For(adsandbox::Format::Banner).loadDelay;
+    s.timeline.After(delay, [placementId, problem = std::move(problem), options = std::move(options)]() mutable {
         BannerState& banner = S().banner;
+        if (!problem) problem = NoFill(placementId);
         if (problem) {
             if (options.errorCallback) options.errorCallback(problem->second);
             return;

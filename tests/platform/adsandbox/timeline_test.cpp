@@ -60,3 +60,31 @@ TEST_F(TimelineTest, DelayReachedBySummingFrameStepsIsDueOnTheLastStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// An action that, when destroyed, cancels another timer: what a pending ad load holding its ad does.
+struct CancelsOnDestroy {
+    adsandbox::Timeline* timeline;
+    adsandbox::Timeline::Id other;
+    std::shared_ptr<int> owner = std::make_shared<int>();
+    ~CancelsOnDestroy() {
+        if (owner.use_count() == 1) timeline->Cancel(other);
+    }
+    void operator()() const {}
+};
+
+TEST_F(TimelineTest, DroppingAnActionThatCancelsTimersIsSafe) {
+    auto other = timeline.After(5, [] {});
+    timeline.After(1, CancelsOnDestroy{&timeline, other});
+    timeline.After(2, [] {});
+    timeline.Clear();
+    EXPECT_EQ(timeline.Pending(), 0u);
+
+    other = timeline.After(5, [] {});
+    auto id = timeline.After(1, CancelsOnDestroy{&timeline, other});
+    timeline.Cancel(id);
+    EXPECT_EQ(timeline.Pending(), 0u);
+}
+
+}  // namespace

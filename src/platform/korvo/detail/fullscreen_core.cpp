@@ -24,9 +24,9 @@ void FullScreenCore::Load(const AdRequest& request, Completion completion) {
     LoadPlan plan = PlanLoad(unitId_, format_, request);
     loadTimer_ = Timeline().After(plan.delay, Guarded([plan, completion = std::move(completion)](FullScreenCore& ad) {
         ad.loadTimer_ = 0;
-        if (plan.error) {
-            ad.events.failedToLoad.Raise(*plan.error);
-            if (completion) completion(&*plan.error);
+        if (auto error = plan.Outcome()) {
+            ad.events.failedToLoad.Raise(*error);
+            if (completion) completion(&*error);
             return;
         }
         ad.loaded_ = true;

@@ -40,13 +40,17 @@ bool IsTestTraffic(const std::string& unitId, adsandbox::Format format, const Ad
 
 LoadPlan PlanLoad(const std::string& unitId, adsandbox::Format format, const AdRequest& request) {
     LoadPlan plan;
-    plan.error = CheckUnit(unitId, format);
+    plan.format = format;
+    plan.invalid = CheckUnit(unitId, format);
     plan.test = IsTestTraffic(unitId, format, request);
-    if (plan.error) return plan;
-    const adsandbox::FormatBehaviour& behaviour = Behaviour().For(format);
-    if (!behaviour.fill) plan.error = NoFill();
-    plan.delay = behaviour.loadDelay;
+    if (!plan.invalid) plan.delay = Behaviour().For(format).loadDelay;
     return plan;
+}
+
+std::optional<LoadAdError> LoadPlan::Outcome() const {
+    if (invalid) return invalid;
+    if (!Behaviour().For(format).fill) return NoFill();
+    return std::nullopt;
 }
 
 std::string TitleFor(bool test) { return test ? "Test Ad" : "Ad"; }

@@ -24,12 +24,14 @@ std::optional<LoadAdError> CheckUnit(const std::string& unitId, adsandbox::Forma
 bool IsTestTraffic(const std::string& unitId, adsandbox::Format format, const AdRequest& request);
 std::string TitleFor(bool test);
 
-// How a load will end, decided when it is asked for: invalid requests fail at once, the rest after the
-// format's load delay with a fill or a no-fill.
+// A load as asked for: invalid requests fail at once, the rest answer after the format's load delay.
 struct LoadPlan {
-    std::optional<LoadAdError> error;
+    adsandbox::Format format = adsandbox::Format::Banner;
+    std::optional<LoadAdError> invalid;
     bool test = false;
     double delay = 0;
+    // How it ends, decided when the network answers: the request's error, a no-fill, or nothing (a fill).
+    std::optional<LoadAdError> Outcome() const;
 };
 LoadPlan PlanLoad(const std::string& unitId, adsandbox::Format format, const AdRequest& request);
 LoadAdError NoFill();

@@ -1,0 +1,337 @@
+// The rewarded-video contract and the delayed calls around full-screen ads: when rewards reach the screens,
+// when the game may show app-open ads again, when the rewarded ad reloads, how Zephra completions count,
+// who is called, and how a show that fails or never comes up gives the game back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ads_fixture.h"
+#include "platform/engine/log.h"
+
+namespace {
+
+using adsandbox::Stage;
+
+// Each case: what brings the network's report (it arrives at the next frame), and what shows that the
+// delayed operation ran.
+struct ScheduleCase {
+    std::string name;
+    std::function<void(AdsTest&, MyAdsManager&)> prepare;  // up to just before the report
+    bool (*report)();                                       // the viewer's action that makes the network report
+    std::function<bool(MyAdsManager&, int&)> ran;           // the operation's effect (rewards counts rewards)
+    double delay;
+};
+
+class ScheduleTest : public AdsTest, public ::testing::WithParamInterface<ScheduleCase> {};
+
+TEST_P(ScheduleTest, OperationRunsItsDelayAfterTheNetworkReports) {
+    const ScheduleCase& c = GetParam();
+    Zephra().rewardedSeconds = Korvo().rewardedSeconds = 3;
+    MyAdsManager* manager = ReadyManager();
+    int rewards = 0;
+    manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [&] { ++rewards; });
+    c.prepare(*this, *manager);
+    if (c.report) {
+        ASSERT_TRUE(c.report());
+    }
+    Frames(1);  // the network's report arrives; the delay starts here
+    ASSERT_FALSE(c.ran(*manager, rewards)) << "ran without delay";
+    EXPECT_DOUBLE_EQ(SecondsUntil([&] { return c.ran(*manager, rewards); }), c.delay);
+}
+
+void ShowKorvoRewarded(AdsTest&, MyAdsManager& m) {
+    m.ShowRewardedVideos();
+    AdsTest::Frames(2);
+}
+void ShowZephraRewarded(AdsTest&, MyAdsManager& m) {
+    m.adPriority = AdPriority::Zephra;
+    m.ShowRewardedVideos();
+    AdsTest::Frames(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Delays, ScheduleTest,
+    ::testing::Values(
+        ScheduleCase{"KorvoRewardToGiveReward", ShowKorvoRewarded, &Stage::Complete,
+                     [](MyAdsManager&, int& r) { return r == 1; }, 0.5},
+        ScheduleCase{"KorvoRewardToSetAppOpenBool", ShowKorvoRewarded, &Stage::Complete,
+                     [](MyAdsManager& m, int&) { return !m.IsShowingOtherAds(); }, 2},
+        ScheduleCase{"KorvoRewardedCloseToReload",
+                     [](AdsTest& t, MyAdsManager& m) {
+                         ShowKorvoRewarded(t, m);
+                         Stage::Complete();
+                         AdsTest::Frames(1);
+                     },
+                     &Stage::Close, [](MyAdsManager& m, int&) { return !m.IsKorvoRewardedAvailable(); }, 1},
+        ScheduleCase{"KorvoInterstitialCloseToSetAppOpenBool",
+                     [](AdsTest&, MyAdsManager& m) {
+                         m.ShowInterstitialAds();
+                         AdsTest::Frames(2);
+                     },
+                     &Stage::Close, [](MyAdsManager& m, int&) { return !m.IsShowingOtherAds(); }, 2},
+        ScheduleCase{"ZephraCompletedToGiveReward",
+                     [](AdsTest& t, MyAdsManager& m) {
+                         ShowZephraRewarded(t, m);
+                         Stage::Complete();
+                         AdsTest::Frames(1);
+                     },
+                     &Stage::Close, [](MyAdsManager&, int& r) { return r == 1; }, 0.5},
+        ScheduleCase{"ZephraSkippedToSetAppOpenBool", ShowZephraRewarded, &Stage::Skip,
+                     [](MyAdsManager& m, int&) { return !m.IsShowingOtherAds(); }, 2},
+        ScheduleCase{"ZephraLoadFailureToSetAppOpenBool",
+                     [](AdsTest&, MyAdsManager& m) {
+                         ASSERT_TRUE(m.IsShowingOtherAds());  // as it starts
+                         AdsTest::Zephra().For(adsandbox::Format::Interstitial).fill = false;
+                         AdsTest::Zephra().For(adsandbox::Format::Interstitial).loadDelay = 0;
+                         m.LoadZephraInterstitial();  // fails, answering at the next frame
+                     },
+                     nullptr, [](MyAdsManager& m, int&) { return !m.IsShowingOtherAds(); }, 2}),
+    [](const auto& info) { return info.param.name; });
+
+struct CompletionCase {
+    std::string name;
+    bool rewardedPlacement;
+    bool (*end)();  // how the viewer ends the show
+    bool rewarded;
+};
+
+class ZephraRewardTest : public AdsTest, public ::testing::WithParamInterface<CompletionCase> {};
+
+TEST_P(ZephraRewardTest, OnlyACompletedRewardedPlacementRewardsAndEveryEndingRestoresSound) {
+    const CompletionCase& c = GetParam();
+    Zephra().rewardedSeconds = 3;
+    MyAdsManager* manager = ReadyManager({{"adPriority", "Zephra"}});
+    int rewards = 0;
+    manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [&] { ++rewards; });
+    if (c.rewardedPlacement)
+        manager->ShowRewardedVideos();
+    else
+        manager->ShowInterstitialAds();
+    Frames(1);
+    ASSERT_EQ(OnScreen(), c.rewardedPlacement ? "Zephra rewarded" : "Zephra interstitial");
+    EXPECT_TRUE(manager->IsZephraAdShowing());
+    EXPECT_TRUE(Muted());
+    ASSERT_TRUE(c.end());
+    Frames(1);
+    EXPECT_FALSE(manager->IsZephraAdShowing());
+    EXPECT_FALSE(Muted());
+    Seconds(1);
+    EXPECT_EQ(rewards, c.rewarded ? 1 : 0);
+}
+
+bool WatchAndClose() { return Stage::Complete() && Stage::Close(); }
+
+INSTANTIATE_TEST_SUITE_P(States, ZephraRewardTest,
+                         ::testing::Values(CompletionCase{"RewardedCompleted", true, &WatchAndClose, true},
+                                           CompletionCase{"RewardedSkipped", true, &Stage::Skip, false},
+                                           CompletionCase{"RewardedClosedEarlyUnknown", true, &Stage::Close, false},
+                                           CompletionCase{"InterstitialCompleted", false, &Stage::Close, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(AdsTest, ZephraCompletionWithoutAShowInProgressIsIgnored) {
+    MyAdsManager* manager = ReadyManager();
+    int rewards = 0;
+    manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [&] { ++rewards; });
+    engine::AudioListener::SetPause(true);
+    manager->OnZephraAdsShowComplete(manager->ZephraRewardedId, zephra::ShowCompletionState::COMPLETED);
+    Seconds(3);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_TRUE(engine::AudioListener::pause()) << "audio untouched";
+    EXPECT_TRUE(manager->IsShowingOtherAds()) << "no SetAppOpenBool either";
+}
+
+TEST_F(AdsTest, RewardReachesEverySubscriberOnceInOrderOnTheMainThread) {
+    MyAdsManager* manager = ReadyManager();
+    std::vector<std::string> calls;
+    const auto mainThread = std::this_thread::get_id();
+    int first = 0, second = 0;
+    manager->onRewardedVideoAdCompletedEvent.Subscribe(&first, [&] {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        calls.push_back("first");
+    });
+    manager->onRewardedVideoAdCompletedEvent.Subscribe(&second, [&] { calls.push_back("second"); });
+    manager->ShowRewardedVideos();
+    Frames(1);
+    Stage::Complete();
+    Seconds(1);
+    Stage::Close();
+    Seconds(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(Muted());
+}
+
+TEST_F(AdsTest, SubscriberGoneBeforeTheHalfSecondMissesTheReward) {
+    MyAdsManager* manager = ReadyManager();
+    int late = 0, asker = 0;
+    manager->onRewardedVideoAdCompletedEvent.Subscribe(&asker, [&] { ++asker; });
+    manager->ShowRewardedVideos();
+    Frames(1);
+    Stage::Complete();
+    Frames(2);  // the reward is reported; GiveReward is due in 0.5 s
+    manager->onRewardedVideoAdCompletedEvent.Unsubscribe(&asker);  // the screen that asked is disabled
+    manager->onRewardedVideoAdCompletedEvent.Subscribe(&late, [&] { ++late; });  // the next screen subscribes
+    Seconds(1);
+    EXPECT_EQ(asker, 0);
+    EXPECT_EQ(late, 1) << "the reward reaches whoever is subscribed when it is given";
+}
+
+TEST_F(AdsTest, PendingActionTakesTheRewardInsteadOfTheEventOnce) {
+    MyAdsManager* manager = ReadyManager();
+    int events = 0, actions = 0;
+    manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [&] { ++events; });
+    manager->ShowRewardedVideos([&] { ++actions; });
+    Frames(1);
+    Stage::Complete();
+    Seconds(1);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(events, 0);
+    EXPECT_FALSE(manager->HasRewardedAction());
+    Stage::Close();
+    Seconds(2);
+    manager->ShowRewardedVideos();
+    Frames(1);
+    Stage::Complete();
+    Seconds(1);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(events, 1);
+}
+
+TEST_F(AdsTest, KorvoRewardedClosedBeforeTheRewardRaisesNothingAndKeepsTheOtherAdsFlag) {
+    MyAdsManager* manager = ReadyManager();
+    int rewards = 0;
+    manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [&] { ++rewards; });
+    manager->ShowRewardedVideos();
+    Frames(1);
+    EXPECT_TRUE(Muted());
+    Stage::Close();
+    Seconds(3);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_FALSE(Muted());
+    EXPECT_TRUE(manager->IsShowingOtherAds());
+    EXPECT_TRUE(manager->IsKorvoRewardedAvailable()) << "reloaded 1 s after the close";
+}
+
+TEST_F(AdsTest, ShownKorvoInterstitialIsReplacedByAFreshOneAtItsClose) {
+    MyAdsManager* manager = ReadyManager();
+    manager->ShowInterstitialAds();
+    EXPECT_FALSE(manager->IsKorvoInterstitialAvailable());
+    Frames(1);
+    Stage::Close();
+    Frames(1);
+    EXPECT_FALSE(Muted());
+    Seconds(0.5);
+    EXPECT_TRUE(manager->IsKorvoInterstitialAvailable());
+}
+
+struct FailureCase {
+    std::string name;
+    AdPriority priority;
+    adsandbox::Format format;
+    bool neverStarts;  // false: the network reports a failure
+};
+
+class FailedShowTest : public AdsTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailedShowTest, GameGetsItsSoundBackAndTheFormatLoadsAgain) {
+    const FailureCase& c = GetParam();
+    MyAdsManager* manager = ReadyManager();
+    manager->adPriority = c.priority;
+    adsandbox::NetworkBehaviour& network = c.priority == AdPriority::Korvo ? Korvo() : Zephra();
+    network.For(c.format).show = c.neverStarts ? adsandbox::ShowOutcome::NeverStarts : adsandbox::ShowOutcome::Fails;
+    const bool rewarded = c.format == adsandbox::Format::Rewarded;
+    if (rewarded)
+        manager->ShowRewardedVideos();
+    else
+        manager->ShowInterstitialAds();
+    EXPECT_TRUE(Muted());
+    Frames(2);
+    EXPECT_EQ(OnScreen(), "nothing");
+    if (c.neverStarts) {
+        EXPECT_TRUE(Muted()) << "still waiting for the show";
+        Seconds(manager->showStartTimeout);
+    }
+    EXPECT_FALSE(Muted());
+    EXPECT_FALSE(manager->IsShowingOtherAds());
+    EXPECT_FALSE(manager->IsZephraAdShowing());
+    network.For(c.format).show = adsandbox::ShowOutcome::Presents;
+    Seconds(1);
+    const bool available = c.priority == AdPriority::Korvo
+                               ? (rewarded ? manager->IsKorvoRewardedAvailable() : manager->IsKorvoInterstitialAvailable())
+                               : (rewarded ? manager->IsZephraRewardedAvailable() : manager->IsZephraInterstitialAvailable());
+    EXPECT_TRUE(available);
+    if (rewarded)
+        manager->ShowRewardedVideos();
+    else
+        manager->ShowInterstitialAds();
+    Frames(1);
+    EXPECT_NE(OnScreen(), "nothing") << "the next request shows an ad again";
+    bool logged = false;
+    for (const auto& line : engine::LogLines()) logged = logged || line.rfind("Ad show failed (", 0) == 0;
+    EXPECT_TRUE(logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Networks, FailedShowTest,
+    ::testing::Values(FailureCase{"KorvoInterstitialFails", AdPriority::Korvo, adsandbox::Format::Interstitial, false},
+                      FailureCase{"KorvoRewardedFails", AdPriority::Korvo, adsandbox::Format::Rewarded, false},
+                      FailureCase{"ZephraInterstitialFails", AdPriority::Zephra, adsandbox::Format::Interstitial, false},
+                      FailureCase{"ZephraRewardedFails", AdPriority::Zephra, adsandbox::Format::Rewarded, false},
+                      FailureCase{"KorvoRewardedNeverStarts", AdPriority::Korvo, adsandbox::Format::Rewarded, true},
+                      FailureCase{"ZephraRewardedNeverStarts", AdPriority::Zephra, adsandbox::Format::Rewarded, true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(AdsTest, PlaybackBreakingDownMidShowAlsoGivesTheGameBack) {
+    MyAdsManager* manager = ReadyManager({{"adPriority", "Zephra"}});
+    manager->ShowRewardedVideos();
+    Frames(1);
+    ASSERT_TRUE(Stage::Fail());
+    Frames(1);
+    EXPECT_FALSE(Muted());
+    EXPECT_FALSE(manager->IsZephraAdShowing());
+}
+
+TEST_F(AdsTest, ZephraPlacementIsLoadedAgainAfterEachShow) {
+    MyAdsManager* manager = ReadyManager({{"adPriority", "Zephra"}});
+    for (int show = 0; show < 3; ++show) {
+        manager->ShowInterstitialAds();
+        Frames(1);
+        ASSERT_EQ(OnScreen(), "Zephra interstitial") << "show " << show;
+        Stage::Close();
+        Frames(1);
+        EXPECT_FALSE(manager->IsZephraInterstitialAvailable()) << "reloading";
+        Seconds(1);
+        EXPECT_TRUE(manager->IsZephraInterstitialAvailable());
+    }
+}
+
+TEST(RewardedCompletedEventTest, SubscribingFromManyThreadsAtOnceLosesNobody) {
+    RewardedCompletedEvent event;
+    constexpr int kThreads = 8, kEach = 200;
+    std::vector<int> owners(kThreads * kEach);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) event.Subscribe(&owners[t * kEach + i], [] {});
+            for (int i = 0; i < kEach; i += 2) event.Unsubscribe(&owners[t * kEach + i]);
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(event.SubscriberCount(), static_cast<std::size_t>(kThreads * kEach / 2));
+}
+
+TEST(RewardedCompletedEventTest, UnsubscribeRemovesOnlyThatSubscribersLatestEntry) {
+    RewardedCompletedEvent event;
+    std::vector<std::string> calls;
+    int a = 0, b = 0;
+    event.Subscribe(&a, [&] { calls.push_back("a1"); });
+    event.Subscribe(&b, [&] { calls.push_back("b"); });
+    event.Subscribe(&a, [&] { calls.push_back("a2"); });
+    event.Unsubscribe(&a);
+    event.Unsubscribe(&calls);  // never subscribed: nothing happens
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b"}));
+}
+
+}  // namespace
