@@ -2,10 +2,14 @@
 #include "ads/analytics_recorder.h"
 
 #include "platform/engine/log.h"
+#include "platform/launch/launch_settings.h"
 #include "platform/engine/time.h"
 
 AnalyticsRecorder& AnalyticsRecorder::Shared() {
     static AnalyticsRecorder recorder;
+    // The first use comes after the command line was read (screens report only once they run).
+    static const bool appending = !launch::Get().analyticsFile.empty() && recorder.AppendTo(launch::Get().analyticsFile);
+    (void)appending;
     return recorder;
 }
 

@@ -1,6 +1,7 @@
 // The ad SDKs' place in the frame loop.
 #include "platform/adsandbox/engine_link.h"
 
+#include "platform/adsandbox/ad_screen.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/time.h"
 #include "platform/korvo/mobile_ads.h"
@@ -12,6 +13,7 @@ namespace {
 void PumpNetworks() {
     korvo::MobileAds::Pump();
     zephra::Advertisement::Pump();
+    AdScreen::Sync();
 }
 
 // Outside services deliver before the frame's updates, after pointer input.

@@ -12,6 +12,7 @@ struct Screen {
     std::shared_ptr<FullScreenShow> show;
     std::vector<std::pair<const void*, BannerPresentation>> banners;
     std::vector<BannerPresentation> bannerView;  // the banners alone, as handed to the UI layer
+    unsigned version = 0;
 };
 Screen& TheScreen() {
     static Screen screen;
@@ -19,6 +20,7 @@ Screen& TheScreen() {
 }
 void RefreshBannerView() {
     auto& s = TheScreen();
+    ++s.version;
     s.bannerView.clear();
     for (const auto& [owner, banner] : s.banners) s.bannerView.push_back(banner);
 }
@@ -26,7 +28,9 @@ void RefreshBannerView() {
 template <class Action>
 bool ActOnShow(Action action) {
     auto show = TheScreen().show;
-    return show && action(*show);
+    const bool acted = show && action(*show);
+    if (acted) ++TheScreen().version;
+    return acted;
 }
 }  // namespace
 
@@ -42,12 +46,19 @@ bool Stage::Fail() { return ActOnShow([](FullScreenShow& s) { return s.Fail(); }
 
 const std::vector<BannerPresentation>& Stage::Banners() { return TheScreen().bannerView; }
 
+unsigned Stage::Version() { return TheScreen().version; }
+
 bool Stage::Busy() { return TheScreen().show != nullptr; }
 
-void Stage::Put(std::shared_ptr<FullScreenShow> show) { TheScreen().show = std::move(show); }
+void Stage::Put(std::shared_ptr<FullScreenShow> show) {
+    TheScreen().show = std::move(show);
+    ++TheScreen().version;
+}
 
 void Stage::Remove(const FullScreenShow* show) {
-    if (TheScreen().show.get() == show) TheScreen().show.reset();
+    if (TheScreen().show.get() != show) return;
+    TheScreen().show.reset();
+    ++TheScreen().version;
 }
 
 void Stage::PutBanner(const void* owner, BannerPresentation banner) {
@@ -76,6 +87,7 @@ void Stage::Clear() {
     s.show.reset();
     s.banners.clear();
     s.bannerView.clear();
+    ++s.version;
 }
 
 }  // namespace adsandbox

@@ -50,6 +50,8 @@ public:
 
     // Banners on screen, in the order they came up.
     static const std::vector<BannerPresentation>& Banners();
+    // Changes whenever an ad comes or goes, or the viewer acts on one.
+    static unsigned Version();
 
     // For the SDKs.
     static bool Busy();

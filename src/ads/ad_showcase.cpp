@@ -1,0 +1,47 @@
+// The showcase screen's ad buttons and reward counter.
+#include "ads/ad_showcase.h"
+
+#include <string>
+
+#include "ads/my_ads_manager.h"
+#include "ads/tarn_ads_manager.h"
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+
+STYLEDUEL_COMPONENT(AdShowcase) {
+    t.Field("rewardsLabel", &AdShowcase::rewardsLabel);
+    t.Field("noVideoPanel", &AdShowcase::noVideoPanel);
+    t.Field("rewardsReceived", &AdShowcase::rewardsReceived);
+    t.Method("WatchVideoBtn", &AdShowcase::WatchVideoBtn);
+    t.Method("InterstitialBtn", &AdShowcase::InterstitialBtn);
+    t.Method("OnRewardedVideoComplete", &AdShowcase::OnRewardedVideoComplete);
+}
+
+void AdShowcase::OnEnable() {
+    if (MyAdsManager* manager = MyAdsManager::Instance())
+        manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [this] { OnRewardedVideoComplete(); });
+    ShowRewards();
+}
+
+void AdShowcase::OnDisable() {
+    if (MyAdsManager* manager = MyAdsManager::Instance()) manager->onRewardedVideoAdCompletedEvent.Unsubscribe(this);
+}
+
+void AdShowcase::WatchVideoBtn() {
+    MyAdsManager* manager = MyAdsManager::Instance();
+    if (manager && manager->IsKorvoRewardedAvailable())
+        manager->ShowRewardedVideos();
+    else if (noVideoPanel)
+        noVideoPanel->SetActive(true);
+}
+
+void AdShowcase::InterstitialBtn() { Tarn_AdsManager::ShowInterstitial(0, "Showcase"); }
+
+void AdShowcase::OnRewardedVideoComplete() {
+    ++rewardsReceived;
+    ShowRewards();
+}
+
+void AdShowcase::ShowRewards() {
+    if (rewardsLabel) rewardsLabel->SetText("Rewards: " + std::to_string(rewardsReceived));
+}

@@ -1,0 +1,29 @@
+// The showcase screen's ad corner: a rewarded video as every screen offers one (test the manager and its
+// Korvo video, ask for it, or show the no-video panel), an interstitial through the facade, and the
+// rewards received so far.
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+class GameObject;
+}
+
+class AdShowcase : public engine::Component {
+public:
+    engine::Handle<ui::Text> rewardsLabel;
+    engine::Handle<engine::GameObject> noVideoPanel;
+    int rewardsReceived = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void WatchVideoBtn();
+    void InterstitialBtn();
+    void OnRewardedVideoComplete();
+
+private:
+    void ShowRewards();
+};

@@ -1,0 +1,8 @@
+// Native ad pictures as textures the UI can draw. Each picture is uploaded once and shared for as long as
+// the ad keeps it; without a renderer (tests without media) there is no texture.
+#pragma once
+
+#include "platform/korvo/native_ad.h"
+#include "platform/render/renderer.h"
+
+engine::TexturePtr AdTexture(const korvo::Texture& picture);

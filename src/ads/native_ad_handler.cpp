@@ -1,0 +1,95 @@
+// Native ad layout and its clickable parts.
+#include "ads/native_ad_handler.h"
+
+#include "ads/ad_textures.h"
+#include "ads/my_ads_manager.h"
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/ui/pointer_input.h"
+
+STYLEDUEL_COMPONENT(NativeAdHandler) {
+    t.Field("adNativePanel", &NativeAdHandler::adNativePanel);
+    t.Field("adIcon", &NativeAdHandler::adIcon);
+    t.Field("adChoices", &NativeAdHandler::adChoices);
+    t.Field("adHeadline", &NativeAdHandler::adHeadline);
+    t.Field("adBodyText", &NativeAdHandler::adBodyText);
+    t.Field("adCallToAction", &NativeAdHandler::adCallToAction);
+    t.Field("adAdvertiser", &NativeAdHandler::adAdvertiser);
+    t.Field("adBodyImage", &NativeAdHandler::adBodyImage);
+    t.Field("headline", &NativeAdHandler::headline);
+    t.Field("cta", &NativeAdHandler::cta);
+    t.Field("advertiser", &NativeAdHandler::advertiser);
+    t.Field("bodyText", &NativeAdHandler::bodyText);
+    t.Field("onButton", &NativeAdHandler::onButton);
+    t.Method("ShowNativeAd", &NativeAdHandler::ShowNativeAd);
+    t.Method("HideNativeAd", &NativeAdHandler::HideNativeAd);
+}
+
+namespace {
+template <class Widget>
+const void* PartOf(const engine::Handle<Widget>& widget) {
+    return widget ? static_cast<const void*>(&widget->gameObject()) : nullptr;
+}
+template <class Widget>
+void Put(const engine::Handle<Widget>& widget, const korvo::Texture& texture) {
+    if (widget) widget->SetTexture(AdTexture(texture));
+}
+void Put(const engine::Handle<ui::Text>& widget, const std::string& text) {
+    if (widget) widget->SetText(text);
+}
+}  // namespace
+
+void NativeAdHandler::OnEnable() {
+    if (!onButton)
+        ShowNativeAd();
+    else
+        HidePanel();
+}
+
+void NativeAdHandler::ShowNativeAd() {
+    MyAdsManager* manager = MyAdsManager::Instance();
+    if (!manager || !adNativePanel || !manager->IsNativeAvailable() || !manager->korvoNativeAd) {
+        HidePanel();
+        return;
+    }
+    const std::shared_ptr<korvo::NativeAd> ad = manager->korvoNativeAd;
+    const auto images = ad->GetImageTextures();
+    if (!images.empty()) bodyImage = images.front();  // an ad without images keeps the last main image
+    iconTexture = ad->GetIconTexture();
+    iconAdChoices = ad->GetAdChoicesLogoTexture();
+    headline = ad->GetHeadlineText();
+    bodyText = ad->GetBodyText();
+    cta = ad->GetCallToActionText();
+    advertiser = ad->GetAdvertiserText();
+
+    Put(adIcon, iconTexture);
+    Put(adChoices, iconAdChoices);
+    Put(adHeadline, headline);
+    Put(adBodyText, bodyText);
+    Put(adAdvertiser, advertiser);
+    Put(adCallToAction, cta);
+    Put(adBodyImage, bodyImage);
+
+    ad->RegisterIconImageGameObject(PartOf(adIcon));
+    ad->RegisterAdChoicesLogoGameObject(PartOf(adChoices));
+    ad->RegisterHeadlineTextGameObject(PartOf(adHeadline));
+    ad->RegisterBodyTextGameObject(PartOf(adBodyText));
+    ad->RegisterAdvertiserTextGameObject(PartOf(adAdvertiser));
+    ad->RegisterCallToActionGameObject(PartOf(adCallToAction));
+    laidOut_ = ad;
+    adNativePanel->SetActive(true);
+}
+
+void NativeAdHandler::HideNativeAd() { HidePanel(); }
+
+void NativeAdHandler::HidePanel() {
+    if (adNativePanel) adNativePanel->SetActive(false);
+}
+
+void NativeAdHandler::OnPointerClick(const ui::PointerEvent& event) {
+    auto ad = laidOut_.lock();
+    if (!ad) return;
+    for (engine::GameObject* hit = ui::PointerInput::Raycast(event.screenPosition); hit && hit != &gameObject();
+         hit = hit->parent())
+        if (ad->PerformClick(hit)) return;
+}

@@ -1,0 +1,49 @@
+// Lays a loaded native ad out in a panel of the screen: icon, ad-choices logo, headline, body, advertiser,
+// call to action and main image, and registers the parts with the ad so a tap on one is the ad's click.
+// It sits on an object above the panel: the panel is shown only once an ad was laid out.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+#include "platform/korvo/native_ad.h"
+#include "platform/ui/pointer_handlers.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+class GameObject;
+}
+
+class NativeAdHandler : public engine::Component, public ui::PointerClickHandler {
+public:
+    engine::Handle<engine::GameObject> adNativePanel;
+    engine::Handle<ui::RawImage> adIcon;
+    engine::Handle<ui::RawImage> adChoices;
+    engine::Handle<ui::Text> adHeadline;
+    engine::Handle<ui::Text> adBodyText;
+    engine::Handle<ui::Text> adCallToAction;
+    engine::Handle<ui::Text> adAdvertiser;
+    engine::Handle<ui::RawImage> adBodyImage;
+    std::string headline;
+    std::string cta;
+    std::string advertiser;
+    std::string bodyText;
+    korvo::Texture iconTexture;
+    korvo::Texture iconAdChoices;
+    korvo::Texture bodyImage;
+    // True: the panel starts hidden and a control shows it; false: the ad is laid out whenever enabled.
+    bool onButton = false;
+
+    void OnEnable() override;
+    void ShowNativeAd();
+    void HideNativeAd();
+
+    // A tap on a registered part of the laid-out ad clicks the ad.
+    void OnPointerClick(const ui::PointerEvent& event) override;
+
+private:
+    void HidePanel();
+    std::weak_ptr<korvo::NativeAd> laidOut_;
+};
