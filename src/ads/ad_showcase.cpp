@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ads/log_events.h"
 #include "ads/my_ads_manager.h"
 #include "ads/tarn_ads_manager.h"
 #include "platform/engine/object.h"
@@ -16,6 +17,8 @@ STYLEDUEL_COMPONENT(AdShowcase) {
     t.Method("InterstitialBtn", &AdShowcase::InterstitialBtn);
     t.Method("OnRewardedVideoComplete", &AdShowcase::OnRewardedVideoComplete);
 }
+
+void AdShowcase::Start() { LogEvents::Instance().EventStarted("Showcase:Started", "Showcase:Started", "Started"); }
 
 void AdShowcase::OnEnable() {
     if (MyAdsManager* manager = MyAdsManager::Instance())

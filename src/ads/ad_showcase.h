@@ -17,6 +17,7 @@ public:
     engine::Handle<engine::GameObject> noVideoPanel;
     int rewardsReceived = 0;
 
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 

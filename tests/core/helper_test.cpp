@@ -1,0 +1,135 @@
+// Unlock operations on the held save record (each saved at once) and the body retexturing of characters.
+#include "core/helper.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "core/save_data.h"
+#include "core/save_load.h"
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+#include "platform/materials/material_renderer.h"
+#include "support/engine_fixture.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+// What is on disk after the operation: the store reads it back into a fresh record.
+SaveData& Reloaded() {
+    SaveData::Instance() = SaveData();
+    Tarn_SaveLoad::LoadProgress();
+    return SaveData::Instance();
+}
+
+std::vector<bool> Locked(std::size_t n) { return std::vector<bool>(n, true); }
+
+struct UnlockCase {
+    const char* name;
+    void (*unlock)();
+    std::function<std::vector<std::vector<bool>*>(SaveData&)> lists;
+    std::function<std::vector<std::vector<bool>*>(SaveData&)> untouched;
+};
+
+class HelperUnlockTest : public ::testing::TestWithParam<UnlockCase> {
+protected:
+    TempDataFolder folder;
+};
+
+std::vector<std::vector<bool>*> Common(SaveData& d) {
+    auto& c = *d.commonItems;
+    return {&c.crownUnlocked, &c.eyeShadesUnlocked, &c.glassesUnlocked, &c.purseUnlocked, &c.shoesUnlocked, &c.petsUnlocked};
+}
+std::vector<std::vector<bool>*> Fashion(SaveData& d) {
+    auto& f = *d.fashionStyleItems;
+    return {&f.hairsUnlocked,     &f.earringsUnlocked,  &f.necklessUnlocked,  &f.longDressUnlocked,
+            &f.shortDressUnlocked, &f.longJeansUnlocked, &f.shortJeansUnlocked};
+}
+std::vector<std::vector<bool>*> RedCarpet(SaveData& d) {
+    auto& r = *d.redCarpetStyleItems;
+    return {&r.hairsUnlocked,     &r.earringsUnlocked,  &r.necklessUnlocked,  &r.longDressUnlocked,
+            &r.shortDressUnlocked, &r.longJeansUnlocked, &r.shortJeansUnlocked};
+}
+std::vector<std::vector<bool>*> Indian(SaveData& d) {
+    auto& i = *d.indianStyleItems;
+    return {&i.hairsUnlocked, &i.earringsUnlocked, &i.necklessUnlocked, &i.longDressUnlocked};
+}
+
+TEST_P(HelperUnlockTest, UnlocksEveryEntryOfItsListsOnlyAndSaves) {
+    const UnlockCase& c = GetParam();
+    SaveData& data = SaveData::Instance();
+    std::size_t n = 1;
+    for (auto lists : {Common(data), Fashion(data), RedCarpet(data), Indian(data)})
+        for (auto* list : lists) *list = Locked(n++ % 4);  // lengths 1, 2, 3 and 0: an empty list stays empty
+    Tarn_SaveLoad::SaveProgress();
+    c.unlock();
+    SaveData& saved = Reloaded();
+    for (auto* list : c.lists(saved))
+        for (bool locked : *list) EXPECT_FALSE(locked) << c.name;
+    for (auto* list : c.untouched(saved))
+        for (bool locked : *list) EXPECT_TRUE(locked) << c.name << " reached another mode's lists";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, HelperUnlockTest,
+    ::testing::Values(UnlockCase{"Common", &Helper::UnlockCommonItems, Common, Fashion},
+                      UnlockCase{"Fashion", &Helper::UnlockFashionItems, Fashion, RedCarpet},
+                      UnlockCase{"RedCarpet", &Helper::UnlockRedCarpetItems, RedCarpet, Indian},
+                      UnlockCase{"Indian", &Helper::UnlockIndianItems, Indian, Common}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class HelperTest : public testing_support::EngineTest {
+protected:
+    TempDataFolder folder;
+};
+
+TEST_F(HelperTest, UnlockAllPlayersUnlocksEveryEntryOnDisk) {
+    *SaveData::Instance().Players = {PlayerProps(true), PlayerProps(false), PlayerProps(true)};
+    Helper::UnlockAllPlayers();
+    const auto& players = *Reloaded().Players;
+    ASSERT_EQ(players.size(), 3u);
+    for (const auto& p : players) EXPECT_FALSE(p.isLocked);
+}
+
+TEST_F(HelperTest, UnlockAllLevelsSetsTheCountExactlyEvenWhenLower) {
+    SaveData::Instance().LevelsUnlocked = 20;
+    Helper::UnlockAllLevels(12);
+    EXPECT_EQ(Reloaded().LevelsUnlocked, 12);
+}
+
+TEST_F(HelperTest, RemoveAdsSetsAndSavesTheFlagWithNoAdShowing) {
+    Helper::RemoveAds();
+    EXPECT_TRUE(Reloaded().RemoveAds);
+    EXPECT_TRUE(LogHasLineStartingWith("MyAdsManager Instance Not Found !")) << "the facade had no manager to hide a banner";
+}
+
+TEST_F(HelperTest, SetTexturesChangesOnlyBodyMaterialsOfTheRenderersOwnCopies) {
+    using engine::MaterialLibrary;
+    using engine::Sprite;
+    engine::GameObject* girl = engine::World::Get().CreateObject("Girl");
+    engine::GameObject* body = engine::World::Get().CreateObject("Body", girl);
+    engine::GameObject* hidden = engine::World::Get().CreateObject("Hidden", girl);
+    hidden->SetActive(false);
+    auto* skinned = body->AddComponent<engine::SkinnedMeshRenderer>();
+    skinned->sharedMaterials = {MaterialLibrary::Declare("Girl_Body", {{"_MainTex", Sprite{"skin/light.png"}, {}}}),
+                                MaterialLibrary::Declare("Girl_Hair", {{"_MainTex", Sprite{"hair/brown.png"}, {}}})};
+    auto* mesh = girl->AddComponent<engine::MeshRenderer>();
+    mesh->sharedMaterials = {MaterialLibrary::Declare("Shadow_Body", {{"_MainTex", Sprite{"shadow.png"}, {}}})};
+    auto* off = hidden->AddComponent<engine::MeshRenderer>();
+    off->sharedMaterials = {MaterialLibrary::Declare("Spare_Body", {{"_MainTex", Sprite{"spare.png"}, {}}})};
+
+    Helper::SetTextures(girl, Sprite{"skin/dark.png"});
+    EXPECT_EQ(skinned->materials()[0]->GetTexture("_MainTex")->path, "skin/dark.png");
+    EXPECT_EQ(skinned->materials()[1]->GetTexture("_MainTex")->path, "hair/brown.png");
+    EXPECT_EQ(mesh->materials()[0]->GetTexture("_MainTex")->path, "skin/dark.png");
+    EXPECT_FALSE(off->hasOwnMaterials()) << "inactive descendants are left alone";
+    EXPECT_EQ(MaterialLibrary::Find("Girl_Body")->GetTexture("_MainTex")->path, "skin/light.png")
+        << "the shared asset keeps its texture";
+
+    engine::GameObject* bare = engine::World::Get().CreateObject("Bare");
+    Helper::SetTextures(bare, Sprite{"skin/dark.png"});  // no renderers: nothing happens
+    Helper::SetTextures(nullptr, Sprite{"skin/dark.png"});
+}
+
+}  // namespace
