@@ -24,7 +24,7 @@ json Field(DrivenGame& game, const std::string& path, const std::string& compone
     return answer["value"];
 }
 json Manager(DrivenGame& game, const std::string& field) { return Field(game, "AdsManager", "MyAdsManager", field); }
-int Rewards(DrivenGame& game) { return Field(game, "Canvas/AdsRow", "AdShowcase", "rewardsReceived").get<int>(); }
+int Rewards(DrivenGame& game) { return Field(game, "AdsCorner", "AdShowcase", "rewardsReceived").get<int>(); }
 json Call(DrivenGame& game, const std::string& path, const std::string& component, const std::string& method) {
     return game.Ask({{"cmd", "call"}, {"path", path}, {"component", component}, {"method", method}});
 }
@@ -44,7 +44,7 @@ TEST(AdsDriverSession, RewardedVideoIsOnScreenAndPaysTheScreenOnceHalfASecondAft
     EXPECT_EQ(flags["isKorvoRewardedAvailable"], true);
     EXPECT_EQ(flags["isZephraRewardedAvailable"], true);
 
-    EXPECT_EQ(Call(game, "Canvas/AdsRow", "AdShowcase", "WatchVideoBtn")["ok"], true);
+    EXPECT_EQ(Call(game, "AdsCorner", "AdShowcase", "WatchVideoBtn")["ok"], true);
     Wait(game, 0.5);
     const json onScreen = game.Ask({{"cmd", "ad"}});
     ASSERT_TRUE(onScreen["ad"].is_object()) << onScreen;
@@ -103,8 +103,8 @@ TEST(AdsDriverSession, WithNoFillOnBothNetworksAShowRequestOnlyStartsLoads) {
     EXPECT_EQ(Manager(game, "isZephraRewardedAvailable"), false);
 
     // The screen itself offers no video it does not have.
-    Call(game, "Canvas/AdsRow", "AdShowcase", "WatchVideoBtn");
-    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/NoVideoPanel"}})["active"], true);
+    Call(game, "AdsCorner", "AdShowcase", "WatchVideoBtn");
+    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "AdsCorner/NoVideoPanel"}})["active"], true);
 
     // Asked anyway, the manager shows nothing and starts the Korvo load (Korvo first).
     EXPECT_EQ(Call(game, "AdsManager", "MyAdsManager", "ShowRewardedVideos")["ok"], true);

@@ -58,7 +58,9 @@ protected:
         auto text = engine::Resources::ReadText("prefabs/ads_manager.json");
         EXPECT_TRUE(text) << "prefabs/ads_manager.json missing";
         nlohmann::json spec = nlohmann::json::parse(text.value_or("{}"));
-        for (const auto& [key, value] : fields.items()) spec["components"][0][key] = value;
+        for (auto& component : spec["components"])
+            if (component["type"] == "MyAdsManager")
+                for (const auto& [key, value] : fields.items()) component[key] = value;
         engine::GameObject* object = engine::SceneLoader::Instantiate(spec, nullptr);
         return object->GetComponent<MyAdsManager>();
     }

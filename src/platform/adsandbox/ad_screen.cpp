@@ -128,7 +128,9 @@ void RefreshCountdown(const Presentation& look) {
         w.countdown->SetText("Reward earned");
     else
         w.countdown->SetText("Reward in " + std::to_string(seconds) + " s");
-    w.closeLabel->SetText(look.closable ? "Close" : "Close, no reward");
+    w.closeLabel->SetText(!look.closable                    ? "Close, no reward"
+                          : look.format == Format::AppOpen ? "Continue to app"
+                                                           : "Close");
 }
 
 void ShowBanners() {
