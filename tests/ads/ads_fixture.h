@@ -57,11 +57,11 @@ protected:
     MyAdsManager* MakeManager(const nlohmann::json& fields = nlohmann::json::object()) {
         auto text = engine::Resources::ReadText("prefabs/ads_manager.json");
         EXPECT_TRUE(text) << "prefabs/ads_manager.json missing";
-        nlohmann::json spec = nlohmann::json::parse(text.value_or("{}"));
-        for (auto& component : spec["components"])
+        nlohmann::json prefab = nlohmann::json::parse(text.value_or("{}"));
+        for (auto& component : prefab["components"])
             if (component["type"] == "MyAdsManager")
                 for (const auto& [key, value] : fields.items()) component[key] = value;
-        engine::GameObject* object = engine::SceneLoader::Instantiate(spec, nullptr);
+        engine::GameObject* object = engine::SceneLoader::Instantiate(prefab, nullptr);
         return object->GetComponent<MyAdsManager>();
     }
     // A manager whose networks have started and made their first loads.

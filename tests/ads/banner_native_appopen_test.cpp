@@ -82,7 +82,7 @@ class NativeAdTest : public AdsTest {
 protected:
     // A handler above its panel, with every part, as the showcase scene has it.
     NativeAdHandler* MakeHandler(bool onButton) {
-        auto spec = nlohmann::json::parse(R"({
+        auto handlerObject = nlohmann::json::parse(R"({
           "name": "NativeAd",
           "components": [{"type": "NativeAdHandler",
             "adNativePanel": {"child": "Panel"}, "adIcon": {"child": "Panel/Icon"}, "adChoices": {"child": "Panel/AdChoices"},
@@ -95,8 +95,8 @@ protected:
             {"name": "Cta", "components": [{"type": "Text"}]}, {"name": "Advertiser", "components": [{"type": "Text"}]},
             {"name": "MainImage", "components": [{"type": "RawImage"}]}]}]
         })");
-        spec["components"][0]["onButton"] = onButton;
-        return engine::SceneLoader::Instantiate(spec, nullptr)->GetComponent<NativeAdHandler>();
+        handlerObject["components"][0]["onButton"] = onButton;
+        return engine::SceneLoader::Instantiate(handlerObject, nullptr)->GetComponent<NativeAdHandler>();
     }
     static bool PanelShown(NativeAdHandler* h) { return h->adNativePanel->activeSelf(); }
 };
