@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 using json = nlohmann::json;
+// How many includes (or templates) may stand inside each other: deep enough for any real scene, and a
+// file that includes itself, or a template that names itself, stops instead of recursing forever.
 constexpr int kMaxDepth = 16;
 
 json& TemplatesStore() {
@@ -41,12 +43,12 @@ bool ExpandIncludes(json& value, std::vector<std::string>& problems, int depth) 
             return ExpandIncludes(value, problems, depth + 1);
         }
         bool ok = true;
-        for (auto& [k, v] : value.items()) ok = ExpandIncludes(v, problems, depth + 1) && ok;
+        for (auto& [k, v] : value.items()) ok = ExpandIncludes(v, problems, depth) && ok;
         return ok;
     }
     if (value.is_array()) {
         bool ok = true;
-        for (auto& v : value) ok = ExpandIncludes(v, problems, depth + 1) && ok;
+        for (auto& v : value) ok = ExpandIncludes(v, problems, depth) && ok;
         return ok;
     }
     return true;
@@ -123,7 +125,7 @@ json ExpandTemplates(const json& spec, const json& templates, std::vector<std::s
         out = spec;
     }
     if (out.contains("children") && out["children"].is_array())
-        for (auto& c : out["children"]) c = ExpandTemplates(c, templates, problems, depth + 1);
+        for (auto& c : out["children"]) c = ExpandTemplates(c, templates, problems, depth);
     return out;
 }
 

@@ -180,12 +180,26 @@ TEST_F(EngineLifecycle, SceneProblemsAreReported) {
         {R"({"objects":[{"components":[{"type":"Recorder","counter":"x"}]}]})", "expected an integer"},
         {R"({"objects":[{"id":"a"},{"id":"a"}]})", "duplicate id a"},
         {R"({"objects":[{"template":"Missing"}]})", "unknown template Missing"},
+        {R"({"templates":{"Loop":{"children":[{"template":"Loop"}]}},"objects":[{"template":"Loop"}]})",
+         "templates nested too deeply"},
     };
     for (const auto& c : cases) {
         SceneBuild build = SceneLoader::Build(nlohmann::json::parse(c.doc));
         ASSERT_FALSE(build.problems.empty()) << c.doc;
         EXPECT_NE(build.problems.front().find(c.problem), std::string::npos) << build.problems.front();
     }
+}
+
+TEST_F(EngineLifecycle, DeepObjectTreesLoadWhole) {
+    nlohmann::json leaf = {{"name", "Leaf"}, {"components", {{{"type", "Recorder"}, {"tag", "deep"}}}}};
+    nlohmann::json node = leaf;
+    for (int i = 0; i < 40; ++i) node = {{"name", "N"}, {"children", {node}}};
+    SceneBuild build = SceneLoader::Build({{"objects", {node}}});
+    ASSERT_TRUE(build.problems.empty()) << build.problems.front();
+    GameObject* root = World::Get().AddRoot(std::move(build.roots[0]));
+    std::string path;
+    for (int i = 0; i < 40; ++i) path += "N/";
+    EXPECT_NE(root->FindPath(path.substr(2) + "Leaf"), nullptr);
 }
 
 }  // namespace
