@@ -2,8 +2,10 @@
 // Korvo identifiers and the building of ad requests.
 #include "ads/my_ads_manager.h"
 
+
 #include "core/games_info.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/engine/app.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -132,12 +134,19 @@ void MyAdsManager::Start() {
         KorvoNativeId = korvo::test_ids::kNative;
         KorvoAppOpenId = korvo::test_ids::kAppOpen;
     }
+    foregroundListener_ = engine::App::AddForegroundListener([self = self_] {
+        if (MyAdsManager* manager = self.get()) manager->ShowAppOpenAd();
+    });
     InitializeZephraAds();
     korvo::MobileAds::SetIosAppPauseOnBackground(true);
     // The callback comes on the SDK's own thread: it only reads the handle, never the manager itself.
     korvo::MobileAds::Initialize([self = self_](const korvo::InitializationStatus& status) {
         if (MyAdsManager* manager = self.get()) manager->HandleInitCompleteAction(status);
     });
+}
+
+void MyAdsManager::OnDestroy() {
+    if (foregroundListener_) engine::App::RemoveForegroundListener(foregroundListener_);
 }
 
 void MyAdsManager::InitializeZephraAds() {

@@ -90,6 +90,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // Start-up and initialisation.
     void InitializeZephraAds();
@@ -206,6 +207,7 @@ private:
     static inline UtcClock utcClock;
 
     engine::Handle<MyAdsManager> self_;
+    int foregroundListener_ = 0;  // the return to the game shows an app-open ad
     std::shared_ptr<korvo::AppOpenAd> appOpenAd;
     std::unique_ptr<korvo::BannerView> bannerView;
     std::unique_ptr<korvo::InterstitialAd> interstitialAd;

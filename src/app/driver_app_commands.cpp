@@ -61,6 +61,12 @@ const automation::DriverCommand screenshot{"screenshot", [](const json& command)
     return json{{"file", file}, {"width", size.w}, {"height", size.h}};
 }};
 
+// {"cmd":"foreground"}: the player comes back to the game, as when the app returns from the background.
+const automation::DriverCommand foreground{"foreground", [](const json&) {
+    engine::App::NotifyForeground();
+    return json::object();
+}};
+
 // {"cmd":"quit"}: answers, then the driver ends with exit code 0.
 const automation::DriverCommand quit{"quit", [](const json&) {
     engine::App::Quit();

@@ -22,6 +22,9 @@ constexpr double kTargetFrameSeconds = 1.0 / 60;
 
 void HandleEvent(const SDL_Event& event, engine::SdlRenderer& renderer) {
     if (event.type == SDL_QUIT) engine::App::Quit();
+    if (event.type == SDL_APP_DIDENTERFOREGROUND ||
+        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED))
+        engine::App::NotifyForeground();
     renderer.HandleEvent(event);
     ui::PointerInput::HandleSdlEvent(event);
 }

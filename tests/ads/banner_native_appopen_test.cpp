@@ -6,6 +6,7 @@
 
 #include "ads/native_ad_handler.h"
 #include "ads_fixture.h"
+#include "platform/engine/app.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 
@@ -267,6 +268,25 @@ TEST_F(AdsTest, ReturningToTheGameShowsTheAppOpenAdWithItsNoticeButNeverOverOrRi
     manager->ShowAppOpenAd();  // nothing fresh held: fetch one for next time
     Seconds(1);
     EXPECT_TRUE(manager->IsAdAvailable());
+}
+
+TEST_F(AdsTest, TheAppComingBackToTheForegroundAsksForTheAppOpenAd) {
+    MyAdsManager* manager = ReadyManager();
+    manager->ShowInterstitialAds();
+    Frames(1);
+    Stage::Close();
+    Seconds(2.5f);
+    engine::App::NotifyForeground();
+    Frames(1);
+    EXPECT_EQ(OnScreen(), "Korvo appOpen");
+    Stage::Close();
+    Frames(1);
+
+    engine::World::Get().Destroy(&manager->gameObject());
+    Frames(1);
+    engine::App::NotifyForeground();  // no manager left to ask
+    Frames(1);
+    EXPECT_EQ(OnScreen(), "nothing");
 }
 
 TEST_F(AdsTest, AppOpenAdThatNeverComesUpTakesItsNoticeAway) {

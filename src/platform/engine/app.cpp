@@ -11,6 +11,8 @@ struct State {
     bool record = false;
     bool awake = false;
     std::vector<std::string> links;
+    std::vector<std::pair<int, std::function<void()>>> foregroundListeners;
+    int nextListener = 1;
 };
 State& S() {
     static State s;
@@ -42,6 +44,21 @@ bool App::OpenURL(std::string_view url) {
 
 void App::SetRecordLinks(bool record) { S().record = record; }
 const std::vector<std::string>& App::OpenedLinks() { return S().links; }
+
+int App::AddForegroundListener(std::function<void()> listener) {
+    int id = S().nextListener++;
+    S().foregroundListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void App::RemoveForegroundListener(int id) {
+    std::erase_if(S().foregroundListeners, [id](const auto& l) { return l.first == id; });
+}
+
+void App::NotifyForeground() {
+    const auto listeners = S().foregroundListeners;  // a listener may remove itself
+    for (const auto& l : listeners) l.second();
+}
 
 void App::KeepDisplayAwake() {
     S().awake = true;

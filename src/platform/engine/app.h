@@ -1,6 +1,8 @@
-// What the game asks of the app around it: quit, open a link with the system, keep the display awake.
+// What the game asks of the app around it: quit, open a link with the system, keep the display awake,
+// and word that the player came back to the game (a restored window, or the phone's return to the app).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,10 @@ public:
     // Under the automation driver links are recorded instead of opened.
     static void SetRecordLinks(bool record);
     static const std::vector<std::string>& OpenedLinks();
+    // Listeners run on the main thread when the app returns to the foreground.
+    static int AddForegroundListener(std::function<void()> listener);
+    static void RemoveForegroundListener(int id);
+    static void NotifyForeground();
     static void KeepDisplayAwake();
     static bool displayKeptAwake();
     static void Reset();
