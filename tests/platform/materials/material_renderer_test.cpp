@@ -88,16 +88,8 @@ TEST_F(MaterialTest, OwnCopiesChangeWithoutTouchingTheSharedAsset) {
               "levels/skin0.png");
 }
 
-class MaterialDrawTest : public engine::testing::OffscreenTest {
+class MaterialDrawTest : public engine::testing::OffscreenEngineTest {
 protected:
-    void SetUp() override {
-        OffscreenTest::SetUp();
-        Engine::Reset();
-    }
-    void TearDown() override {
-        Engine::Reset();
-        OffscreenTest::TearDown();
-    }
     void WritePng(const char* path, Image::Pixel colour) {
         SDL_Surface* s = MakeSurface(4, 4, [&](int, int) { return colour; });
         std::filesystem::create_directories((root_ / path).parent_path());

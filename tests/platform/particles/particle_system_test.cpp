@@ -151,17 +151,7 @@ TEST_F(ParticleTest, LiveParticlesCanBeRewritten) {
     EXPECT_EQ(ps->particleCount(), 8) << "never more than the buffer holds";
 }
 
-class ParticleDrawTest : public engine::testing::OffscreenTest {
-protected:
-    void SetUp() override {
-        OffscreenTest::SetUp();
-        Engine::Reset();
-    }
-    void TearDown() override {
-        Engine::Reset();
-        OffscreenTest::TearDown();
-    }
-};
+using ParticleDrawTest = engine::testing::OffscreenEngineTest;
 
 TEST_F(ParticleDrawTest, DrawsEachParticleAsATintedSquareWhereItIs) {
     GameObject* o = World::Get().CreateObject("Sparks");

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/render/sdl_renderer.h"
@@ -83,6 +84,19 @@ protected:
 
 private:
     std::vector<std::filesystem::path> savedRoots_;
+};
+
+// The same, for components that run frames: the world and clock start clean and are cleared afterwards.
+class OffscreenEngineTest : public OffscreenTest {
+protected:
+    void SetUp() override {
+        OffscreenTest::SetUp();
+        Engine::Reset();
+    }
+    void TearDown() override {
+        Engine::Reset();
+        OffscreenTest::TearDown();
+    }
 };
 
 }  // namespace engine::testing
