@@ -4,11 +4,11 @@
 
 #include <concepts>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "platform/engine/log.h"
 #include "platform/storage/bounded_json.h"
+#include "platform/storage/json_int32.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -110,9 +110,9 @@ Mismatch Read(const Json& json, bool& field, const std::string&) {
 Mismatch Read(const Json& json, std::int32_t& field, const std::string&) {
     if (!json.is_number_integer()) return "is not a whole number";
     // Kept rather than clamped or wrapped: a wrapped coin balance would be a worse loss than the old value.
-    if (json < std::numeric_limits<std::int32_t>::min() || json > std::numeric_limits<std::int32_t>::max())
-        return "is outside the 32-bit range";
-    field = json.get<std::int32_t>();
+    const auto number = storage::AsInt32(json);
+    if (!number) return "is outside the 32-bit range";
+    field = *number;
     return std::nullopt;
 }
 Mismatch Read(const Json& json, std::string& field, const std::string&) {

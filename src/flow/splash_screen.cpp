@@ -32,7 +32,8 @@ void Tarn_SplashScreen::Start() {
 void Tarn_SplashScreen::Update() {
     if (!fillNow || !splashProps.fillBar) return;
     ui::Image& bar = *splashProps.fillBar;
-    bar.fillAmount += engine::Time::deltaTime() / splashProps.waitTime;
+    // A wait of zero or less means none: a negative one would drain the bar and the splash would never leave.
+    bar.fillAmount = splashProps.waitTime > 0 ? bar.fillAmount + engine::Time::deltaTime() / splashProps.waitTime : 1;
     if (bar.fillAmount < 1) return;
     fillNow = false;
     // Whatever the promotion feed has said by now decides; before it arrives the app moves on.

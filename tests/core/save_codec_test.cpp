@@ -157,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadMember{R"("Coins": 2147483648)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
         BadMember{R"("Coins": -2147483649)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
         BadMember{R"("Coins": 18446744073709551616)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
+        // Above 2^63 the parser's unsigned form must not wrap into range (to -1 and to -2^31 here).
+        BadMember{R"("Coins": 18446744073709551615)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("Coins": 18446744071562067968)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("Coins": 9223372036854775808)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
         BadMember{R"("Coins": null)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
         BadMember{R"("RemoveAds": 0)", "RemoveAds", [](const SaveData& r) { return r.RemoveAds; }},
         BadMember{R"("ProfileName": ["x"])", "ProfileName", [](const SaveData& r) { return r.ProfileName == "kept"; }},

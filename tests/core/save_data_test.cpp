@@ -26,26 +26,33 @@ TEST(SaveData, EightArgumentConstructorSharesTheListsAndDefaultsTheRest) {
     SaveData source;
     source.LevelsUnlocked = 5;
     source.EventsUnlocked = 4;
+    source.SelectedAvatar = 3;
     source.ProfileName = "Ava";
-    source.isMusic = false;
+    source.ProfileCreated = true;
+    source.isSound = source.isMusic = source.isVibration = source.isRightControls = false;
     source.hashOfSaveData = "old";
     source.Players->emplace_back(false);
-    const SaveData copy(true, 42, source.Players, source.commonItems, source.fashionStyleItems,
-                        source.indianStyleItems, source.redCarpetStyleItems, true);
-    EXPECT_EQ(copy.LevelsUnlocked, 1);
-    EXPECT_EQ(copy.EventsUnlocked, 0);
-    EXPECT_EQ(copy.ProfileName, "");
-    EXPECT_TRUE(copy.isMusic);
-    EXPECT_EQ(copy.hashOfSaveData, "");
-    EXPECT_TRUE(copy.RemoveAds);
-    EXPECT_TRUE(copy.purchasedEverything);
-    EXPECT_EQ(copy.Coins, 42);
-    // Shared, not copied: a change through the source shows in the copy.
-    EXPECT_EQ(copy.Players.get(), source.Players.get());
-    EXPECT_EQ(copy.commonItems.get(), source.commonItems.get());
-    EXPECT_EQ(copy.redCarpetStyleItems.get(), source.redCarpetStyleItems.get());
-    source.Players->emplace_back(true);
-    EXPECT_EQ(copy.Players->size(), 2u);
+    // Both flag combinations, so the two bool arguments cannot trade places unnoticed.
+    for (const auto& [ads, everything] : {std::pair{true, false}, std::pair{false, true}}) {
+        const SaveData copy(ads, 42, source.Players, source.commonItems, source.fashionStyleItems,
+                            source.indianStyleItems, source.redCarpetStyleItems, everything);
+        EXPECT_EQ(copy.RemoveAds, ads);
+        EXPECT_EQ(copy.purchasedEverything, everything);
+        EXPECT_EQ(copy.Coins, 42);
+        EXPECT_EQ(copy.LevelsUnlocked, 1);
+        EXPECT_EQ(copy.EventsUnlocked, 0);
+        EXPECT_EQ(copy.SelectedAvatar, 0);
+        EXPECT_EQ(copy.ProfileName, "");
+        EXPECT_FALSE(copy.ProfileCreated);
+        EXPECT_TRUE(copy.isSound && copy.isMusic && copy.isVibration && copy.isRightControls);
+        EXPECT_EQ(copy.hashOfSaveData, "");
+        // Shared, not copied: the copy holds the very lists and sub-records of the source.
+        EXPECT_EQ(copy.Players.get(), source.Players.get());
+        EXPECT_EQ(copy.commonItems.get(), source.commonItems.get());
+        EXPECT_EQ(copy.fashionStyleItems.get(), source.fashionStyleItems.get());
+        EXPECT_EQ(copy.indianStyleItems.get(), source.indianStyleItems.get());
+        EXPECT_EQ(copy.redCarpetStyleItems.get(), source.redCarpetStyleItems.get());
+    }
 }
 
 TEST(SaveData, InstanceIsOneRecordForTheProcess) {

@@ -50,6 +50,22 @@ TEST_F(SaveStore, FirstStartWritesADefaultRecordWhoseHashCoversTheTextWithAnEmpt
     EXPECT_EQ(hash, Tarn_SaveLoad::HashGenerator(WithEmptyHash(text)));
 }
 
+// With every field outside the eight copied ones at its default, the hashed text is the file's own text
+// with an empty hash, so the copied fields must reach the hash copy each in its own place.
+TEST_F(SaveStore, WithOtherFieldsAtDefaultsTheHashIsThatOfTheFileTextWithAnEmptyHash) {
+    SaveData& held = SaveData::Instance();
+    held.RemoveAds = true;
+    held.Coins = 75;
+    *held.Players = {PlayerProps(false), PlayerProps(true)};
+    held.commonItems->glassesUnlocked = {true, false};
+    held.fashionStyleItems->longJeansUnlocked = {false};
+    held.indianStyleItems->earringsUnlocked = {true};
+    held.redCarpetStyleItems->shortDressUnlocked = {false, false};
+    Tarn_SaveLoad::SaveProgress();
+    const std::string text = ReadFile(file);
+    EXPECT_EQ(StoredHash(text), Tarn_SaveLoad::HashGenerator(WithEmptyHash(text)));
+}
+
 TEST(HashGenerator, GivesLowerCaseHexOfSha256) {
     EXPECT_EQ(Tarn_SaveLoad::HashGenerator(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(Tarn_SaveLoad::HashGenerator("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");

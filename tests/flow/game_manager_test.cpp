@@ -26,6 +26,16 @@ int LoadsLogged() {
     return loads;
 }
 
+TEST(GameManagerState, StartsWithNothingLoadedOrChosen) {
+    const GameManager fresh;
+    EXPECT_FALSE(fresh.Initialized || fresh.stopPlaying || fresh.showStats);
+    EXPECT_EQ(fresh.objectivesAchieved, 0);
+    EXPECT_EQ(fresh.selectedPlayer, 0);
+    EXPECT_EQ(fresh.selectedLevel, 0);
+    EXPECT_EQ(fresh.totalKills, 0);
+    EXPECT_EQ(fresh.selectedTexture, 0);
+}
+
 class LoadOnce : public FlowTest {};
 
 TEST_F(LoadOnce, TheFirstScreenLoadsAndASecondScreenUsesTheHeldRecord) {

@@ -92,10 +92,24 @@ TEST_F(SplashScreen, TheFeedsQuitSwitchClosesTheAppInsteadOfMovingOn) {
     Open(3);
     Run(1);
     GamesInfo::Instance().adsData.quitGame = true;  // the feed arrives while the bar fills
-    Run(2.5f);
+    Run(1.5f);
+    EXPECT_FALSE(engine::App::QuitRequested()) << "the switch is read only when the bar is full";
+    Run(1);
     EXPECT_TRUE(engine::App::QuitRequested());
     EXPECT_EQ(engine::SceneManager::ActiveScene(), "");
 }
+
+// A wait of zero or less in the scene settings means no wait, even on a first frame that ran paused.
+class SplashNoWait : public SplashScreen, public ::testing::WithParamInterface<float> {};
+
+TEST_P(SplashNoWait, LeavesOnTheFirstFrame) {
+    engine::Time::SetTimeScale(0);
+    Open(GetParam());
+    Step(2);
+    EXPECT_EQ(engine::SceneManager::ActiveScene(), "MyMainMenu");
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitTimes, SplashNoWait, ::testing::Values(0.0f, -1.0f));
 
 TEST_F(SplashScreen, WithoutItsBarTheSplashStays) {
     Open(3, false);

@@ -1,11 +1,11 @@
 #include "platform/storage/preferences.h"
 
-#include <limits>
 #include <memory>
 
 #include "platform/engine/log.h"
 #include "platform/storage/bounded_json.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/json_int32.h"
 #include "platform/storage/text_file.h"
 
 namespace storage {
@@ -33,9 +33,8 @@ void PreferenceStore::Load() {
     if (!parsed.value) return SetAsideDamaged(file_, parsed.problem);
     if (!parsed.value->is_object()) return SetAsideDamaged(file_, "not a JSON object");
     for (const auto& [key, value] : parsed.value->items()) {
-        if (value.is_number_integer() && value >= std::numeric_limits<std::int32_t>::min() &&
-            value <= std::numeric_limits<std::int32_t>::max())
-            values_[key] = value.get<std::int32_t>();
+        if (auto number = AsInt32(value))
+            values_[key] = *number;
         else if (value.is_number_float())
             values_[key] = value.get<float>();
         else if (value.is_string())

@@ -72,12 +72,13 @@ TEST(Preferences, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
 
 TEST(Preferences, EntriesOfNoKnownKindAreDroppedAndTheRestLoads) {
     TempDataFolder folder;
-    WriteFile(folder / "p.json", R"({"a": 1, "b": [1], "c": true, "d": 4294967296, "e": "x", "f": 1.5})");
+    WriteFile(folder / "p.json",
+              R"({"a": 1, "b": [1], "c": true, "d": 4294967296, "e": "x", "f": 1.5, "g": 18446744073709551615})");
     storage::PreferenceStore prefs(folder / "p.json");
     EXPECT_EQ(prefs.GetInt("a"), 1);
     EXPECT_EQ(prefs.GetString("e"), "x");
     EXPECT_EQ(prefs.GetFloat("f"), 1.5f);
-    EXPECT_FALSE(prefs.HasKey("b") || prefs.HasKey("c") || prefs.HasKey("d"));
+    EXPECT_FALSE(prefs.HasKey("b") || prefs.HasKey("c") || prefs.HasKey("d") || prefs.HasKey("g"));
 }
 
 TEST(Preferences, AFailedSaveIsReportedAndKeepsTheValues) {
