@@ -50,9 +50,7 @@ void CoinsAdder::OnDisable() {
     if (uncredited_ == 0) return;
     StopAllRoutines();
     Credit(uncredited_);
-    ShowTotal();
-    if (coinSound) coinSound->Stop();
-    Tarn_SaveLoad::SaveProgress();
+    FinishCount();
 }
 
 void CoinsAdder::Credit(std::int32_t amount) {
@@ -76,6 +74,11 @@ engine::Routine CoinsAdder::CoinsAddition() {
         co_await engine::WaitRealSeconds(0.1f);
     }
     Credit(split.remainder);
+    FinishCount();
+}
+
+// The end of a count, however it ends: the full sum shown, sound and animation off, the balance saved.
+void CoinsAdder::FinishCount() {
     ShowTotal();
     if (coinSound) coinSound->Stop();
     Tarn_SaveLoad::SaveProgress();

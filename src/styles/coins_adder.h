@@ -34,6 +34,7 @@ public:
 private:
     void ShowTotal();
     void Credit(std::int32_t amount);
+    void FinishCount();
     std::int32_t uncredited_ = 0;  // coins that running counts have yet to add
 };
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
+#include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
@@ -17,6 +21,10 @@ using engine::GameObject;
 using engine::TweenKind;
 using engine::Tweens;
 using engine::Vec3;
+
+const char* KindName(TweenKind kind) {
+    return kind == TweenKind::move ? "Move" : kind == TweenKind::rotate ? "Rotate" : "Scale";
+}
 
 class Animator : public testing_support::EngineTest {
 protected:
@@ -49,6 +57,52 @@ protected:
         m.movementProps.moveToPosition = to;
         m.movementProps.moveTime = time;
         m.movementProps.loopType = loop;
+    }
+    // The settings of one channel, written into the record of that channel.
+    struct Channel {
+        anim::EaseType ease = anim::EaseType::linear;
+        anim::LoopType loop = anim::LoopType::none;
+        bool isLocal = false, ignoreTimeScale = false;
+        float time = 0;
+        Vec3 target{};
+        bool fixed = false;
+        float fixedValue = 0;
+        bool random = false;
+        float minValue = 0, maxValue = 0;
+    };
+    static void Configure(MRS_Manager& m, TweenKind kind, const Channel& c) {
+        switch (kind) {
+            case TweenKind::move: {
+                auto& p = m.movementProps;
+                p.moveNow = StartFlag::yes;
+                p.easeType = c.ease, p.loopType = c.loop, p.isLocal = c.isLocal, p.ignoreTimeScale = c.ignoreTimeScale;
+                p.moveTime = c.time, p.moveToPosition = c.target;
+                p.fixMoveDelay = c.fixed, p.fixMoveDelayValue = c.fixedValue;
+                p.randomMoveDelay = c.random, p.minMoveDelayValue = c.minValue, p.maxMoveDelayValue = c.maxValue;
+                break;
+            }
+            case TweenKind::rotate: {
+                auto& p = m.rotationProps;
+                p.rotateNow = StartFlag::yes;
+                p.easeType = c.ease, p.loopType = c.loop, p.isLocal = c.isLocal, p.ignoreTimeScale = c.ignoreTimeScale;
+                p.rotationTime = c.time, p.rotationAngle = c.target;
+                p.fixRotationDelay = c.fixed, p.fixRotationDelayValue = c.fixedValue;
+                p.randomRotationDelay = c.random, p.minRotationDelayValue = c.minValue, p.maxRotationDelayValue = c.maxValue;
+                break;
+            }
+            case TweenKind::scale: {
+                auto& p = m.scaleProps;
+                p.scaleNow = StartFlag::yes;
+                p.easeType = c.ease, p.loopType = c.loop, p.isLocal = c.isLocal, p.ignoreTimeScale = c.ignoreTimeScale;
+                p.scaleTime = c.time, p.scaleTo = c.target;
+                p.fixScaleDelay = c.fixed, p.fixScaleDelayValue = c.fixedValue;
+                p.randomScaleDelay = c.random, p.minScaleDelayValue = c.minValue, p.maxScaleDelayValue = c.maxValue;
+                break;
+            }
+        }
+    }
+    static const engine::TweenHandle& Captured(const MRS_Manager& m, TweenKind kind) {
+        return kind == TweenKind::move ? m.moveTween : kind == TweenKind::rotate ? m.rotateTween : m.scaleTween;
     }
     GameObject* object = nullptr;
 };
@@ -153,6 +207,57 @@ TEST_F(Animator, ScaleFromToSnapsToTheStartScaleFirst) {
     ExpectNear(object->localScale, {1, 1, 1}, 0.02f);
 }
 
+struct RequestCase {
+    TweenKind kind;
+    anim::EaseType ease;
+    anim::LoopType loop;
+    engine::Ease facilityEase;
+    engine::LoopMode facilityLoop;
+    bool isLocal, ignoreTimeScale;
+};
+
+class AnimatorRequests : public Animator, public testing::WithParamInterface<RequestCase> {};
+
+TEST_P(AnimatorRequests, HandEachChannelsOwnSettingsToTheFacility) {
+    const RequestCase& c = GetParam();
+    Make([&](MRS_Manager& m) {
+        // The other channels carry different settings, so a channel reading another's record shows.
+        for (TweenKind other : {TweenKind::move, TweenKind::rotate, TweenKind::scale})
+            if (other != c.kind)
+                Configure(m, other, {.ease = anim::EaseType::easeInBounce, .loop = anim::LoopType::loop, .isLocal = !c.isLocal,
+                                     .ignoreTimeScale = !c.ignoreTimeScale, .time = 9, .target = {7, 7, 7}});
+        Configure(m, c.kind, {.ease = c.ease, .loop = c.loop, .isLocal = c.isLocal, .ignoreTimeScale = c.ignoreTimeScale,
+                              .time = 0.75f, .target = {1, 2, 3}});
+    });
+    Step(1);
+    engine::Tween* t = TweenOf(c.kind);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->target(), (Vec3{1, 2, 3}));
+    EXPECT_FLOAT_EQ(t->duration(), 0.75f);
+    EXPECT_EQ(t->ease(), c.facilityEase);
+    EXPECT_EQ(t->loop(), c.facilityLoop);
+    EXPECT_EQ(t->ignoreTimeScale(), c.ignoreTimeScale);
+    EXPECT_EQ(t->isLocal(), c.kind == TweenKind::scale || c.isLocal) << "a scale is always local";
+    EXPECT_TRUE(engine::LogLines().empty()) << "every ease and loop name is one the facility knows";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Channels, AnimatorRequests,
+    testing::Values(
+        RequestCase{TweenKind::move, anim::EaseType::easeOutBack, anim::LoopType::pingPong, engine::Ease::easeOutBack,
+                    engine::LoopMode::pingPong, true, false},
+        RequestCase{TweenKind::move, anim::EaseType::spring, anim::LoopType::none, engine::Ease::spring,
+                    engine::LoopMode::none, false, true},
+        RequestCase{TweenKind::rotate, anim::EaseType::easeInElastic, anim::LoopType::loop, engine::Ease::easeInElastic,
+                    engine::LoopMode::loop, true, true},
+        RequestCase{TweenKind::rotate, anim::EaseType::easeOutBounce, anim::LoopType::pingPong, engine::Ease::easeOutBounce,
+                    engine::LoopMode::pingPong, false, false},
+        RequestCase{TweenKind::scale, anim::EaseType::easeOutElastic, anim::LoopType::pingPong, engine::Ease::easeOutElastic,
+                    engine::LoopMode::pingPong, false, true},
+        RequestCase{TweenKind::scale, anim::EaseType::easeInBack, anim::LoopType::none, engine::Ease::easeInBack,
+                    engine::LoopMode::none, true, false}),
+    [](const auto& info) { return std::string(KindName(info.param.kind)) + std::to_string(info.index); });
+
 // --- positions --------------------------------------------------------------------------------------
 
 TEST_F(Animator, FromCurrentPositionReplaysFromTheFirstHomeAndIgnoresMoveFrom) {
@@ -216,23 +321,19 @@ struct DelayCase {
     bool expectDrawn;
 };
 
-class AnimatorDelays : public Animator, public testing::WithParamInterface<DelayCase> {};
+class AnimatorDelays : public Animator, public testing::WithParamInterface<std::tuple<DelayCase, TweenKind>> {};
 
 TEST_P(AnimatorDelays, WritesThePauseTheSettingsAskFor) {
-    const DelayCase& c = GetParam();
+    const auto& [c, kind] = GetParam();
     MRS_Manager* m = Make([&](MRS_Manager& m) {
-        m.movementProps.moveNow = StartFlag::yes;
-        Moving(m, {1, 0, 0}, 0.2f, anim::LoopType::loop);
-        m.movementProps.ignoreTimeScale = c.ignoreTimeScale;
-        m.movementProps.fixMoveDelay = c.fixed;
-        m.movementProps.fixMoveDelayValue = c.fixedValue;
-        m.movementProps.randomMoveDelay = c.random;
-        m.movementProps.minMoveDelayValue = c.minValue;
-        m.movementProps.maxMoveDelayValue = c.maxValue;
+        Configure(m, kind, {.loop = anim::LoopType::loop, .ignoreTimeScale = c.ignoreTimeScale, .time = 0.2f, .target = {1, 1, 1},
+                            .fixed = c.fixed, .fixedValue = c.fixedValue, .random = c.random, .minValue = c.minValue,
+                            .maxValue = c.maxValue});
     });
     Run(0.1f);
-    ASSERT_TRUE(m->moveTween) << "the first frame captures the running move tween";
-    const float d = m->moveTween->repeatDelay();
+    const engine::TweenHandle& captured = Captured(*m, kind);
+    ASSERT_TRUE(captured) << "the first frame captures the running tween of the channel";
+    const float d = captured->repeatDelay();
     if (c.expectDrawn) {
         EXPECT_GE(d, c.minValue);
         EXPECT_LE(d, c.maxValue + 0.01f);
@@ -243,16 +344,79 @@ TEST_P(AnimatorDelays, WritesThePauseTheSettingsAskFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, AnimatorDelays,
-    testing::Values(DelayCase{"Fixed", true, 0.5f, false, 0, 0, false, 0.5f, false},
-                    DelayCase{"FixedWinsOverRandom", true, 0.5f, true, 1, 2, false, 0.5f, false},
-                    DelayCase{"ZeroFixedFallsThroughToRandom", true, 0, true, 1, 2, false, 0, true},
-                    DelayCase{"Random", false, 0, true, 1, 2, false, 0, true},
-                    DelayCase{"NegativeMinTurnsRandomOff", false, 0, true, -1, 2, false, 0, false},
-                    DelayCase{"ZeroMaxTurnsRandomOff", false, 0, true, 0, 0, false, 0, false},
-                    DelayCase{"RealTimeFixedWritesNothing", true, 0.5f, false, 0, 0, true, 0, false},
-                    DelayCase{"RealTimeRandomWritesNothing", false, 0, true, 1, 2, true, 0, false},
-                    DelayCase{"NoDelayKind", false, 0, false, 0, 0, false, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Combine(
+        testing::Values(DelayCase{"Fixed", true, 0.5f, false, 0, 0, false, 0.5f, false},
+                        DelayCase{"FixedWinsOverRandom", true, 0.5f, true, 1, 2, false, 0.5f, false},
+                        DelayCase{"ZeroFixedFallsThroughToRandom", true, 0, true, 1, 2, false, 0, true},
+                        DelayCase{"Random", false, 0, true, 1, 2, false, 0, true},
+                        DelayCase{"NegativeMinTurnsRandomOff", false, 0, true, -1, 2, false, 0, false},
+                        DelayCase{"ZeroMaxTurnsRandomOff", false, 0, true, 0, 0, false, 0, false},
+                        DelayCase{"RealTimeFixedWritesNothing", true, 0.5f, false, 0, 0, true, 0, false},
+                        DelayCase{"RealTimeRandomWritesNothing", false, 0, true, 1, 2, true, 0, false},
+                        DelayCase{"NoDelayKind", false, 0, false, 0, 0, false, 0, false}),
+        testing::Values(TweenKind::move, TweenKind::rotate, TweenKind::scale)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + KindName(std::get<1>(info.param));
+    });
+
+// The 0.05 s before a fixed pause is written and the wait of pause plus run before the next draw both
+// count game time: nothing happens while the game is paused.
+TEST_F(Animator, DelayRoutinesWaitInGameTime) {
+    MRS_Manager* fixed = Make([](MRS_Manager& m) {
+        Configure(m, TweenKind::move, {.loop = anim::LoopType::loop, .time = 0.2f, .target = {1, 0, 0}, .fixed = true,
+                                       .fixedValue = 0.75f});
+    });
+    engine::Time::SetTimeScale(0);
+    Run(1);
+    ASSERT_TRUE(fixed->moveTween);
+    EXPECT_EQ(fixed->moveTween->repeatDelay(), 0) << "still in the 0.05 s wait";
+    engine::Time::SetTimeScale(1);
+    Step(2);
+    EXPECT_EQ(fixed->moveTween->repeatDelay(), 0);
+    Step(2);
+    EXPECT_FLOAT_EQ(fixed->moveTween->repeatDelay(), 0.75f);
+    engine::World::Get().Destroy(object);
+    Step(1);
+
+    MRS_Manager* random = Make([](MRS_Manager& m) {
+        Configure(m, TweenKind::move, {.loop = anim::LoopType::loop, .time = 0.2f, .target = {1, 0, 0}, .random = true,
+                                       .minValue = 1, .maxValue = 2});
+    });
+    Step(2);  // the first frame captures the handle, the next one draws
+    const float first = random->moveTween->repeatDelay();
+    ASSERT_GE(first, 1.0f);
+    engine::Time::SetTimeScale(0);
+    Run(5);
+    EXPECT_EQ(random->moveTween->repeatDelay(), first) << "no redraw while paused";
+    engine::Time::SetTimeScale(1);
+    int frames = 0;
+    while (random->moveTween->repeatDelay() == first && frames < 60 * 5) {
+        Step(1);
+        ++frames;
+    }
+    // The draw waits its pause plus one run, then one more frame.
+    EXPECT_NEAR(frames / 60.0f, first + 0.2f, 3.0f / 60);
+}
+
+TEST_F(Animator, TweensStartedAfterTheFirstFrameAreNotCaptured) {
+    for (bool fixed : {true, false}) {
+        MRS_Manager* m = Make([&](MRS_Manager& m) {
+            Configure(m, TweenKind::move, {.loop = anim::LoopType::loop, .time = 0.2f, .target = {1, 0, 0}, .fixed = fixed,
+                                           .fixedValue = 0.5f, .random = !fixed, .minValue = 1, .maxValue = 2});
+            m.movementProps.moveNow = StartFlag::no;  // nothing runs on the first frame
+        });
+        Step(1);
+        m->InitializeMove();
+        Run(1);
+        SCOPED_TRACE(fixed ? "fixed" : "random");
+        ASSERT_NE(TweenOf(TweenKind::move), nullptr);
+        EXPECT_FALSE(m->moveTween);
+        EXPECT_EQ(TweenOf(TweenKind::move)->repeatDelay(), 0) << "no pause reaches a tween that was never captured";
+        EXPECT_EQ(m->canMove, !fixed) << "the fixed branch ends, the random one keeps waiting for a handle";
+        engine::World::Get().Destroy(object);
+        Step(1);
+    }
+}
 
 TEST_F(Animator, FixedDelayIsWrittenOnceAfterTheInitialDelay) {
     MRS_Manager* m = Make([](MRS_Manager& m) {

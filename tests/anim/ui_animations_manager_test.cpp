@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
 #include "platform/tween/tweens.h"
@@ -140,6 +142,86 @@ TEST_F(Entrance, RealTimeEntranceRunsWhilePausedButTurnsDoNot) {
     EXPECT_NEAR(items[0]->localEuler.z, 90, 1e-3f);
     EXPECT_EQ(items[0]->localEuler.x, 0);
 }
+
+struct TurnCase {
+    const char* name;
+    anim::AnimationType type;
+    anim::ScaleType scale;
+    engine::Ease ease;
+    Vec3 angles;  // where an item that stood at (10, 20, 30) ends
+};
+
+class EntranceTurns : public Entrance, public testing::WithParamInterface<TurnCase> {};
+
+TEST_P(EntranceTurns, TurnsAboutItsAxisAndGrowsOnTheNamedEase) {
+    Make(1, [this](UIAnimationsManager& m) {
+        m.animationType = GetParam().type;
+        m.scaleType = GetParam().scale;
+        m.noOfRotations = 90;
+        items[0]->localEuler = {10, 20, 30};
+    });
+    engine::Tween* grow = nullptr;
+    bool turning = false;
+    for (auto& t : engine::Tweens::On(*items[0])) {
+        if (t->kind() == engine::TweenKind::scale) grow = t.get();
+        if (t->kind() == engine::TweenKind::rotate) turning = true;
+    }
+    ASSERT_NE(grow, nullptr);
+    EXPECT_EQ(grow->ease(), GetParam().ease);
+    EXPECT_EQ(turning, GetParam().type != anim::AnimationType::firstAnimType);
+    Run(1.1f);
+    EXPECT_EQ(items[0]->localScale, Vec3::One());
+    EXPECT_NEAR(items[0]->localEuler.x, GetParam().angles.x, 1e-3f);
+    EXPECT_NEAR(items[0]->localEuler.y, GetParam().angles.y, 1e-3f);
+    EXPECT_NEAR(items[0]->localEuler.z, GetParam().angles.z, 1e-3f);
+    EXPECT_TRUE(engine::LogLines().empty()) << "the ease name is one the facility knows";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, EntranceTurns,
+    testing::Values(
+        TurnCase{"ScaleOnly", anim::AnimationType::firstAnimType, anim::ScaleType::linear, engine::Ease::linear, {10, 20, 30}},
+        TurnCase{"AboutX", anim::AnimationType::secondAnimType, anim::ScaleType::easeOutBack, engine::Ease::easeOutBack,
+                 {90, 20, 30}},
+        TurnCase{"AboutY", anim::AnimationType::thirdAnimType, anim::ScaleType::easeInBounce, engine::Ease::easeInBounce,
+                 {10, 90, 30}},
+        TurnCase{"AboutZ", anim::AnimationType::forthAnimType, anim::ScaleType::easeInElastic, engine::Ease::easeInElastic,
+                 {10, 20, 90}},
+        TurnCase{"OutBounce", anim::AnimationType::firstAnimType, anim::ScaleType::easeOutBounce, engine::Ease::easeOutBounce,
+                 {10, 20, 30}},
+        TurnCase{"OutElastic", anim::AnimationType::firstAnimType, anim::ScaleType::easeOutElastic,
+                 engine::Ease::easeOutElastic, {10, 20, 30}},
+        TurnCase{"InBack", anim::AnimationType::firstAnimType, anim::ScaleType::easeInBack, engine::Ease::easeInBack,
+                 {10, 20, 30}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct InitialDelayCase {
+    const char* name;
+    bool ignoreTime;
+    float timeScale;
+    double firstStart;  // real seconds; -1: not within two seconds
+};
+
+class EntranceInitialDelay : public Entrance, public testing::WithParamInterface<InitialDelayCase> {};
+
+TEST_P(EntranceInitialDelay, WaitsOnTheEntrancesClock) {
+    Time::SetTimeScale(GetParam().timeScale);
+    Make(1, [](UIAnimationsManager& m) {
+        m.isInitialDelay = true;
+        m.initialDelay = 0.5f;
+        m.ignoreTime = GetParam().ignoreTime;
+    });
+    EXPECT_FALSE(items[0]->activeSelf());
+    const auto at = StartTimes(2);
+    EXPECT_NEAR(at[0], GetParam().firstStart, 1.5 / 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, EntranceInitialDelay,
+                         testing::Values(InitialDelayCase{"GameTime", false, 1, 0.5},
+                                         InitialDelayCase{"GameTimeHalfSpeed", false, 0.5f, 1.0},
+                                         InitialDelayCase{"GameTimePaused", false, 0, -1},
+                                         InitialDelayCase{"RealTimePaused", true, 0, 0.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Entrance, GameTimeEntranceHoldsWhilePaused) {
     Time::SetTimeScale(0);

@@ -198,29 +198,55 @@ TEST_F(CoinCounter, TwoOverlappingCountsBothCreditAndEachSaves) {
     EXPECT_EQ(SavedCoins(), 2000);
 }
 
-TEST_F(CoinCounter, ACounterHiddenMidCountCreditsTheRestAtOnce) {
+// A counter that goes away mid-count, by its object hidden or by the component switched off.
+struct GoneCase {
+    const char* name;
+    bool hideObject;
+};
+
+class CoinCounterGone : public CoinCounter, public testing::WithParamInterface<GoneCase> {};
+
+TEST_P(CoinCounterGone, CreditsTheRestAtOnceEndsTheCountAndNeverCreditsTwice) {
     CoinsAdder* adder = Make(50);
     adder->addCoins = 1000;
     adder->addNow = true;
     Watch(0.25f);
-    adder->gameObject().SetActive(false);
+    ASSERT_TRUE(anim->activeSelf());
+    if (GetParam().hideObject) adder->gameObject().SetActive(false);
+    else adder->SetEnabled(false);
     EXPECT_EQ(SaveData::Instance().Coins, 1050);
     EXPECT_EQ(SavedCoins(), 1050);
-    adder->gameObject().SetActive(true);
+    EXPECT_EQ(text->text, "1050");
+    EXPECT_FALSE(sound->isPlaying());
+    EXPECT_FALSE(anim->activeSelf()) << "the count is over, so is its animation";
+    if (GetParam().hideObject) adder->gameObject().SetActive(true);
+    else adder->SetEnabled(true);
     Run(1.5f);
     EXPECT_EQ(SaveData::Instance().Coins, 1050) << "nothing is credited twice";
+    EXPECT_EQ(SavedCoins(), 1050);
+    EXPECT_FALSE(anim->activeSelf());
 }
 
-TEST_F(CoinCounter, ACounterSwitchedOffMidCountDoesNotCreditTwice) {
-    CoinsAdder* adder = Make(0);
-    adder->addCoins = 500;
+INSTANTIATE_TEST_SUITE_P(Ways, CoinCounterGone,
+                         testing::Values(GoneCase{"ObjectHidden", true}, GoneCase{"ComponentSwitchedOff", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CoinCounter, FirstStepAtOnceBalanceRisesEachStepAndOneSaveAtTheEnd) {
+    CoinsAdder* adder = Make(500);
+    Tarn_SaveLoad::SaveProgress();
+    adder->addCoins = 2000;
     adder->addNow = true;
-    Watch(0.15f);
-    adder->SetEnabled(false);
-    EXPECT_EQ(SaveData::Instance().Coins, 500);
-    Run(1.5f);
-    EXPECT_EQ(SaveData::Instance().Coins, 500);
-    EXPECT_EQ(SavedCoins(), 500);
+    Step(1);
+    EXPECT_EQ(text->text, "700") << "the first step is shown in the frame that sees addNow";
+    EXPECT_EQ(SaveData::Instance().Coins, 700);
+    Run(0.05f);  // halfway between steps from here on
+    for (int step = 2; step <= 10; ++step) {
+        Run(0.1f);
+        EXPECT_EQ(SaveData::Instance().Coins, 500 + 200 * step) << "step " << step;
+        EXPECT_EQ(SavedCoins(), 500) << "nothing is saved before the count ends, step " << step;
+    }
+    Run(0.1f);
+    EXPECT_EQ(SavedCoins(), 2500);
 }
 
 }  // namespace
