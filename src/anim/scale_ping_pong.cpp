@@ -30,12 +30,22 @@ void ScalePingPong::Update() {
     }
     if (!canScale && canWait) {
         canWait = false;
+        resting_ = true;
         StartRoutine(Rest());
     }
 }
 
+// Hiding the object ends its routines; a rest cut short that way starts afresh when it shows again,
+// or the pulse would never resume.
+void ScalePingPong::OnEnable() {
+    if (!resting_) return;
+    resting_ = false;
+    canWait = true;
+}
+
 engine::Routine ScalePingPong::Rest() {
     co_await engine::WaitRealSeconds(waitTime);
+    resting_ = false;
     canScale = true;
     canWait = true;
 }

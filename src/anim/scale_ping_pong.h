@@ -19,10 +19,12 @@ public:
     bool canScale = false;
 
     void Start() override;
+    void OnEnable() override;
     void Update() override;
 
 private:
     engine::Routine Rest();
+    bool resting_ = false;  // a rest routine is running
 };
 
 }  // namespace anim

@@ -59,6 +59,26 @@ TEST_F(MotionHelpers, PingPongRestsInRealTimeBetweenPulses) {
     EXPECT_LT(o->localScale.x, 2);
 }
 
+TEST_F(MotionHelpers, PingPongHiddenDuringItsRestPulsesAgainWhenShown) {
+    GameObject* o = World::Get().CreateObject("Pulse");
+    o->SetActive(false);
+    o->localScale = {2, 2, 2};
+    auto* p = o->AddComponent<anim::ScalePingPong>();
+    p->canWait = true;
+    p->waitTime = 1;
+    o->SetActive(true);
+    Run(1.6f);  // one pulse, then resting
+    ASSERT_FALSE(p->canScale);
+    o->SetActive(false);
+    Run(2);
+    o->SetActive(true);
+    Run(0.9f);
+    EXPECT_EQ(o->localScale, (Vec3{2, 2, 2})) << "a fresh rest of one second";
+    Run(0.3f);
+    EXPECT_LT(o->localScale.x, 2) << "then the next pulse";
+    EXPECT_TRUE(p->canWait);
+}
+
 TEST_F(MotionHelpers, RotateCircleSpinsItsTargetAndNothingWithoutOne) {
     GameObject* o = World::Get().CreateObject("Spinner");
     GameObject* ring = World::Get().CreateObject("Ring");
