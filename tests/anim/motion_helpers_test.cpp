@@ -15,7 +15,21 @@ using engine::Time;
 using engine::Vec3;
 using engine::World;
 
-class MotionHelpers : public testing_support::EngineTest {};
+class MotionHelpers : public testing_support::EngineTest {
+protected:
+    // A pulse on an object at scale 2 that rests one second after each pulse.
+    anim::ScalePingPong* RestingPulse() {
+        pulse = World::Get().CreateObject("Pulse");
+        pulse->SetActive(false);
+        pulse->localScale = {2, 2, 2};
+        auto* p = pulse->AddComponent<anim::ScalePingPong>();
+        p->canWait = true;
+        p->waitTime = 1;
+        pulse->SetActive(true);
+        return p;
+    }
+    GameObject* pulse = nullptr;
+};
 
 TEST_F(MotionHelpers, PingPongShrinksAlongTheDiagonalAndReturns) {
     GameObject* o = World::Get().CreateObject("Pulse");
@@ -36,13 +50,8 @@ TEST_F(MotionHelpers, PingPongShrinksAlongTheDiagonalAndReturns) {
 }
 
 TEST_F(MotionHelpers, PingPongRestsInRealTimeBetweenPulses) {
-    GameObject* o = World::Get().CreateObject("Pulse");
-    o->SetActive(false);
-    o->localScale = {2, 2, 2};
-    auto* p = o->AddComponent<anim::ScalePingPong>();
-    p->canWait = true;
-    p->waitTime = 1;
-    o->SetActive(true);
+    auto* p = RestingPulse();
+    GameObject* o = pulse;
     Run(1.4f);  // one pulse (1.39 s)
     ASSERT_EQ(o->localScale, (Vec3{2, 2, 2}));
     EXPECT_FALSE(p->canScale);
@@ -60,13 +69,8 @@ TEST_F(MotionHelpers, PingPongRestsInRealTimeBetweenPulses) {
 }
 
 TEST_F(MotionHelpers, PingPongHiddenDuringItsRestPulsesAgainWhenShown) {
-    GameObject* o = World::Get().CreateObject("Pulse");
-    o->SetActive(false);
-    o->localScale = {2, 2, 2};
-    auto* p = o->AddComponent<anim::ScalePingPong>();
-    p->canWait = true;
-    p->waitTime = 1;
-    o->SetActive(true);
+    auto* p = RestingPulse();
+    GameObject* o = pulse;
     Run(1.6f);  // one pulse, then resting
     ASSERT_FALSE(p->canScale);
     o->SetActive(false);
