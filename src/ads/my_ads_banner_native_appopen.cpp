@@ -125,7 +125,7 @@ void MyAdsManager::ShowKorvoAppOpenAd() {
     appOpenAd->Show();
 }
 
-void MyAdsManager::ShowAppOpenAd() {
+void MyAdsManager::OnAppForeground() {
     // Never over another full-screen ad, nor on the return from one (its click-through or close brings the
     // game back to the foreground too): isShowingOtherAds stays set until 2 seconds after such an ad ends.
     if (isShowingAppOpenAd || isShowingOtherAds || isZephraAdShowing) return;

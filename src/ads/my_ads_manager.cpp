@@ -89,6 +89,7 @@ void MyAdsManager::Describe(engine::TypeBuilder<MyAdsManager>& t) {
     t.Method("LoadKorvoAppOpenAd", &MyAdsManager::LoadKorvoAppOpenAd);
     t.Method("ShowKorvoAppOpenAd", &MyAdsManager::ShowKorvoAppOpenAd);
     t.Method("ShowAppOpenAd", &MyAdsManager::ShowAppOpenAd);
+    t.Method("OnAppForeground", &MyAdsManager::OnAppForeground);
     t.Method("HandleAdDidDismissFullScreenContent", &MyAdsManager::HandleAdDidDismissFullScreenContent);
     t.Method("HandleAdDidPresentFullScreenContent", &MyAdsManager::HandleAdDidPresentFullScreenContent);
     t.Method("HandleAdDidRecordImpression", &MyAdsManager::HandleAdDidRecordImpression);
@@ -135,7 +136,7 @@ void MyAdsManager::Start() {
         KorvoAppOpenId = korvo::test_ids::kAppOpen;
     }
     foregroundListener_ = engine::App::AddForegroundListener([self = self_] {
-        if (MyAdsManager* manager = self.get()) manager->ShowAppOpenAd();
+        if (MyAdsManager* manager = self.get()) manager->OnAppForeground();
     });
     InitializeZephraAds();
     korvo::MobileAds::SetIosAppPauseOnBackground(true);
@@ -161,7 +162,7 @@ void MyAdsManager::HandleInitCompleteAction(const korvo::InitializationStatus&) 
         manager->isKorvoInitialized = true;
         manager->Invoke("AdsInitialization", 2);
         // The first app-open ad is fetched with the first loads, so one is ready for the first return to
-        // the game; it is shown only on such a return (ShowAppOpenAd).
+        // the game; it is shown only on such a return (OnAppForeground).
         manager->Invoke("LoadKorvoAppOpenAd", 2);
     });
 }

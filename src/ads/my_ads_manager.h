@@ -169,8 +169,10 @@ public:
     bool IsAdAvailable() const;
     void LoadKorvoAppOpenAd();
     void ShowKorvoAppOpenAd();
+    // Kept empty for scene controls bound to it; the return to the game is what shows app-open ads.
+    void ShowAppOpenAd() {}
     // The app came back to the foreground: show a fresh app-open ad unless another ad is up, else fetch one.
-    void ShowAppOpenAd();
+    void OnAppForeground();
     void HandleAdDidDismissFullScreenContent();
     void HandleAdFailedToPresentFullScreenContent(const korvo::AdError& error);
     void HandleAdDidPresentFullScreenContent();

@@ -1,6 +1,7 @@
 // The event a rewarded video raises when it grants its reward. Subscribing and unsubscribing replace the
 // whole subscriber list by compare-and-swap, so they are safe from any thread; raising calls the
-// subscribers present at that moment, in the order they subscribed.
+// subscribers present at that moment, in the order they subscribed. Anyone may subscribe; only the ads
+// manager raises it, when a reward is granted.
 #pragma once
 
 #include <atomic>
@@ -19,9 +20,11 @@ public:
     void Unsubscribe(const void* subscriber);
     std::size_t SubscriberCount() const;
     bool HasSubscribers() const { return SubscriberCount() > 0; }
-    void Raise() const;
 
 private:
+    friend class MyAdsManager;
+    void Raise() const;
+
     struct Entry {
         const void* subscriber;
         Handler handler;

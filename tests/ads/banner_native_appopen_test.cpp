@@ -240,23 +240,23 @@ TEST_F(AdsTest, AppOpenFailingToPresentIsLoggedDroppedAndReloaded) {
 
 TEST_F(AdsTest, ReturningToTheGameShowsTheAppOpenAdWithItsNoticeButNeverOverOrRightAfterAnotherAd) {
     MyAdsManager* manager = ReadyManager();
-    manager->ShowAppOpenAd();
+    manager->OnAppForeground();
     Frames(1);
     EXPECT_EQ(OnScreen(), "nothing") << "no other ad has ended yet this run";
 
     manager->ShowInterstitialAds();
     Frames(1);
-    manager->ShowAppOpenAd();
+    manager->OnAppForeground();
     Frames(1);
     EXPECT_EQ(OnScreen(), "Korvo interstitial") << "never over another ad";
     Stage::Close();
     Frames(1);
-    manager->ShowAppOpenAd();  // the return from the interstitial itself
+    manager->OnAppForeground();  // the return from the interstitial itself
     Frames(1);
     EXPECT_EQ(OnScreen(), "nothing");
 
     Seconds(2);
-    manager->ShowAppOpenAd();
+    manager->OnAppForeground();
     EXPECT_TRUE(manager->AD_Panel->activeSelf()) << "the notice is up while the ad comes";
     Frames(1);
     EXPECT_EQ(OnScreen(), "Korvo appOpen");
@@ -265,9 +265,22 @@ TEST_F(AdsTest, ReturningToTheGameShowsTheAppOpenAdWithItsNoticeButNeverOverOrRi
     Stage::Close();
     Frames(1);
 
-    manager->ShowAppOpenAd();  // nothing fresh held: fetch one for next time
+    manager->OnAppForeground();  // nothing fresh held: fetch one for next time
     Seconds(1);
     EXPECT_TRUE(manager->IsAdAvailable());
+}
+
+TEST_F(AdsTest, ShowAppOpenAdIsEmptySoOnlyTheReturnToTheGameShowsOne) {
+    MyAdsManager* manager = ReadyManager();
+    manager->SetAppOpenBool();
+    ASSERT_TRUE(manager->IsAdAvailable());
+    manager->ShowAppOpenAd();  // as a scene control bound to it would
+    Frames(1);
+    EXPECT_EQ(OnScreen(), "nothing");
+    EXPECT_FALSE(manager->AD_Panel->activeSelf());
+    manager->OnAppForeground();
+    Frames(1);
+    EXPECT_EQ(OnScreen(), "Korvo appOpen");
 }
 
 TEST_F(AdsTest, TheAppComingBackToTheForegroundAsksForTheAppOpenAd) {
@@ -293,7 +306,7 @@ TEST_F(AdsTest, AppOpenAdThatNeverComesUpTakesItsNoticeAway) {
     MyAdsManager* manager = ReadyManager();
     manager->SetAppOpenBool();
     Korvo().For(Format::AppOpen).show = adsandbox::ShowOutcome::NeverStarts;
-    manager->ShowAppOpenAd();
+    manager->OnAppForeground();
     Seconds(1);
     EXPECT_TRUE(manager->AD_Panel->activeSelf());
     Seconds(manager->showStartTimeout);

@@ -321,8 +321,9 @@ TEST(RewardedCompletedEventTest, SubscribingFromManyThreadsAtOnceLosesNobody) {
     EXPECT_EQ(event.SubscriberCount(), static_cast<std::size_t>(kThreads * kEach / 2));
 }
 
-TEST(RewardedCompletedEventTest, UnsubscribeRemovesOnlyThatSubscribersLatestEntry) {
-    RewardedCompletedEvent event;
+TEST_F(AdsTest, UnsubscribeRemovesOnlyThatSubscribersLatestEntry) {
+    MyAdsManager* manager = MakeManager();
+    RewardedCompletedEvent& event = manager->onRewardedVideoAdCompletedEvent;
     std::vector<std::string> calls;
     int a = 0, b = 0;
     event.Subscribe(&a, [&] { calls.push_back("a1"); });
@@ -330,8 +331,13 @@ TEST(RewardedCompletedEventTest, UnsubscribeRemovesOnlyThatSubscribersLatestEntr
     event.Subscribe(&a, [&] { calls.push_back("a2"); });
     event.Unsubscribe(&a);
     event.Unsubscribe(&calls);  // never subscribed: nothing happens
-    event.Raise();
+    manager->GiveReward();
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b"}));
 }
+
+// Screens subscribe and unsubscribe; granting a reward is the ads manager's alone.
+template <class E>
+concept RaisableFromOutside = requires(const E& event) { event.Raise(); };
+static_assert(!RaisableFromOutside<RewardedCompletedEvent>);
 
 }  // namespace
