@@ -39,6 +39,24 @@ TEST_F(AdsTest, KorvoBannerShowsAtItsPositionOnlyWhenAskedAndOnlyWhenLoaded) {
     EXPECT_TRUE(manager->IsKorvoBannerAvailable()) << "destroying leaves the flag as it was";
 }
 
+TEST_F(AdsTest, ThreeBannerFailuresInARowRetryAtOnceThenStopForTheRun) {
+    Korvo().For(Format::Banner).fill = false;
+    Korvo().For(Format::Banner).loadDelay = 0.5;
+    MyAdsManager* manager = MakeManager();
+    std::vector<double> failedAt;
+    manager->OnBannerAdFailToLoadEvent.AddListener([&] { failedAt.push_back(Now()); });
+    Seconds(10);
+    ASSERT_EQ(failedAt.size(), 3u) << "the first request and two retries, no fourth";
+    // Each retry is asked for in the failure's own frame, so it answers one load delay later.
+    EXPECT_DOUBLE_EQ(failedAt[1] - failedAt[0], 0.5);
+    EXPECT_DOUBLE_EQ(failedAt[2] - failedAt[1], 0.5);
+    EXPECT_FALSE(manager->IsKorvoBannerAvailable());
+    Korvo().For(Format::Banner).fill = true;
+    Seconds(5);
+    EXPECT_EQ(failedAt.size(), 3u);
+    EXPECT_FALSE(manager->IsKorvoBannerAvailable()) << "nothing retries once the budget is spent";
+}
+
 TEST_F(AdsTest, ThreeBannerFailuresEndTheRetriesForTheRunEvenWithASuccessBetween) {
     Korvo().For(Format::Banner).fill = false;
     MyAdsManager* manager = MakeManager();
@@ -233,6 +251,7 @@ TEST_F(AdsTest, AppOpenFailingToPresentIsLoggedDroppedAndReloaded) {
     Frames(1);
     EXPECT_EQ(CountLog("Failed to present the ad (reason: The ad could not be shown.)"), 1);
     EXPECT_FALSE(manager->AD_Panel->activeSelf());
+    EXPECT_FALSE(manager->IsShowingAppOpenAd()) << "it never came up";
     EXPECT_FALSE(manager->IsAdAvailable());
     Seconds(1);
     EXPECT_TRUE(manager->IsAdAvailable());

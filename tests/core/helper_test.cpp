@@ -65,6 +65,9 @@ TEST_P(HelperUnlockTest, UnlocksEveryEntryOfItsListsOnlyAndSaves) {
     Tarn_SaveLoad::SaveProgress();
     c.unlock();
     SaveData& saved = Reloaded();
+    std::size_t expected = 1;
+    for (auto lists : {Common(saved), Fashion(saved), RedCarpet(saved), Indian(saved)})
+        for (auto* list : lists) EXPECT_EQ(list->size(), expected++ % 4) << c.name << ": a list changed length";
     for (auto* list : c.lists(saved))
         for (bool locked : *list) EXPECT_FALSE(locked) << c.name;
     for (auto* list : c.untouched(saved))
@@ -84,12 +87,15 @@ protected:
     TempDataFolder folder;
 };
 
-TEST_F(HelperTest, UnlockAllPlayersUnlocksEveryEntryOnDisk) {
-    *SaveData::Instance().Players = {PlayerProps(true), PlayerProps(false), PlayerProps(true)};
-    Helper::UnlockAllPlayers();
-    const auto& players = *Reloaded().Players;
-    ASSERT_EQ(players.size(), 3u);
-    for (const auto& p : players) EXPECT_FALSE(p.isLocked);
+TEST_F(HelperTest, UnlockAllPlayersUnlocksEveryEntryOnDiskAndLeavesAnEmptyListEmpty) {
+    for (std::size_t count : {3u, 0u}) {
+        *SaveData::Instance().Players = std::vector<PlayerProps>(count, PlayerProps(true));
+        if (count) (*SaveData::Instance().Players)[1] = PlayerProps(false);
+        Helper::UnlockAllPlayers();
+        const auto& players = *Reloaded().Players;
+        ASSERT_EQ(players.size(), count);
+        for (const auto& p : players) EXPECT_FALSE(p.isLocked);
+    }
 }
 
 TEST_F(HelperTest, UnlockAllLevelsSetsTheCountExactlyEvenWhenLower) {
