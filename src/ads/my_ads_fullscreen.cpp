@@ -112,29 +112,27 @@ void MyAdsManager::OnZephraAdsFailedToLoad(const std::string& placementId, zephr
 }
 
 void MyAdsManager::ShowZephraInterstitial() {
-    if (!zephra::Advertisement::IsInitialized()) return;
-    if (!isZephraInterstitialAvailable) {
-        LoadZephraInterstitial();
-        return;
-    }
-    isShowingOtherAds = true;
-    isZephraAdShowing = true;
-    PauseAudio();
-    AwaitShowStart(PendingShow::ZephraInterstitial);
-    zephra::Advertisement::Show(ZephraInterstitialId, this);
+    ShowZephraPlacement(ZephraInterstitialId, isZephraInterstitialAvailable, &MyAdsManager::LoadZephraInterstitial,
+                        PendingShow::ZephraInterstitial);
 }
 
 void MyAdsManager::ShowZephraRewarded() {
+    ShowZephraPlacement(ZephraRewardedId, isZephraRewardedAvailable, &MyAdsManager::LoadZephraRewarded,
+                        PendingShow::ZephraRewarded);
+}
+
+void MyAdsManager::ShowZephraPlacement(const std::string& placementId, bool available, void (MyAdsManager::*load)(),
+                                       PendingShow show) {
     if (!zephra::Advertisement::IsInitialized()) return;
-    if (!isZephraRewardedAvailable) {
-        LoadZephraRewarded();
+    if (!available) {
+        (this->*load)();
         return;
     }
     isShowingOtherAds = true;
     isZephraAdShowing = true;
     PauseAudio();
-    AwaitShowStart(PendingShow::ZephraRewarded);
-    zephra::Advertisement::Show(ZephraRewardedId, this);
+    AwaitShowStart(show);
+    zephra::Advertisement::Show(placementId, this);
 }
 
 void MyAdsManager::OnZephraAdsShowComplete(const std::string& placementId, zephra::ShowCompletionState state) {
@@ -165,47 +163,43 @@ void MyAdsManager::ReloadZephraPlacement(const std::string& placementId) {
 
 // --- Mediation -------------------------------------------------------------------------------------
 
-void MyAdsManager::ShowInterstitialAds() {
+// Zephra first: a loaded Zephra ad is shown; otherwise Zephra loads one (once its SDK is up) and the Korvo
+// ad is shown if loaded, else Korvo loads one. Korvo first: a loaded Korvo ad is shown; otherwise a loaded
+// Zephra ad is, and in both cases a fresh Korvo ad is loaded. Any other priority value does nothing.
+void MyAdsManager::Mediate(const MediatedFormat& format) {
     switch (adPriority) {
         case AdPriority::Zephra:
-            if (isZephraInterstitialAvailable) {
-                ShowZephraInterstitial();
+            if (this->*format.zephraAvailable) {
+                (this->*format.showZephra)();
                 return;
             }
-            if (zephra::Advertisement::IsInitialized()) LoadZephraInterstitial();
-            ShowKorvoInterstitial();
+            if (zephra::Advertisement::IsInitialized()) (this->*format.loadZephra)();
+            (this->*format.showKorvo)();
             return;
         case AdPriority::Korvo:
-            if (interstitialAd && isKorvoInterstitialAvailable) {
-                ShowKorvoInterstitial();
+            if ((this->*format.korvoReady)()) {
+                (this->*format.showKorvo)();
                 return;
             }
-            if (isZephraInterstitialAvailable) ShowZephraInterstitial();
-            RequestKorvoInterstitialAd();
+            if (this->*format.zephraAvailable) (this->*format.showZephra)();
+            (this->*format.requestKorvo)();
             return;
     }
-    // Any other priority value: nothing is shown and nothing loads.
+}
+
+void MyAdsManager::ShowInterstitialAds() {
+    static constexpr MediatedFormat kInterstitial{
+        &MyAdsManager::isZephraInterstitialAvailable, &MyAdsManager::ShowZephraInterstitial,
+        &MyAdsManager::LoadZephraInterstitial,        &MyAdsManager::KorvoInterstitialReady,
+        &MyAdsManager::ShowKorvoInterstitial,         &MyAdsManager::RequestKorvoInterstitialAd};
+    Mediate(kInterstitial);
 }
 
 void MyAdsManager::ShowRewardedVideos() {
-    switch (adPriority) {
-        case AdPriority::Zephra:
-            if (isZephraRewardedAvailable) {
-                ShowZephraRewarded();
-                return;
-            }
-            if (zephra::Advertisement::IsInitialized()) LoadZephraRewarded();
-            ShowKorvoRewarded();
-            return;
-        case AdPriority::Korvo:
-            if (rewardedAd && isKorvoRewardedAvailable) {
-                ShowKorvoRewarded();
-                return;
-            }
-            if (isZephraRewardedAvailable) ShowZephraRewarded();
-            RequestKorvoRewardedAd();
-            return;
-    }
+    static constexpr MediatedFormat kRewarded{&MyAdsManager::isZephraRewardedAvailable, &MyAdsManager::ShowZephraRewarded,
+                                              &MyAdsManager::LoadZephraRewarded,        &MyAdsManager::KorvoRewardedReady,
+                                              &MyAdsManager::ShowKorvoRewarded,         &MyAdsManager::RequestKorvoRewardedAd};
+    Mediate(kRewarded);
 }
 
 void MyAdsManager::ShowRewardedVideos(actionRewardedCompleted action) {

@@ -190,6 +190,20 @@ public:
     static void Describe(engine::TypeBuilder<MyAdsManager>& t);
 
 private:
+    // One full-screen format as the mediation rule sees it on both networks.
+    struct MediatedFormat {
+        bool MyAdsManager::*zephraAvailable;
+        void (MyAdsManager::*showZephra)();
+        void (MyAdsManager::*loadZephra)();
+        bool (MyAdsManager::*korvoReady)() const;
+        void (MyAdsManager::*showKorvo)();
+        void (MyAdsManager::*requestKorvo)();
+    };
+    // The network asked first serves the request; the other is the fallback (see ShowInterstitialAds).
+    void Mediate(const MediatedFormat& format);
+    bool KorvoInterstitialReady() const { return interstitialAd && isKorvoInterstitialAvailable; }
+    bool KorvoRewardedReady() const { return rewardedAd && isKorvoRewardedAvailable; }
+
     // Which full-screen show is waiting to come up.
     enum class PendingShow { None, KorvoInterstitial, KorvoRewarded, ZephraInterstitial, ZephraRewarded, KorvoAppOpen };
 
@@ -199,6 +213,8 @@ private:
     void ShowStarted();
     // A show failed or never came up: the game gets its sound back and the format is loaded again.
     void RecoverFromFailedShow(PendingShow show, std::string_view why);
+    void ShowZephraPlacement(const std::string& placementId, bool available, void (MyAdsManager::*load)(),
+                             PendingShow show);
     void ReloadZephraPlacement(const std::string& placementId);
     void HideAdPanel();
     // The held app-open ad is gone: the notice goes and a new ad is fetched.
