@@ -30,13 +30,8 @@ std::string StringArg(const json& command, std::string_view key) {
 }
 
 long long IntArg(const json& command, std::string_view key) {
-    const json& v = ValueArg(command, key);
-    if (v.is_number_integer()) return v.get<long long>();
     // 3.0 is a whole number too.
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) return static_cast<long long>(d);
-    }
+    if (const std::optional<long long> n = engine::JsonWholeNumber(ValueArg(command, key))) return *n;
     Fail(key, "must be a whole number");
 }
 

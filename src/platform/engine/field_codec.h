@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,6 +28,10 @@ using json = nlohmann::json;
 
 template <class M, class = void>
 struct Codec;
+
+// A JSON number as a whole number: integers (signed or unsigned) that fit a long long, and floats with no
+// fraction (7.0) up to 2^53; anything else gives nothing. Big unsigned values never wrap to negatives.
+std::optional<long long> JsonWholeNumber(const json& value);
 
 // A float as the shortest decimal that reads back as the same float (0.78, not 0.7799999713897705).
 json FloatJson(float value);
@@ -74,13 +80,11 @@ template <class I>
 struct Codec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static std::string TypeName() { return "int"; }
     static void Read(I& v, const json& j, LoadContext& c) {
-        if (j.is_number_integer() || (j.is_number_float() && j.get<double>() == static_cast<long long>(j.get<double>()))) {
-            long long x = j.is_number_integer() ? j.get<long long>() : static_cast<long long>(j.get<double>());
-            if (x < std::numeric_limits<I>::min() || x > std::numeric_limits<I>::max()) c.Problem("integer out of range");
-            else v = static_cast<I>(x);
-        } else {
-            c.Problem("expected an integer");
-        }
+        const std::optional<long long> x = JsonWholeNumber(j);
+        if (!x && j.is_number_unsigned()) c.Problem("integer out of range");
+        else if (!x) c.Problem("expected an integer");
+        else if (!std::in_range<I>(*x)) c.Problem("integer out of range");
+        else v = static_cast<I>(*x);
     }
     static json Write(I v) { return v; }
 };

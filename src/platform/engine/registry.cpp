@@ -85,10 +85,12 @@ bool Registry::Call(Component& component, std::string_view method, const Arg& ar
 bool ArgFromJson(const nlohmann::json& v, ArgKind kind, Arg& out) {
     switch (kind) {
         case ArgKind::None: out = std::monostate{}; return v.is_null() || (v.is_array() && v.empty());
-        case ArgKind::Int:
-            if (!v.is_number_integer()) return false;
-            out = v.get<int>();
+        case ArgKind::Int: {
+            const std::optional<long long> x = JsonWholeNumber(v);
+            if (!x || !std::in_range<int>(*x)) return false;
+            out = static_cast<int>(*x);
             return true;
+        }
         case ArgKind::Float:
             if (!v.is_number()) return false;
             out = v.get<float>();

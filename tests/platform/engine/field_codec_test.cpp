@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/field_codec.h"
+#include "platform/engine/registry.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -28,11 +29,27 @@ TEST(FieldCodec, FloatsWriteAsTheirShortestDecimal) {
 
 TEST(FieldCodec, IntegersRejectFractionsAndOutOfRange) {
     struct Case { const char* text; int expected; bool problem; };
-    const Case cases[] = {{"7", 7, false}, {"7.0", 7, false}, {"7.5", 0, true}, {"3000000000", 0, true}, {"\"7\"", 0, true}};
+    const Case cases[] = {{"7", 7, false},          {"7.0", 7, false},
+                          {"7.5", 0, true},         {"3000000000", 0, true},
+                          {"\"7\"", 0, true},       {"18446744073709551615", 0, true},
+                          {"18446744071562067968", 0, true}, {"-2147483648", -2147483648, false}};
     for (const auto& c : cases) {
         auto [value, problems] = ReadValue<int>(c.text);
         EXPECT_EQ(value, c.expected) << c.text;
         EXPECT_EQ(!problems.empty(), c.problem) << c.text;
+    }
+}
+
+TEST(FieldCodec, OperationArgumentsKeepTheirKindAndRange) {
+    struct Case { const char* text; ArgKind kind; bool fits; };
+    const Case cases[] = {{"3", ArgKind::Int, true},           {"3.0", ArgKind::Int, true},
+                          {"3.5", ArgKind::Int, false},        {"3000000000", ArgKind::Int, false},
+                          {"18446744073709551615", ArgKind::Int, false}, {"2", ArgKind::Float, true},
+                          {"true", ArgKind::Int, false},       {"\"x\"", ArgKind::String, true},
+                          {"null", ArgKind::None, true},       {"1", ArgKind::Bool, false}};
+    for (const auto& c : cases) {
+        Arg arg;
+        EXPECT_EQ(ArgFromJson(json::parse(c.text), c.kind, arg), c.fits) << c.text;
     }
 }
 
