@@ -83,7 +83,7 @@ TEST_F(GameRoots, EveryFileASceneNamesExists) {
         // The scene's objects, then one copy of each template (run-time copies may show what no object does).
         std::vector<json> builds{doc};
         const json templates = doc.value("templates", json::object());
-        for (const auto& [templateName, spec] : templates.items())
+        for (const auto& [templateName, body] : templates.items())
             builds.push_back({{"templates", templates}, {"objects", json::array({{{"template", templateName}}})}});
         for (const json& d : builds)
             for (const auto& root : engine::SceneLoader::Build(d).roots) FilesOf(*root, name, files);

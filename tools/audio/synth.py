@@ -100,13 +100,13 @@ def chord_notes(name, octave):
     return [440.0 * 2 ** ((base + iv - 69) / 12) for iv in CHORDS[quality]]
 
 
-def music(rate, spec):
-    beat = 60.0 / spec["bpm"]
-    bars = len(spec["chords"])
+def music(rate, tune):
+    beat = 60.0 / tune["bpm"]
+    bars = len(tune["chords"])
     total = bars * 4 * beat
     buf = [0.0] * int(total * rate)
     rng = random.Random(3)
-    for b, ch in enumerate(spec["chords"]):
+    for b, ch in enumerate(tune["chords"]):
         t0 = b * 4 * beat
         for fr in chord_notes(ch, 4):            # soft pad chord on every half bar
             for half in (0, 2):
@@ -122,7 +122,7 @@ def music(rate, spec):
             if k % 2 == 0:
                 render_note(buf, rate, {"t": t0 + k * beat / 2, "d": 0.12, "f": 110, "to": 45, "wave": "sine",
                                         "v": 0.3, "env": "hit"}, loop=True, rng=rng)
-    steps = spec["melody"].replace("|", " ").split()
+    steps = tune["melody"].replace("|", " ").split()
     i = 0
     while i < len(steps):
         tok = steps[i]
@@ -131,7 +131,7 @@ def music(rate, spec):
             j += 1
         if tok not in ("-", "."):
             render_note(buf, rate, {"t": i * beat / 2, "d": (j - i) * beat / 2 * 0.95, "f": tok,
-                                    "wave": spec.get("lead", "triangle"), "v": 0.22, "env": "pluck"},
+                                    "wave": tune.get("lead", "triangle"), "v": 0.22, "env": "pluck"},
                         loop=True, rng=rng)
             render_note(buf, rate, {"t": i * beat / 2, "d": (j - i) * beat / 2 * 0.95, "f": freq(tok) * 2,
                                     "wave": "sine", "v": 0.05, "env": "pluck"}, loop=True, rng=rng)

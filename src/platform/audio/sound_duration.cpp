@@ -11,12 +11,12 @@ namespace {
 std::optional<double> WavDuration(std::span<const std::uint8_t> bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length)) return std::nullopt;
+    if (!SDL_LoadWAV_RW(stream, 1, &format, &samples, &length)) return std::nullopt;
     SDL_FreeWAV(samples);
-    const double bytesPerSecond = double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    const double bytesPerSecond = double(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
     if (bytesPerSecond <= 0) return std::nullopt;
     return length / bytesPerSecond;
 }
