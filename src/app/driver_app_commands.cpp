@@ -7,6 +7,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/services.h"
+#include "platform/ui/scene_renderer.h"
 
 namespace app {
 namespace {
@@ -51,11 +52,13 @@ const automation::DriverCommand links{"links", [](const json&) {
     return json{{"links", engine::App::OpenedLinks()}};
 }};
 
-// {"cmd":"screenshot","file":F}: the last frame drawn, as a PNG.
+// {"cmd":"screenshot","file":F}: the scene as it stands, as a PNG. It is drawn afresh (no time passes),
+// so a screenshot straight after a load, a set or a tap shows that, not the frame before it.
 const automation::DriverCommand screenshot{"screenshot", [](const json& command) {
     const std::string file = automation::StringArg(command, "file");
     engine::Renderer* renderer = engine::Services::Get().renderer;
     if (!renderer) throw CommandError("no renderer to take a screenshot from");
+    ui::SceneRenderer::RenderFrame();
     if (!renderer->SaveScreenshot(file)) throw CommandError("cannot write the screenshot to " + file);
     const engine::Size size = renderer->OutputSize();
     return json{{"file", file}, {"width", size.w}, {"height", size.h}};

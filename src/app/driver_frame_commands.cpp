@@ -26,6 +26,8 @@ const automation::DriverCommand wait{"wait", [](const json& command) {
     if (!std::isfinite(seconds) || seconds < 0) throw CommandError("\"seconds\" must be a number of seconds, not negative");
     // The small allowance keeps float steps such as 1/60 from adding a frame (60 steps make one second).
     const double frames = std::ceil(seconds / driver_clock::Step() - 1e-4);
+    // A count past what a whole number holds would wrap into no frames at all.
+    if (frames >= 9.2e18) throw CommandError("\"seconds\" is too long a wait");
     return driver_clock::RunFrames(static_cast<long long>(std::max(frames, 0.0)));
 }};
 

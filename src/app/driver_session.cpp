@@ -18,11 +18,26 @@ namespace {
 using json = nlohmann::json;
 
 json Failure(std::string reason) { return json{{"ok", false}, {"error", std::move(reason)}}; }
+
+// No command needs more; a deeper value would be copied and written out by recursion that can run out
+// of stack, so it is dropped while parsing and the command refused.
+constexpr int kMaxDepth = 64;
 }  // namespace
 
 json AnswerCommand(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const json command = json::parse(line, nullptr, false);
+    // The parser would stop at a NUL and take what came before it for the whole line.
+    if (line.find('\0') != std::string_view::npos) return Failure("malformed JSON: a NUL character in the line");
+    bool tooDeep = false;
+    const json command = json::parse(
+        line,
+        [&tooDeep](int enclosing, json::parse_event_t event, const json&) {
+            const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+            if (opens && enclosing >= kMaxDepth) tooDeep = true;
+            return !tooDeep;
+        },
+        false);
+    if (tooDeep) return Failure("a command may nest at most " + std::to_string(kMaxDepth) + " levels");
     if (command.is_discarded()) return Failure("malformed JSON: " + std::string(line.substr(0, 200)));
     if (!command.is_object()) return Failure("a command must be a JSON object");
     const auto name = command.find("cmd");

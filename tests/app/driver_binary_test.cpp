@@ -102,6 +102,22 @@ TEST(DriverBinary, SessionOverTheShowcaseAnswersEveryLineAndQuitsCleanly) {
     EXPECT_EQ(game.RemainingOutput(), "") << "nothing follows the answer to quit";
 }
 
+// A screenshot shows the scene as it stands when asked: before the first frame, and straight after a load.
+TEST(DriverBinary, ScreenshotsShowTheSceneAsItIsNow) {
+    DrivenGame game({"--scene", kScene, "--seed", "7"});
+    const auto pixel = [&](const char* name) {
+        const auto file = game.dataFolder().parent_path() / name;
+        EXPECT_EQ(game.Ask({{"cmd", "screenshot"}, {"file", file.string()}})["ok"], true);
+        return PixelOf(file, 20, 1900, 1080, 1920);  // a quiet corner of each scene's backdrop
+    };
+    const long unstepped = pixel("unstepped.png");
+    game.Ask({{"cmd", "step"}});
+    const long showcase = pixel("showcase.png");
+    EXPECT_EQ(unstepped, showcase) << "no frame run yet, but the scene is there";
+    ASSERT_EQ(game.Ask({{"cmd", "load"}, {"scene", "Consent"}})["ok"], true);
+    EXPECT_NE(pixel("loaded.png"), showcase) << "not the scene that was left";
+}
+
 TEST(DriverBinary, EndOfInputEndsTheSession) {
     DrivenGame game({"--scene", kScene});
     EXPECT_EQ(game.Ask({{"cmd", "step"}, {"frames", 2}})["frame"], 2);

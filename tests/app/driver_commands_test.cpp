@@ -132,16 +132,26 @@ TEST_F(DriverCommandsTest, CommandsAddedElsewhereAreAnsweredToo) {
     EXPECT_EQ(failed["error"], "test-broken failed: bad state");
 }
 
+TEST_F(DriverCommandsTest, CommandsNestedSixtyFourLevelsAreAnswered) {
+    const std::string line = R"({"cmd":"step","x":)" + std::string(63, '[') + std::string(63, ']') + "}";
+    EXPECT_EQ(app::AnswerCommand(line)["ok"], true);
+}
+
 struct BadCommand {
-    const char* line;
+    std::string line;
     const char* error;
 };
+
+// A command whose member holds a value nested `depth` lists deep.
+std::string Nested(const std::string& head, int depth) {
+    return head + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
 class DriverRefuses : public DriverCommandsTest, public ::testing::WithParamInterface<BadCommand> {};
 
 TEST_P(DriverRefuses, WithOkFalseAndAReason) {
     const json answer = app::AnswerCommand(GetParam().line);
     EXPECT_EQ(answer["ok"], false) << answer;
-    EXPECT_EQ(answer.value("error", ""), GetParam().error) << GetParam().line;
+    EXPECT_EQ(answer.value("error", ""), GetParam().error) << GetParam().line.substr(0, 200);
 }
 
 const BadCommand kBadCommands[] = {
@@ -185,6 +195,16 @@ const BadCommand kBadCommands[] = {
     {"{\"cmd\":\"log\",\"since\":-1}", "\"since\" must not be negative"},
     {"{\"cmd\":\"load\",\"scene\":\"NoSuchScene\"}", "cannot load scene NoSuchScene: scene not found: NoSuchScene"},
     {"{\"cmd\":\"screenshot\",\"file\":\"x.png\"}", "no renderer to take a screenshot from"},
+    // Beyond what the frame count can hold: refused, never a wait of no frames.
+    {"{\"cmd\":\"wait\",\"seconds\":1e300}", "\"seconds\" is too long a wait"},
+    // A line is one command: nothing may hide after a NUL character.
+    {std::string("{\"cmd\":\"step\"}\0{\"cmd\":\"step\"}", 29), "malformed JSON: a NUL character in the line"},
+    // Values nested far deeper than any command needs are refused before they reach a command.
+    {Nested(R"({"cmd":"set","path":"Root/A","component":"DriverProbe","field":"buddy","value":)", 100000),
+     "a command may nest at most 64 levels"},
+    {Nested(R"({"cmd":"call","path":"Root/A","component":"DriverProbe","method":"Rename","args":)", 100000),
+     "a command may nest at most 64 levels"},
+    {Nested(R"({"cmd":"step","x":)", 64), "a command may nest at most 64 levels"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, DriverRefuses, ::testing::ValuesIn(kBadCommands));
 
