@@ -140,8 +140,7 @@ TEST_F(GameRoots, EveryCategoryHasItsEntriesAtItsSlotSize) {
             }
             for (int i = 0; i < kEntries; ++i) {
                 const std::string sprite = entry["sprites"][i].get<std::string>();
-                char number[8];
-                std::snprintf(number, sizeof number, "/%02d.png", i + 1);
+                const std::string number = (i + 1 < 10 ? "/0" : "/") + std::to_string(i + 1) + ".png";
                 EXPECT_EQ(sprite, "sprites/" + key + number) << "entry " << i << " of " << key;
                 const auto file = engine::Resources::Resolve(sprite);
                 if (!file) { ADD_FAILURE() << sprite << " is missing"; continue; }
