@@ -234,8 +234,60 @@ def jeans(ctx, item, rng, long=True):
         ys = range(540, hem_y - 10, 36 if long else 22)
         pts = [(246 - item.get("width", 0) + 6, y) for y in ys]
         out.append(gems_along(ctx, pts + [(640 - x, y) for x, y in pts], lvl, item.get("gem", "#7fd4ff"), 4))
+    if not long:
+        out.append(shorts_details(ctx, item, left, hem_y, accent))
     out.append(finish(ctx, item, d, (230, 470, 180, hem_y - 470), rng, 70 if long else 30))
+    if not long and item.get("fringe"):
+        out.append(fringe(ctx, item, left, hem_y))
     return group(out)
+
+
+def leg_hem(left, hem_y, flip):
+    """Hem line of one shorts leg (outer edge to inseam) and the transform that mirrors it to the other leg."""
+    d = "M%s,%s L%s,%s" % (f(left[3][0] + 3), f(hem_y - 7), f(312), f(hem_y - 7))
+    return d, ('transform="translate(640,0) scale(-1,1)"' if flip else "")
+
+
+def shorts_details(ctx, item, left, hem_y, accent):
+    """What turns plain shorts into evening hot pants: turned-up cuffs, a scalloped hem, a column of
+    gold buttons on a high waist and a satin side bow."""
+    lvl = item.get("ornament", 0)
+    out = []
+    for flip in (False, True):
+        d, tf = leg_hem(left, hem_y, flip)
+        if item.get("cuff"):
+            band = "M%s,%s L%s,%s" % (f(left[3][0] + 4), f(hem_y - 10), f(311), f(hem_y - 10))
+            col = GOLD[1] if lvl >= 5 else lighten(accent, 0.2)
+            out.append(group([line(band, "#6b4a6e", 18), line(band, col, 13),
+                              line(band, darken(col, 0.2), 2, 'opacity="0.7"')], tf))
+        if item.get("scallop"):
+            out.append(group([lace(d, "#ffffff" if lvl < 5 else GOLD[0])], tf))
+    if item.get("buttons"):
+        for y in (500, 526):
+            for x in (296, 344):
+                out.append(circle(x, y, 5.5, GOLD[1] if lvl >= 5 else lighten(accent, 0.3), width=2.5))
+                out.append(circle(x - 1.5, y - 1.5, 1.6, "#ffffff", stroke=False))
+    if item.get("bow"):
+        out.append(bow(ctx, 376, 480, 0.9, accent, lvl))
+    return "".join(out)
+
+
+def fringe(ctx, item, left, hem_y):
+    """Beaded crystal fringe swinging from the hem of the richest hot pants."""
+    lvl = item.get("ornament", 0)
+    out = []
+    for flip in (False, True):
+        strands = []
+        x0 = left[3][0] + 8
+        n = 7
+        for k in range(n):
+            x = x0 + (308 - x0) * k / (n - 1)
+            y1 = min(hem_y + 24 + 6 * (k % 2), 634)
+            strands.append(line("M%s,%s L%s,%s" % (f(x), f(hem_y - 2), f(x), f(y1 - 5)), GOLD[1], 2.5))
+            strands.append(gem(ctx, x, y1 - 3, 3.2 if k % 2 else 2.6, item.get("gem", "#ffffff") if k % 2 else
+                               "#ffffff", "drop" if lvl >= 8 else "round"))
+        out.append(group(strands, 'transform="translate(640,0) scale(-1,1)"' if flip else ""))
+    return "".join(out)
 
 
 def long_jeans(ctx, item, rng):
@@ -253,7 +305,9 @@ def mini_skirt(ctx, item, rng):
     base = item["colors"][0]
     accent = item["colors"][1] if len(item["colors"]) > 1 else lighten(base, 0.5)
     hem = item.get("hem", 620)
-    hw = item.get("flare", 100)
+    hw = item.get("flare", 96)
+    if hw > 98:      # the hem corners would be cut off by the 204 px slot canvas
+        raise SystemExit("mini skirt flare %s is wider than the short_jeans canvas allows (98)" % hw)
     left = [(252, 468), (242, 512), (CENTER_X - hw, hem)]
     d = smooth(left + [(CENTER_X, hem + 8)] + list(reversed(mirror(left))), tension=0.7)
     out = [filled(ctx, item, d)]
