@@ -334,7 +334,8 @@ def choli(ctx, item, sleeve="cap"):
     blouse = dict(item, colors=[item["colors"][1] if len(item["colors"]) > 1 else item["colors"][0]] + item["colors"][1:],
                   pattern=None)
     d, left, _ = outline(item.get("neck", "round"), "tunic", WAIST_Y)
-    return sleeves(ctx, blouse, sleeve) + filled(ctx, blouse, d)
+    short = ctx.clip("M0,0 H640 V%d H0 Z" % (WAIST_Y + 12))     # the blouse ends at the waist, under the skirt
+    return sleeves(ctx, blouse, sleeve) + group([filled(ctx, blouse, d)], 'clip-path="%s"' % short)
 
 
 def lehenga(ctx, item, rng):
@@ -409,28 +410,65 @@ def anarkali(ctx, item, rng):
 
 
 def saree(ctx, item, rng):
+    """A saree: choli, the wrapped skirt with a fan of front pleats, and the pallu across the chest from the
+    right hip to the left shoulder, its rich end falling behind the arm."""
     lvl = item.get("ornament", 0)
     base = item["colors"][0]
     accent = item["colors"][1] if len(item["colors"]) > 1 else lighten(base, 0.5)
+    zari = GOLD[1] if lvl >= 3 else accent
     out = [choli(ctx, item, item.get("sleeves", "cap"))]
-    # The wrapped skirt with front pleats.
-    left = [(258, WAIST_Y - 2), (242, 512), (236, 640), (232, HEM_Y)]
+    # The wrapped skirt, hugging the hips and falling straight to the ankle.
+    left = [(258, WAIST_Y - 2), (240, 512), (236, 640), (234, HEM_Y)]
     sk = smooth(left + [(CENTER_X, HEM_Y + 10)] + list(reversed(mirror(left))), tension=0.8)
     out.append(filled(ctx, item, sk))
-    pleats = ["M%d,%d L%d,%d" % (312 + 8 * i, 560, 292 + 18 * i, HEM_Y + 2) for i in range(5)]
-    out.append(folds(pleats, base, 0.5))
-    out.append(border(ctx, "M238,%d Q320,%d 402,%d" % (HEM_Y - 6, HEM_Y + 10, HEM_Y - 6), lvl, accent, 14 + lvl))
-    # The pallu: from the right hip across the chest to the left shoulder, falling down behind the arm.
-    pallu = smooth([(404, 520), (392, 470), (330, 400), (268, 330), (246, 300), (226, 318), (222, 420), (216, 560),
-                    (226, 700), (252, 700), (250, 560), (252, 420), (274, 372), (336, 456), (384, 540)], tension=0.8)
-    out.append(filled(ctx, item, pallu, horizontal=False))
-    out.append(border(ctx, "M228,694 L250,694", lvl, accent, 10 + lvl))
-    out.append(border(ctx, "M400,528 Q340,420 262,334", lvl, accent, 8))
+    # Where the wrap climbs from the left hip over to the right side of the waist.
+    out.append(folds(["M244,540 Q320,500 398,452", "M242,600 Q300,560 340,520"], base, 0.45))
+    out.append(border(ctx, "M240,%d Q320,%d 400,%d" % (HEM_Y - 6, HEM_Y + 10, HEM_Y - 6), lvl, accent, 14 + lvl))
+    # Front pleats: a fan tucked in at the navel, each pleat edge catching the light.
+    top_l, top_r, bot_l, bot_r, n = 300, 340, 272, 372, 7
+    fan = smooth([(top_l, WAIST_Y + 10), (top_r, WAIST_Y + 10), (bot_r, HEM_Y - 2), (322, HEM_Y + 8),
+                  (bot_l, HEM_Y - 2)], tension=0.25)
+    out.append(filled(ctx, item, fan, horizontal=False))
+    strips = []
+    for k in range(n):
+        t0, t1 = k / n, (k + 0.5) / n
+        xt0, xt1 = top_l + (top_r - top_l) * t0, top_l + (top_r - top_l) * t1
+        xb0, xb1 = bot_l + (bot_r - bot_l) * t0, bot_l + (bot_r - bot_l) * t1
+        strips.append('<path d="M%s,%s L%s,%s L%s,%s L%s,%s Z" fill="#ffffff"/>' % (
+            f(xt0), WAIST_Y + 12, f(xt1), WAIST_Y + 12, f(xb1), HEM_Y, f(xb0), HEM_Y))
+    out.append(group(strips, 'opacity="0.22" clip-path="%s"' % ctx.clip(fan)))
+    zig = "M%s,%s " % (f(bot_l + 4), f(HEM_Y - 12)) + " ".join(
+        "L%s,%s" % (f(bot_l + 4 + (bot_r - bot_l - 8) * (k + 1) / (2 * n)), f(HEM_Y - 12 + (8 if k % 2 == 0 else 0)))
+        for k in range(2 * n))
+    out.append(border(ctx, zig, lvl, accent, 10 + lvl // 2))
+    out.append(path(fan, "none"))
+    # The pallu band across the chest, bordered on both edges.
+    band = smooth([(408, 530), (396, 468), (330, 392), (268, 322), (244, 298), (232, 330), (262, 372), (320, 440),
+                   (362, 500), (384, 548)], tension=0.7)
+    hang = smooth([(226, 312), (248, 300), (262, 420), (264, 600), (268, 752), (210, 758), (206, 600), (212, 420)],
+                  tension=0.8)
+    out.append(filled(ctx, item, hang, horizontal=False))
+    out.append(folds(["M236,340 Q238,540 232,740", "M250,360 Q254,560 252,740"], base, 0.4))
+    out.append(border(ctx, "M214,420 L210,730", lvl, accent, 8))
+    out.append(border(ctx, "M214,%d L264,%d" % (748, 744), lvl, accent, 22 + lvl))
+    # Tassels on the pallu's end.
+    for k in range(5):
+        x = 216 + 11 * k
+        t = "M%s,%s L%s,%s" % (f(x), f(766 - k), f(x), f(786 - k))
+        out.append(line(t, "#6b4a6e", 6) + line(t, zari, 3))
+        out.append(circle(x, 788 - k, 3.5, zari, width=2) if lvl < 5 else gem(ctx, x, 789 - k, 3.5,
+                                                                              item.get("gem", "#e8365d")))
+    out.append(filled(ctx, item, band, horizontal=False))
+    out.append(folds(["M262,340 Q330,420 392,516", "M250,318 Q320,380 398,490"], base, 0.35))
+    out.append(border(ctx, "M404,520 Q346,420 262,326", lvl, accent, 8 + lvl // 2))
+    out.append(border(ctx, "M382,544 Q322,450 240,340", lvl, accent, 6 + lvl // 2))
     if lvl >= 4:
-        for y in range(430, 690, 40):
-            out.append(circle(236, y, 4, GOLD[1], width=2))
+        # Woven butis scattered over the pallu.
+        for (x, y) in ((300, 384), (332, 424), (360, 470), (238, 480), (238, 560), (240, 640)):
+            out.append(circle(x, y, 4, GOLD[1], width=2))
     out.append(finish(ctx, item, sk, (230, WAIST_Y, 180, HEM_Y - WAIST_Y), rng, 60))
-    out.append(finish(ctx, item, pallu, (216, 300, 190, 400), rng, 40))
+    out.append(finish(ctx, item, band, (230, 300, 180, 250), rng, 30))
+    out.append(finish(ctx, item, hang, (206, 300, 64, 470), rng, 30))
     if lvl >= 7:
-        out.append(pearl(ctx, 250, 304, 6))
+        out.append(gem(ctx, 250, 306, 7, item.get("gem", "#e8365d")))   # brooch pinning the pallu
     return group(out)
