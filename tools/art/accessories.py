@@ -45,7 +45,12 @@ def earrings(ctx, item, rng):
                                                                     extra='stroke="%s" stroke-width="5"' % flat))
         elif shape == "drop":
             out.append(line("M%s,%s L%s,%s" % (f(x), f(y0), f(x), f(y0 + 18)), flat, 3))
-            out.append(gem(ctx, x, y0 + 30, 9, gcol, "drop"))
+            if lvl >= 6:
+                out.append(gem(ctx, x, y0 + 2, 5, "#ffffff"))
+            out.append(gem(ctx, x, y0 + 32, 9 if lvl < 6 else 11, gcol, "drop"))
+            if lvl >= 8:
+                out.append(path("M%s,%s Q%s,%s %s,%s Z" % (f(x - 7), f(y0 + 20), f(x), f(y0 + 12), f(x + 7),
+                                                          f(y0 + 20)), fill, width=2))
         elif shape == "heart":
             out.append(line("M%s,%s L%s,%s" % (f(x), f(y0), f(x), f(y0 + 12)), flat, 3))
             d = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
@@ -56,9 +61,15 @@ def earrings(ctx, item, rng):
             out.append(line("M%s,%s L%s,%s" % (f(x), f(y0), f(x), f(y0 + 14)), flat, 3))
             out.append(path(poly(star_points(x, y0 + 28, 14, 6)), fill if lvl >= 5 else c, width=3))
         elif shape == "pearl":
-            out.append(circle(x, y0 + 2, 4, fill, width=2))
-            out.append(line("M%s,%s L%s,%s" % (f(x), f(y0 + 4), f(x), f(y0 + 22)), flat, 3))
-            out.append(pearl(ctx, x, y0 + 32, 10))
+            out.append(gem(ctx, x, y0 + 2, 5, item.get("gem", "#ffffff")) if lvl >= 5 else
+                       circle(x, y0 + 2, 4, fill, width=2))
+            out.append(line("M%s,%s L%s,%s" % (f(x), f(y0 + 6), f(x), f(y0 + 20)), flat, 3))
+            out.append(pearl(ctx, x, y0 + 33, 12))
+            out.append(ellipse(x + 4, y0 + 38, 4, 3, "#ffc2e0", stroke=False, extra='opacity="0.7"'))   # lustre
+            if lvl >= 5:      # a gold cap holding the pearl
+                out.append(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
+                    f(x - 10), f(y0 + 28), f(x), f(y0 + 10), f(x + 10), f(y0 + 28), f(x), f(y0 + 23), f(x - 10),
+                    f(y0 + 28)), fill, width=2.5))
         elif shape == "tassel":
             out.append(circle(x, y0 + 4, 5, fill, width=2))
             out.append(path("M%s,%s l-10,44 h20 Z" % (f(x), f(y0 + 8)), c, width=3))
@@ -172,13 +183,33 @@ def necklace(ctx, item, rng):
             y = 290 + 48 * t * (1 - t) * 2
             out.append(gem(ctx, x, y, 5, gcol if k % 2 else item.get("gem2", "#ffffff")))
     elif shape == "diamonds":
-        d = chain_d(depth)
-        out.append(line(d, OUTLINE, 6) + line(d, "#eef4ff", 3))
-        for k in range(9):
-            t = (k + 1) / 10
-            x = 292 + 56 * t
-            y = 284 + depth * 2 * 2 * t * (1 - t)
-            out.append(gem(ctx, x, y + 4, 4 + 4 * (1 - abs(t - 0.5) * 2), gcol, "drop"))
+        # A riviere: graduated stones along a fine chain, clear diamonds between coloured ones, and a large
+        # centre drop; from level 8 a second row of pear drops hangs between the stones.
+        ring = GOLD[1] if item.get("metal") == "gold" else "#eef4ff"
+        # It lies wider than a chain, from collarbone to collarbone.
+        d = "M280,280 Q320,%d 360,280" % (280 + depth * 2)
+        out.append(line(d, OUTLINE, 6) + line(d, ring, 3))
+
+        def on_chain(t, dy=0.0):
+            x = (1 - t) ** 2 * 280 + 2 * t * (1 - t) * 320 + t * t * 360
+            y = (1 - t) ** 2 * 280 + 2 * t * (1 - t) * (280 + depth * 2) + t * t * 280
+            return x, y + dy
+
+        n = 7
+        if lvl >= 8:
+            for k in range(n - 1):
+                if k in (2, 3):
+                    continue                    # the centre drop hangs there
+                x, y = on_chain(0.12 + 0.76 * (k + 0.5) / (n - 1), 13)
+                out.append(line("M%s,%s L%s,%s" % (f(x), f(y - 11), f(x), f(y - 4)), ring, 2.5))
+                out.append(gem(ctx, x, y + 2, 4.2, "#ffffff" if k % 2 else gcol, "drop"))
+        for k in range(n):
+            x, y = on_chain(0.12 + 0.76 * k / (n - 1), 2)
+            r = 4.6 + 3.0 * (1 - abs(k - 3) / 3)
+            out.append(gem(ctx, x, y, r, gcol if k % 2 else "#ffffff"))
+            if k == 3:
+                out.append(line("M%s,%s L%s,%s" % (f(x), f(y + r + 1), f(x), f(y + r + 6)), ring, 3))
+                out.append(gem(ctx, x, y + r + 18, 10 if lvl >= 9 else 8, gcol, "drop"))
     elif shape == "choker":
         d = "M300,272 Q320,286 340,272"
         out.append(line(d, OUTLINE, 14) + line(d, c, 10))
@@ -276,7 +307,8 @@ def crown(ctx, item, rng):
             for k in range(7):
                 out.append(gem(ctx, 278 + 14 * k, 90 - 3 * (1 - abs(k - 3) / 3), 3.2, "#ffffff"))
     if lvl >= 8:
-        out.append(sparkles(rng, (250, 8, 140, 60), 4 if lvl >= 9 else 2, 6, 12))
+        # Twinkles hover above the points, where they read as glints rather than holes in the metal.
+        out.append(sparkles(rng, (244, 4, 152, 18), 4 if lvl >= 9 else 2, 6, 10))
     return group(out)
 
 
@@ -423,11 +455,16 @@ def shoes(ctx, item, rng):
         elif shape == "glass":
             d = smooth([(fx - 19, fy - 4), (fx - 15, fy + 18), (fx, fy + 32), (fx + 15, fy + 18), (fx + 19, fy - 4),
                         (fx, fy + 8)], tension=0.8)
-            glass = ctx.linear(["#ffffff", "#d6f0ff", "#9fd4f6"], 0, 0, 1, 1)
+            glass = ctx.linear(["#ffffff", "#bfe6ff", "#7cc2f0", "#d6f0ff"], 0, 0, 1, 1)
             out.append(line("M%s,%s L%s,%s" % (f(fx - s * 15), f(fy - 6), f(fx - s * 20), f(fy + 34)), OUTLINE, 9) +
                        line("M%s,%s L%s,%s" % (f(fx - s * 15), f(fy - 6), f(fx - s * 20), f(fy + 34)), "#d6f0ff", 5))
-            out.append(path(d, glass, extra='opacity="0.9"'))
-            out.append(gem(ctx, fx, fy + 6, 7, item.get("gem", "#ff9fd0"), "drop"))
+            out.append(path(d, glass))
+            out.append(line("M%s,%s Q%s,%s %s,%s" % (f(fx - 15), f(fy + 2), f(fx), f(fy + 14), f(fx + 15), f(fy + 2)),
+                            "#ffffff", 3, 'opacity="0.9"'))
+            strap = "M%s,%s Q%s,%s %s,%s" % (f(fx - 15), f(fy - 26), f(fx), f(fy - 20), f(fx + 15), f(fy - 26))
+            out.append(line(strap, OUTLINE, 8) + line(strap, "#d6f0ff", 4))
+            out.append(bow(ctx, fx, fy + 4, 0.42, "#ffb3d9", lvl))
+            out.append(gem(ctx, fx, fy + 4, 5, item.get("gem", "#ff9fd0"), "drop"))
         if item.get("bow") and shape != "flat":
             out.append(bow(ctx, fx, fy - 2, 0.45, accent, lvl))
         if lvl >= 8:
@@ -491,8 +528,10 @@ def purse_at(ctx, item, rng, hx, hy, scale=1.0):
     if item.get("bow"):
         out.append(bow(ctx, cx + w * 0.3, top + 6 * scale, 0.7 * scale, accent, lvl))
     if lvl >= 7:
-        out.append(line("M%s,%s h%s" % (f(cx - w * 0.42), f(top + h - 10 * scale), f(w * 0.84)), GOLD[1], 4 * scale,
-                        'stroke-dasharray="0.1 9"'))
+        # A line of gold studs across the bag, kept inside its shape (a heart narrows to a point).
+        y = top + h * (0.72 if shape in ("heart", "round") else 0.84)
+        out.append(group([line("M%s,%s h%s" % (f(cx - w * 0.5), f(y), f(w)), GOLD[1], 4 * scale,
+                               'stroke-dasharray="0.1 9"')], 'clip-path="%s"' % ctx.clip(d)))
     out.append(finish(ctx, item, d, (cx - w / 2, top, w, h), rng, 30))
     return group(out)
 
@@ -504,7 +543,7 @@ def purse(ctx, item, rng):
 
 def purse_icon(ctx, item, rng):
     """The button icon of a purse: the same bag, larger and centred in a 200 x 200 canvas."""
-    return purse_at(ctx, item, rng, 96, 58, 1.55)
+    return purse_at(ctx, item, rng, 96, 50, 1.36)
 
 
 # -- Pets -------------------------------------------------------------------------------------------------
@@ -537,9 +576,17 @@ def pet(ctx, item, rng):
                 out.append(line(dd, OUTLINE, 14) + line(dd, col, 9))
         body_w = 58 if kind != "hamster" else 62
         out.append(ellipse(cx, base_y - 50, body_w, 48, fur))
-        out.append(ellipse(cx, base_y - 42, body_w * 0.55, 32, c2, stroke=False))
+        if kind == "panda":
+            # White tummy, black arms hugging it.
+            for s in (-1, 1):
+                out.append(ellipse(cx + s * 40, base_y - 56, 16, 26, c2, width=3,
+                                   extra='transform="rotate(%d %d %d)"' % (s * -20, cx + s * 40, base_y - 56)))
+        else:
+            out.append(ellipse(cx, base_y - 42, body_w * 0.55, 32, c2, stroke=False))
         for dx in (-26, 26):
-            out.append(ellipse(cx + dx, base_y - 8, 16, 10, fur, width=3.5))
+            out.append(ellipse(cx + dx, base_y - 8, 16, 10, c2 if kind == "panda" else fur, width=3.5))
+            for px in (-6, 0, 6):      # toe beans
+                out.append(circle(cx + dx + px, base_y - 10, 2.2, "#ffb3c8", stroke=False))
         # Ears
         if kind in ("kitten", "fox"):
             for s in (-1, 1):
@@ -549,8 +596,9 @@ def pet(ctx, item, rng):
                                 "#ffb3c8", stroke=False))
         elif kind == "bunny":
             for s in (-1, 1):
-                out.append(ellipse(cx + s * 22, head_y - 70, 14, 44, fur))
-                out.append(ellipse(cx + s * 22, head_y - 68, 7, 32, "#ffb3c8", stroke=False))
+                tilt = 'transform="rotate(%d %d %d)"' % (s * 12, cx + s * 22, head_y - 40)
+                out.append(ellipse(cx + s * 26, head_y - 56, 14, 34, fur, extra=tilt))
+                out.append(ellipse(cx + s * 26, head_y - 54, 7, 24, "#ffb3c8", stroke=False, extra=tilt))
         elif kind in ("panda", "hamster"):
             for s in (-1, 1):
                 out.append(circle(cx + s * 42, head_y - 38, 16, c2 if kind == "panda" else fur))

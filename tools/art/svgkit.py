@@ -181,7 +181,11 @@ def sparkle(cx, cy, r, color="#ffffff", opacity=1.0):
 
 def gem(ctx, cx, cy, r, color, cut="round"):
     """A faceted gem with a highlight; round, drop or heart cut."""
-    g = ctx.radial([lighten(color, 0.75), color, darken(color, 0.35)], cx=0.35, cy=0.3, r=0.75)
+    if color.lower() in ("#ffffff", "#fff"):
+        # A diamond: icy facets, so a clear stone still reads against white fabric and pale skin.
+        g = ctx.radial(["#ffffff", "#e4f4ff", "#a9cdef"], cx=0.35, cy=0.3, r=0.75)
+    else:
+        g = ctx.radial([lighten(color, 0.75), color, darken(color, 0.35)], cx=0.35, cy=0.3, r=0.75)
     w = max(1.5, min(STROKE, r * 0.35))
     if cut == "drop":
         d = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
@@ -233,9 +237,14 @@ def glitter(rng, box, count, colors=("#ffffff", "#fff3b0"), rmin=1.5, rmax=3.5, 
 
 
 def sparkles(rng, box, count, rmin=6, rmax=14, color="#ffffff"):
+    """Free twinkles over an item; each has a soft pink glow so it reads as light, not as a hole, on white
+    fabric and pale gold."""
     x, y, w, h = box
-    return "".join(sparkle(x + rng.random() * w, y + rng.random() * h, rmin + rng.random() * (rmax - rmin), color)
-                   for _ in range(count))
+    out = []
+    for _ in range(count):
+        cx, cy, r = x + rng.random() * w, y + rng.random() * h, rmin + rng.random() * (rmax - rmin)
+        out.append(sparkle(cx, cy, r * 1.3, "#ffb8e2", 0.45) + sparkle(cx, cy, r, color))
+    return "".join(out)
 
 
 def text(x, y, s, size, fill="#ffffff", weight="bold", anchor="middle", stroke=None, stroke_w=0, extra=""):
