@@ -450,6 +450,7 @@ TEST_F(Animator, RandomDelaysAreRedrawnEachRepetitionWithinTheRange) {
     for (int frame = 0; frame < 60 * 30; ++frame) {
         Step(1);
         float d = m->moveTween ? m->moveTween->repeatDelay() : -1;
+        if (drawn.empty() && d <= 0) continue;  // the first draw comes the frame after Start takes the tween
         if (drawn.empty() || d != drawn.back()) drawn.push_back(d);
     }
     ASSERT_GE(drawn.size(), 10u) << "about one draw per pause plus run (at most 2.21 s)";

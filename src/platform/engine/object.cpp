@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 
@@ -35,18 +36,29 @@ void GameObject::SetActive(bool value) {
     bool before = activeInHierarchy();
     activeSelf_ = value;
     bool after = activeInHierarchy();
-    if (inWorld_ && before != after) PropagateActive(after);
+    if (inWorld_ && before != after) PropagateActive();
 }
 
-void GameObject::PropagateActive(bool becameActive) {
-    if (!becameActive) World::Get().StopRoutinesOf(this);
+// Handlers called on the way may toggle, move or add objects, so every step reads the state as it is then
+// rather than the one the pass started with: an OnDisable that reactivates its object leaves it whole.
+void GameObject::PropagateActive() {
+    if (!activeInHierarchy()) World::Get().StopRoutinesOf(this);
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (becameActive) Activate(c);
+        if (activeInHierarchy()) Activate(c);
         else Deactivate(c);
     }
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        if (children_[i]->activeSelf_) children_[i]->PropagateActive(becameActive);
+    for (std::size_t i = 0; i < children_.size();) {
+        GameObject* child = children_[i].get();
+        if (child->activeSelf_) child->PropagateActive();
+        // A child that moved itself away leaves its place to the next one.
+        if (i < children_.size() && children_[i].get() == child) ++i;
+    }
+}
+
+void GameObject::MarkDestroyPending() {
+    destroyPending_ = true;
+    for (auto& child : children_) child->MarkDestroyPending();
 }
 
 void GameObject::Activate(Component& c) {
@@ -100,6 +112,14 @@ void GameObject::SetParent(GameObject* parent) {
     if (parent == parent_) return;
     for (GameObject* p = parent; p; p = p->parent_)
         if (p == this) return;  // never under its own descendant
+    if (destroyPending_) {
+        Log("SetParent ignored: " + Path() + " is being destroyed");
+        return;
+    }
+    if (inWorld_ && parent && !parent->inWorld_) {
+        Log("SetParent ignored: " + Path() + " is in the scene and " + parent->Path() + " is not");
+        return;
+    }
     bool before = activeInHierarchy();
     std::unique_ptr<GameObject> self;
     if (parent_) {
@@ -114,8 +134,11 @@ void GameObject::SetParent(GameObject* parent) {
     parent_ = parent;
     if (parent) parent->children_.push_back(std::move(self));
     else World::Get().AttachRoot(std::move(self));
+    if (parent && parent->destroyPending_) MarkDestroyPending();
     bool after = activeInHierarchy();
-    if (inWorld_ && before != after) PropagateActive(after);
+    const bool intoWorld = parent ? parent->inWorld_ : true;  // the scene root is the world's
+    if (!inWorld_ && intoWorld) World::Get().AdoptSubtree(this);
+    else if (inWorld_ && before != after) PropagateActive();
 }
 
 int GameObject::SiblingIndex() const {
@@ -216,6 +239,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject* c = child.get();
     c->parent_ = this;
     children_.push_back(std::move(child));
+    if (destroyPending_) c->MarkDestroyPending();
     if (inWorld_) World::Get().AdoptSubtree(c);
     return c;
 }

@@ -46,9 +46,12 @@ public:
     GameObject* FindPath(std::string_view path);
     std::string Path() const;
     GameObject* Root();
-    // Moves this object under `parent` (or to the scene root when null), keeping its local values.
+    // Moves this object under `parent` (or to the scene root when null), keeping its local values. An object
+    // being destroyed stays where it is, and a live object never goes under one that is not in the scene;
+    // an object moved under one being destroyed goes with it.
     void SetParent(GameObject* parent);
-    // Takes ownership of a new child subtree; it goes live at once when this object is live.
+    // Takes ownership of a new child subtree; it goes live at once when this object is live (and is destroyed
+    // with it, never going live, when this object is being destroyed).
     GameObject* AddChild(std::unique_ptr<GameObject> child);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -97,7 +100,9 @@ public:
 private:
     friend class World;
     friend class Component;
-    void PropagateActive(bool becameActive);
+    // Brings this subtree's components in line with whether it is active in the hierarchy now.
+    void PropagateActive();
+    void MarkDestroyPending();
     void Activate(Component& c);
     void Deactivate(Component& c);
 

@@ -17,7 +17,10 @@ int Random::Below(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(Gen());
 }
 
-int Random::Range(int min, int max) { return max <= min ? min : min + Below(max - min); }
+int Random::Range(int min, int max) {
+    // Drawn over [min, max - 1] directly: max - min overflows an int for spans wider than half its range.
+    return max <= min ? min : std::uniform_int_distribution<int>(min, max - 1)(Gen());
+}
 
 float Random::Range(float min, float max) {
     if (max <= min) return min;

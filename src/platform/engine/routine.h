@@ -1,7 +1,9 @@
 // Timed routines: C++20 coroutines owned by a component and resumed by the frame loop.
 //   Routine Blink() { while (true) { co_await WaitSeconds{0.5f}; ... } }
 // A routine runs at once inside StartRoutine up to its first wait. Waits: game seconds (stop while the
-// time scale is 0), real seconds, the next frame, or until a condition holds (checked once per frame).
+// time scale is 0), real seconds, the next frame (the frame after the one that waits, wherever in the frame
+// the wait began), or until a condition holds (checked once per frame). A routine that throws, in its body
+// or in a condition, is stopped with a log line; the frame and the other routines go on.
 #pragma once
 
 #include <coroutine>
@@ -18,7 +20,7 @@ enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, Until };
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double until = 0;                 // game or real time at which the wait ends
+    double until = 0;                 // game or real time at which the wait ends; for NextFrame, the frame that waits
     std::function<bool()> condition;  // for WaitKind::Until
 };
 
@@ -26,11 +28,12 @@ class Routine {
 public:
     struct promise_type {
         WaitState wait;
+        std::exception_ptr error;
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        void unhandled_exception() { error = std::current_exception(); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -52,6 +55,8 @@ public:
         if (!Done()) handle_.resume();
     }
     WaitState& Wait() { return handle_.promise().wait; }
+    // What the routine threw, if it ended that way.
+    std::exception_ptr Error() const { return handle_ ? handle_.promise().error : nullptr; }
 
 private:
     void Reset() {
@@ -64,6 +69,7 @@ private:
 // The clocks the awaiters read; set by the frame loop (see time.h).
 double RoutineGameTime();
 double RoutineRealTime();
+std::int64_t RoutineFrameCount();
 
 struct WaitBase {
     bool await_ready() const noexcept { return false; }
@@ -87,7 +93,9 @@ struct WaitRealSeconds : WaitBase {
 };
 
 struct NextFrame : WaitBase {
-    void await_suspend(Routine::Handle h) const { h.promise().wait = {WaitKind::NextFrame, 0, {}}; }
+    void await_suspend(Routine::Handle h) const {
+        h.promise().wait = {WaitKind::NextFrame, static_cast<double>(RoutineFrameCount()), {}};
+    }
 };
 
 struct WaitUntil : WaitBase {

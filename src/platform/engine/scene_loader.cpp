@@ -1,5 +1,7 @@
 #include "platform/engine/scene_loader.h"
 
+#include <algorithm>
+
 #include "platform/engine/load_context.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
@@ -19,14 +21,22 @@ json& TemplatesStore() {
     return templates;
 }
 
-bool ExpandIncludes(json& value, std::vector<std::string>& problems, int depth) {
-    if (depth > kMaxDepth) {
+// `chain` holds the files being expanded around this value: a file met again inside itself is a loop,
+// reported at once (expanding it until the depth limit would read it over and over). The same file
+// included side by side is fine.
+bool ExpandIncludes(json& value, std::vector<std::string>& problems, std::vector<std::string>& chain) {
+    if (chain.size() > kMaxDepth) {
         problems.push_back("includes nested too deeply");
         return false;
     }
     if (value.is_object()) {
         if (value.size() == 1 && value.contains("$include") && value["$include"].is_string()) {
             std::string path = value["$include"].get<std::string>();
+            if (std::find(chain.begin(), chain.end(), path) != chain.end()) {
+                problems.push_back("include loop: " + path + " is included inside itself");
+                value = nullptr;
+                return false;
+            }
             auto text = Resources::ReadText(path);
             if (!text) {
                 problems.push_back("included file not found: " + path);
@@ -40,15 +50,18 @@ bool ExpandIncludes(json& value, std::vector<std::string>& problems, int depth) 
                 return false;
             }
             value = std::move(included);
-            return ExpandIncludes(value, problems, depth + 1);
+            chain.push_back(std::move(path));
+            const bool ok = ExpandIncludes(value, problems, chain);
+            chain.pop_back();
+            return ok;
         }
         bool ok = true;
-        for (auto& [k, v] : value.items()) ok = ExpandIncludes(v, problems, depth) && ok;
+        for (auto& [k, v] : value.items()) ok = ExpandIncludes(v, problems, chain) && ok;
         return ok;
     }
     if (value.is_array()) {
         bool ok = true;
-        for (auto& v : value) ok = ExpandIncludes(v, problems, depth) && ok;
+        for (auto& v : value) ok = ExpandIncludes(v, problems, chain) && ok;
         return ok;
     }
     return true;
@@ -232,7 +245,8 @@ bool SceneLoader::ReadDocument(std::string_view sceneName, json& out, std::vecto
         problems.push_back("scene is not a JSON object: " + std::string(sceneName));
         return false;
     }
-    ExpandIncludes(out, problems, 0);
+    std::vector<std::string> chain;
+    ExpandIncludes(out, problems, chain);
     return true;
 }
 

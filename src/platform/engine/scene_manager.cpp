@@ -37,6 +37,23 @@ bool Switch(std::string_view name, const json& doc) {
     return true;
 }
 
+// A later request replaces an earlier one still waiting: the player goes where the game asked last. A
+// replaced background load ends as failed, so nothing waits on it forever.
+void DropPending(std::string_view replacement) {
+    State& s = S();
+    if (!s.pendingImmediate.empty())
+        Log("Scene load of " + s.pendingImmediate + " dropped: " + std::string(replacement) + " was asked for after it");
+    s.pendingImmediate.clear();
+    if (s.async) {
+        Log("Scene load of " + s.async->scene + " dropped: " + std::string(replacement) + " was asked for after it");
+        s.async->failed = true;
+        s.async->isDone = true;
+        s.async.reset();
+    }
+    s.asyncDocument = nullptr;
+    s.asyncRead = false;
+}
+
 bool ReadAndSwitch(std::string_view name) {
     json doc;
     std::vector<std::string> problems;
@@ -49,13 +66,16 @@ bool ReadAndSwitch(std::string_view name) {
 }
 }  // namespace
 
-void SceneManager::LoadScene(std::string_view name) { S().pendingImmediate = std::string(name); }
+void SceneManager::LoadScene(std::string_view name) {
+    DropPending(name);
+    S().pendingImmediate = std::string(name);
+}
 
 std::shared_ptr<const SceneLoadProgress> SceneManager::LoadSceneAsync(std::string_view name) {
+    DropPending(name);
     auto p = std::make_shared<SceneLoadProgress>();
     p->scene = std::string(name);
     S().async = p;
-    S().asyncRead = false;
     return p;
 }
 

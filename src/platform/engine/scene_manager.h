@@ -1,6 +1,7 @@
 // Scene loads by name. A load asked for during a frame happens at the end of that frame: the old scene's
 // objects are destroyed (persistent ones stay) and the new scene's objects go live. A background load
-// reads the scene while frames go on, with a progress value from 0 to 1, and switches when ready.
+// reads the scene while frames go on, with a progress value from 0 to 1, and switches when ready. Whichever
+// load is asked for last wins; one it replaces is dropped (a background one ends as failed).
 #pragma once
 
 #include <memory>

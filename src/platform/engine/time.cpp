@@ -21,5 +21,6 @@ void Time::Reset() {
 
 double RoutineGameTime() { return Time::time(); }
 double RoutineRealTime() { return Time::realtimeSinceStartup(); }
+std::int64_t RoutineFrameCount() { return Time::frameCount(); }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ void World::AdoptSubtree(GameObject* object) {
         o->inWorld_ = true;
         for (const auto& c : o->components_) RegisterComponent(c.get());
     }
-    if (object->activeInHierarchy()) object->PropagateActive(true);
+    if (object->activeInHierarchy()) object->PropagateActive();
 }
 
 void World::RegisterComponent(Component* c) { components_.push_back(c); }
@@ -56,9 +56,7 @@ void World::AttachRoot(std::unique_ptr<GameObject> object) { roots_.push_back(st
 
 void World::Destroy(GameObject* object) {
     if (!object || object->destroyPending_) return;
-    std::vector<GameObject*> all;
-    Collect(*object, all);
-    for (GameObject* o : all) o->destroyPending_ = true;
+    object->MarkDestroyPending();
     pendingObjects_.emplace_back(object);
 }
 
@@ -126,7 +124,7 @@ RoutineId World::StartRoutine(Component* owner, Routine routine) {
     RoutineEntry* e = entry.get();
     RoutineId id = e->id;
     routines_.push_back(std::move(entry));
-    e->routine.Resume();  // runs at once up to its first wait
+    RunUntilWait(*e);  // runs at once up to its first wait
     return id;
 }
 
@@ -150,15 +148,40 @@ void World::Resume(RoutineEntry& e) {
     bool ready = false;
     switch (w.kind) {
         case WaitKind::None:
-        case WaitKind::NextFrame: ready = true; break;
+        case WaitKind::NextFrame: ready = static_cast<double>(Time::frameCount()) > w.until; break;
         case WaitKind::GameSeconds: ready = Time::time() >= w.until; break;
         case WaitKind::RealSeconds: ready = Time::realtimeSinceStartup() >= w.until; break;
-        case WaitKind::Until: ready = !w.condition || w.condition(); break;
+        case WaitKind::Until:
+            try {
+                ready = !w.condition || w.condition();
+            } catch (...) {
+                StopFailed(e, std::current_exception());
+                return;
+            }
+            break;
     }
     if (ready) {
         w = WaitState{};
-        e.routine.Resume();
+        RunUntilWait(e);
     }
+}
+
+void World::RunUntilWait(RoutineEntry& e) {
+    e.routine.Resume();
+    if (std::exception_ptr error = e.routine.Error()) StopFailed(e, error);
+}
+
+void World::StopFailed(RoutineEntry& e, std::exception_ptr error) {
+    std::string what = "unknown error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& x) {
+        what = x.what();
+    } catch (...) {
+    }
+    Component* owner = e.alive.get();
+    Log("Routine stopped: " + what + (owner ? " (" + owner->TypeName() + " on " + owner->gameObject().Path() + ")" : ""));
+    e.owner = nullptr;
 }
 
 void World::RunRoutines() {
@@ -203,17 +226,23 @@ void World::RunDelayedCalls() {
 void World::DestroyNow(GameObject* object) {
     std::vector<GameObject*> all;
     Collect(*object, all);
-    // Disable and destroy the whole subtree before anything is freed, children after parents.
+    // Disable and destroy the whole subtree before anything is freed, children after parents. The handlers
+    // may add components (hence index loops) or children (born dying, never live) to the tree on its way
+    // out, so the tree is collected again before it is unregistered.
     for (GameObject* o : all)
-        for (auto& c : o->components_) o->Deactivate(*c);
+        for (std::size_t i = 0; i < o->components_.size(); ++i) o->Deactivate(*o->components_[i]);
     for (GameObject* o : all)
-        for (auto& c : o->components_) {
-            if (!c->destroyed_ && c->awoken_) c->OnDestroy();
-            c->destroyed_ = true;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (!c.destroyed_ && c.awoken_) c.OnDestroy();
+            c.destroyed_ = true;
         }
+    all.clear();
+    Collect(*object, all);
     for (GameObject* o : all) {
         o->lifetime_.End();
         for (auto& c : o->components_) {
+            c->destroyed_ = true;
             c->lifetime_.End();
             auto it = std::find(components_.begin(), components_.end(), c.get());
             if (it != components_.end()) *it = nullptr;
@@ -267,8 +296,18 @@ void World::DestroySceneObjects() {
 }
 
 void World::Clear() {
-    for (const auto& r : roots_) Destroy(r.get());
-    FlushDestroyed();
+    // OnDestroy handlers may create objects; those go too, and a handler that keeps creating them cannot
+    // keep the world from emptying: after a few rounds the rest is freed without handlers.
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds && !roots_.empty(); ++round) {
+        for (const auto& r : roots_) Destroy(r.get());
+        FlushDestroyed();
+    }
+    if (!roots_.empty()) Log("World cleared: objects created while it emptied were freed without OnDestroy");
+    roots_.clear();
+    components_.clear();
+    pendingObjects_.clear();
+    pendingComponents_.clear();
     routines_.clear();
     delayed_.clear();
 }

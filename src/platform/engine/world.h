@@ -74,6 +74,8 @@ private:
     };
     void DestroyNow(GameObject* object);
     void Resume(RoutineEntry& entry);
+    void RunUntilWait(RoutineEntry& entry);
+    void StopFailed(RoutineEntry& entry, std::exception_ptr error);
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;  // every live component, creation order; null once destroyed

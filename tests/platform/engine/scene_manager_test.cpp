@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/engine/resources.h"
+#include "platform/engine/scene_loader.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
 #include "support/engine_fixture.h"
@@ -79,6 +80,59 @@ TEST_F(SceneManagerTest, MissingSceneKeepsTheCurrentOneAndLogs) {
     EXPECT_TRUE(progress->isDone);
     EXPECT_TRUE(progress->failed);
     EXPECT_TRUE(Has("FirstRoot"));
+}
+
+TEST_F(SceneManagerTest, TheLastLoadAskedForWins) {
+    WriteScene("Third", R"({"objects":[{"name":"ThirdRoot"}]})");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<bool, const char*>> requests;  // (background, scene), in the order asked
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"background then immediate", {{true, "Second"}, {false, "Third"}}, "Third"},
+        {"immediate then background", {{false, "Third"}, {true, "Second"}}, "Second"},
+        {"background twice", {{true, "Second"}, {true, "Third"}}, "Third"},
+    };
+    for (const auto& c : cases) {
+        Engine::Reset();
+        ASSERT_TRUE(SceneManager::LoadNow("First"));
+        std::vector<std::shared_ptr<const SceneLoadProgress>> progresses;
+        for (const auto& [background, scene] : c.requests) {
+            if (background) progresses.push_back(SceneManager::LoadSceneAsync(scene));
+            else SceneManager::LoadScene(scene);
+        }
+        Step(6);
+        EXPECT_EQ(SceneManager::ActiveScene(), c.expected) << c.name;
+        EXPECT_TRUE(Has((std::string(c.expected) + "Root").c_str())) << c.name;
+        for (const auto& p : progresses) EXPECT_TRUE(p->isDone) << c.name << ": nobody waits forever on " << p->scene;
+    }
+}
+
+TEST_F(SceneManagerTest, IncludeLoopsAreReportedAndSharedIncludesAreNot) {
+    std::ofstream(folder_.path() / "self.json") << R"([{"name":"S","children":{"$include":"self.json"}}])";
+    std::ofstream(folder_.path() / "triple.json")
+        << R"([{"$include":"triple.json"},{"$include":"triple.json"},{"$include":"triple.json"}])";
+    std::ofstream(folder_.path() / "ping.json") << R"([{"name":"Ping","children":{"$include":"pong.json"}}])";
+    std::ofstream(folder_.path() / "pong.json") << R"([{"name":"Pong","children":{"$include":"ping.json"}}])";
+    std::ofstream(folder_.path() / "leaf.json") << R"([{"name":"Leaf"}])";
+    struct Case { const char* children; const char* problem; };
+    const Case cases[] = {
+        {R"({"$include":"self.json"})", "include loop: self.json"},
+        {R"({"$include":"triple.json"})", "include loop: triple.json"},
+        {R"({"$include":"ping.json"})", "include loop: ping.json"},
+        {R"([{"name":"A","children":{"$include":"leaf.json"}},{"name":"B","children":{"$include":"leaf.json"}}])", nullptr},
+    };
+    for (const auto& c : cases) {
+        WriteScene("Including", std::string(R"({"objects":[{"name":"Top","children":)") + c.children + "}]}");
+        const auto problems = SceneLoader::Check("Including");
+        if (!c.problem) {
+            EXPECT_TRUE(problems.empty()) << c.children << ": " << problems.front();
+            continue;
+        }
+        ASSERT_FALSE(problems.empty()) << c.children;
+        EXPECT_NE(problems.front().find(c.problem), std::string::npos) << problems.front();
+    }
 }
 
 TEST_F(SceneManagerTest, SceneNamesCannotLeaveTheAssetRoots) {

@@ -1,0 +1,294 @@
+// Handlers that change the world while the world is calling them: toggling, moving, adding and destroying
+// objects from inside Awake/OnEnable/OnDisable/OnDestroy/Update, routines that fail, and NextFrame waits
+// started in the middle of a frame.
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/random.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/time.h"
+#include "platform/engine/world.h"
+#include "support/engine_fixture.h"
+#include "support/temp_data_folder.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> journal;
+
+int Count(const std::string& entry) { return static_cast<int>(std::count(journal.begin(), journal.end(), entry)); }
+
+// Writes every lifecycle call to the journal; each hook runs once, so a handler that re-enters cannot loop.
+class Probe : public Component {
+public:
+    using Hook = std::function<void(Probe&)>;
+    std::string tag = "p";
+    Hook onAwake, onEnable, onStart, onUpdate, onDisable, onDestroy;
+
+    void Awake() override { Note("Awake", onAwake); }
+    void OnEnable() override { Note("OnEnable", onEnable); }
+    void Start() override { Note("Start", onStart); }
+    void Update() override { Note("Update", onUpdate); }
+    void OnDisable() override { Note("OnDisable", onDisable); }
+    void OnDestroy() override { Note("OnDestroy", onDestroy); }
+
+private:
+    void Note(const char* what, Hook& hook) {
+        journal.push_back(tag + "." + what);
+        if (Hook h = std::exchange(hook, nullptr)) h(*this);
+    }
+};
+STYLEDUEL_COMPONENT(Probe) { t.Field("tag", &Probe::tag); }
+
+// Tagged before it is attached, so that its Awake and OnEnable are journalled under its own tag.
+Probe* AddProbe(GameObject* o, std::string tag) {
+    auto p = std::make_unique<Probe>();
+    p->tag = std::move(tag);
+    return static_cast<Probe*>(o->AddComponent(std::move(p)));
+}
+
+void CollectProbes(std::vector<Probe*>& out) {
+    for (const auto& r : World::Get().roots()) r->GetComponentsInChildren<Probe>(out, true);
+}
+
+// A probe that still exists is enabled (OnEnable without its OnDisable) exactly when its object is active
+// and it is enabled; one that is gone had an OnDisable for every OnEnable and an OnDestroy for its Awake.
+void ExpectBalanced(const std::vector<std::string>& tags, const std::string& label) {
+    std::vector<Probe*> live;
+    CollectProbes(live);
+    for (const auto& tag : tags) {
+        const int open = Count(tag + ".OnEnable") - Count(tag + ".OnDisable");
+        auto it = std::find_if(live.begin(), live.end(), [&](Probe* p) { return p->tag == tag; });
+        if (it != live.end()) {
+            Probe* p = *it;
+            EXPECT_EQ(open, p->enabled() && p->gameObject().activeInHierarchy() ? 1 : 0) << label << ": " << tag;
+        } else {
+            EXPECT_EQ(open, 0) << label << ": " << tag << " is gone but still enabled";
+            EXPECT_EQ(Count(tag + ".Awake"), Count(tag + ".OnDestroy")) << label << ": " << tag;
+        }
+    }
+}
+
+class ReentrantLifecycle : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        journal.clear();
+    }
+};
+
+TEST_F(ReentrantLifecycle, ActivationStaysConsistentWhenHandlersChangeTheTree) {
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"OnEnable deactivates its own object",
+         [] {
+             GameObject* a = World::Get().CreateObject("A");
+             a->SetActive(false);
+             AddProbe(a, "a1")->onEnable = [a](Probe&) { a->SetActive(false); };
+             AddProbe(a, "a2");
+             AddProbe(World::Get().CreateObject("C", a), "c");
+             a->SetActive(true);
+         }},
+        {"OnDisable reactivates its own object",
+         [] {
+             GameObject* a = World::Get().CreateObject("A");
+             Probe* a1 = AddProbe(a, "a1");
+             AddProbe(a, "a2");
+             AddProbe(World::Get().CreateObject("C", a), "c");
+             a1->onDisable = [a](Probe&) { a->SetActive(true); };
+             a->SetActive(false);
+         }},
+        {"a child moves itself away while its parent activates",
+         [] {
+             GameObject* p = World::Get().CreateObject("P");
+             p->SetActive(false);
+             GameObject* first = World::Get().CreateObject("First", p);
+             AddProbe(first, "first")->onEnable = [first](Probe&) { first->SetParent(nullptr); };
+             AddProbe(World::Get().CreateObject("Second", p), "second");
+             p->SetActive(true);
+         }},
+        {"a child moves itself away while its parent deactivates",
+         [] {
+             GameObject* p = World::Get().CreateObject("P");
+             GameObject* first = World::Get().CreateObject("First", p);
+             AddProbe(first, "first")->onDisable = [first](Probe&) { first->SetParent(nullptr); };
+             AddProbe(World::Get().CreateObject("Second", p), "second");
+             p->SetActive(false);
+         }},
+    };
+    for (const auto& c : cases) {
+        Engine::Reset();
+        journal.clear();
+        c.run();
+        Step(2);
+        ExpectBalanced({"a1", "a2", "c", "first", "second"}, c.name);
+    }
+}
+
+TEST_F(ReentrantLifecycle, DestructionTakesWhatItsHandlersAdd) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* dying, Probe& probe)> arrange;
+    };
+    const Case cases[] = {
+        {"OnDisable creates a child",
+         [](GameObject* dying, Probe& p) {
+             p.onDisable = [dying](Probe&) { AddProbe(World::Get().CreateObject("Late", dying), "late"); };
+         }},
+        {"OnDestroy creates a child",
+         [](GameObject* dying, Probe& p) {
+             p.onDestroy = [dying](Probe&) { AddProbe(World::Get().CreateObject("Late", dying), "late"); };
+         }},
+        {"OnDestroy adds components to its own object",
+         [](GameObject* dying, Probe& p) {
+             p.onDestroy = [dying](Probe&) {
+                 for (int i = 0; i < 8; ++i) AddProbe(dying, "late");
+             };
+         }},
+    };
+    for (const auto& c : cases) {
+        Engine::Reset();
+        journal.clear();
+        GameObject* dying = World::Get().CreateObject("Dying");
+        c.arrange(dying, *AddProbe(dying, "d"));
+        Step(1);
+        World::Get().Destroy(dying);
+        Step(3);
+        EXPECT_TRUE(World::Get().roots().empty()) << c.name;
+        EXPECT_EQ(Count("late.Start"), 0) << c.name << ": a newcomer to a dying object never starts";
+        ExpectBalanced({"d", "late"}, c.name);
+    }
+}
+
+TEST_F(ReentrantLifecycle, AnObjectOnItsWayOutCannotBeMovedOutOfItsTree) {
+    GameObject* parent = World::Get().CreateObject("Parent");
+    GameObject* child = World::Get().CreateObject("Child", parent);
+    AddProbe(child, "child");
+    Step(1);
+    World::Get().Destroy(parent);
+    child->SetParent(nullptr);
+    Handle<GameObject> held(child);
+    Step(2);
+    EXPECT_FALSE(held) << "the child goes with its parent";
+    EXPECT_TRUE(World::Get().roots().empty());
+    ExpectBalanced({"child"}, "moved out");
+}
+
+TEST_F(ReentrantLifecycle, ObjectsMovedBetweenBuiltAndLiveTreesRunOnce) {
+    // A live object put under a tree that is not in the world yet, which then goes live.
+    auto built = std::make_unique<GameObject>("Built");
+    GameObject* mover = World::Get().CreateObject("Mover");
+    AddProbe(mover, "mover");
+    mover->SetParent(built.get());
+    World::Get().AddRoot(std::move(built));
+    // A child of a tree still being built, moved under a live parent.
+    auto draft = std::make_unique<GameObject>("Draft");
+    auto* draftChild = draft->AddChild(std::make_unique<GameObject>("DraftChild"));
+    AddProbe(draftChild, "draft");
+    draftChild->SetParent(World::Get().CreateObject("Live"));
+    draft.reset();
+    journal.clear();
+    Step(1);
+    EXPECT_EQ(Count("mover.Update"), 1) << "one Update per frame";
+    EXPECT_EQ(Count("draft.Update"), 1) << "a child moved into the world goes live";
+}
+
+TEST_F(ReentrantLifecycle, ClearLeavesNothingBehindEvenWhatOnDestroyCreates) {
+    GameObject* keep = World::Get().CreateObject("Keep");
+    World::Get().DontDestroyOnLoad(keep);
+    AddProbe(keep, "keep")->onDestroy = [](Probe&) { AddProbe(World::Get().CreateObject("Phoenix"), "phoenix"); };
+    keep->GetComponent<Probe>()->StartRoutine([]() -> Routine {
+        while (true) co_await NextFrame{};
+    }());
+    Step(1);
+    World::Get().Clear();
+    EXPECT_TRUE(World::Get().roots().empty());
+    ExpectBalanced({"keep", "phoenix"}, "clear");
+}
+
+Routine RecordFrames(std::int64_t& started, std::int64_t& resumed) {
+    started = Time::frameCount();
+    co_await NextFrame{};
+    resumed = Time::frameCount();
+}
+
+TEST_F(ReentrantLifecycle, NextFrameResumesInTheFollowingFrameWhereverTheRoutineStarted) {
+    struct Case {
+        const char* from;
+        void (*arrange)(Probe& p, std::int64_t& started, std::int64_t& resumed);
+    };
+    const Case cases[] = {
+        {"between frames", [](Probe& p, std::int64_t& s, std::int64_t& r) { p.StartRoutine(RecordFrames(s, r)); }},
+        {"Start", [](Probe& p, std::int64_t& s, std::int64_t& r) {
+             p.onStart = [&s, &r](Probe& self) { self.StartRoutine(RecordFrames(s, r)); };
+         }},
+        {"Update", [](Probe& p, std::int64_t& s, std::int64_t& r) {
+             p.onUpdate = [&s, &r](Probe& self) { self.StartRoutine(RecordFrames(s, r)); };
+         }},
+    };
+    for (const auto& c : cases) {
+        Engine::Reset();
+        std::int64_t started = -1, resumed = -1;
+        c.arrange(*AddProbe(World::Get().CreateObject("A"), "a"), started, resumed);
+        Step(4);
+        EXPECT_EQ(resumed - started, 1) << "started from " << c.from;
+    }
+}
+
+Routine FailingRoutine(bool inCondition) {
+    co_await NextFrame{};
+    if (inCondition) co_await WaitUntil([]() -> bool { throw std::runtime_error("condition broke"); });
+    throw std::runtime_error("body broke");
+}
+
+Routine Ticker(int& ticks) {
+    while (true) {
+        co_await NextFrame{};
+        ++ticks;
+    }
+}
+
+TEST_F(ReentrantLifecycle, AFailingRoutineStopsAloneWithALogLine) {
+    for (bool inCondition : {false, true}) {
+        Engine::Reset();
+        ClearLog();
+        Probe* p = AddProbe(World::Get().CreateObject("A"), "a");
+        int ticks = 0;
+        p->StartRoutine(FailingRoutine(inCondition));
+        p->StartRoutine(Ticker(ticks));
+        Step(4);
+        EXPECT_EQ(ticks, 4) << "the other routine goes on";
+        EXPECT_TRUE(LogHasLineStartingWith(std::string("Routine stopped: ") +
+                                           (inCondition ? "condition broke" : "body broke")));
+    }
+}
+
+TEST(RandomRange, StaysInsideItsBoundsForAnySpan) {
+    struct Case { int min, max; };
+    const Case cases[] = {{-5, 5}, {0, 1}, {INT_MIN, INT_MAX}, {INT_MIN, 0}, {-1, INT_MAX}};
+    Random::Seed(7);
+    for (const auto& c : cases) {
+        bool sawOtherThanMin = c.max - 1 == c.min;
+        for (int i = 0; i < 200; ++i) {
+            int v = Random::Range(c.min, c.max);
+            ASSERT_GE(v, c.min) << c.min << ".." << c.max;
+            ASSERT_LT(v, c.max) << c.min << ".." << c.max;
+            sawOtherThanMin = sawOtherThanMin || v != c.min;
+        }
+        EXPECT_TRUE(sawOtherThanMin) << c.min << ".." << c.max << " always gave its lowest value";
+    }
+    EXPECT_EQ(Random::Below(0), 0);
+    EXPECT_EQ(Random::Range(3, 3), 3);
+}
+
+}  // namespace
