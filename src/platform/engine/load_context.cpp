@@ -4,20 +4,20 @@
 
 namespace engine {
 
-GameObject* LoadContext::ResolveObject(const nlohmann::json& spec, GameObject* relativeTo) {
-    if (!spec.is_object()) return nullptr;
+GameObject* LoadContext::ResolveObject(const nlohmann::json& reference, GameObject* relativeTo) {
+    if (!reference.is_object()) return nullptr;
     GameObject* base = relativeTo;
-    if (auto ref = spec.find("ref"); ref != spec.end()) {
+    if (auto ref = reference.find("ref"); ref != reference.end()) {
         if (!ref->is_string()) return nullptr;
         auto it = objectsById.find(ref->get<std::string>());
         if (it == objectsById.end()) return nullptr;
         base = it->second;
     }
-    if (auto child = spec.find("child"); child != spec.end()) {
+    if (auto child = reference.find("child"); child != reference.end()) {
         if (!child->is_string() || !base) return nullptr;
         return base->FindPath(child->get<std::string>());
     }
-    return spec.contains("ref") || spec.contains("self") ? base : nullptr;
+    return reference.contains("ref") || reference.contains("self") ? base : nullptr;
 }
 
 }  // namespace engine

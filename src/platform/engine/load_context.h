@@ -22,7 +22,7 @@ struct LoadContext {
 
     void Problem(const std::string& what) { problems.push_back(where.empty() ? what : where + ": " + what); }
     // Resolves {"ref": id, "child": "A/B"} or {"child": "A/B"} (relative to the owner; ".." steps up).
-    GameObject* ResolveObject(const nlohmann::json& spec, GameObject* relativeTo);
+    GameObject* ResolveObject(const nlohmann::json& reference, GameObject* relativeTo);
 };
 
 }  // namespace engine

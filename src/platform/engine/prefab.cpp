@@ -4,10 +4,10 @@
 
 namespace engine {
 namespace {
-bool UsesTemplates(const json& spec) {
-    if (spec.is_object()) {
-        if (spec.contains("template")) return true;
-        if (auto c = spec.find("children"); c != spec.end())
+bool UsesTemplates(const json& desc) {
+    if (desc.is_object()) {
+        if (desc.contains("template")) return true;
+        if (auto c = desc.find("children"); c != desc.end())
             for (const auto& child : *c)
                 if (UsesTemplates(child)) return true;
     }
@@ -16,23 +16,23 @@ bool UsesTemplates(const json& spec) {
 }  // namespace
 
 GameObject* Prefab::Instantiate(GameObject* parent) const {
-    return empty() ? nullptr : SceneLoader::Instantiate(spec, parent);
+    return empty() ? nullptr : SceneLoader::Instantiate(desc, parent);
 }
 
 void Codec<Prefab>::Read(Prefab& v, const json& j, LoadContext& c) {
-    if (j.is_null()) { v.spec = nullptr; return; }
-    if (j.is_string()) { v.spec = json{{"template", j.get<std::string>()}}; return; }
-    if (!j.is_object()) { c.Problem("expected a template name or an object spec"); return; }
-    v.spec = j;
+    if (j.is_null()) { v.desc = nullptr; return; }
+    if (j.is_string()) { v.desc = json{{"template", j.get<std::string>()}}; return; }
+    if (!j.is_object()) { c.Problem("expected a template name or an object description"); return; }
+    v.desc = j;
     if (UsesTemplates(j)) return;
-    // A spec of its own is built once here so that a typo in it shows when the scene loads.
+    // A description of its own is built once here so that a typo in it shows when the scene loads.
     SceneBuild trial = SceneLoader::Build(json{{"objects", json::array({j})}});
     for (const auto& p : trial.problems) c.Problem("prefab: " + p);
 }
 
 json Codec<Prefab>::Write(const Prefab& v) {
-    if (v.spec.is_object() && v.spec.size() == 1 && v.spec.contains("template")) return v.spec["template"];
-    return v.spec;
+    if (v.desc.is_object() && v.desc.size() == 1 && v.desc.contains("template")) return v.desc["template"];
+    return v.desc;
 }
 
 }  // namespace engine

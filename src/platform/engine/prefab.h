@@ -1,7 +1,7 @@
 // Prefab: an object template held by a component field, copied into the scene at run time (spawners).
-// Scene data gives it as the name of one of the scene's templates or as an object spec of its own:
+// Scene data gives it as the name of one of the scene's templates or as an object description of its own:
 //   "robotPrefabs": ["Robot", {"template": "Robot", "scale": [2, 2, 1]}, {"name": "Crate", "components": [...]}]
-// Specs that use no template are checked when the scene loads, like any object of the scene; template
+// Descriptions that use no template are checked when the scene loads, like any object of the scene; template
 // names are looked up when the copy is made (among the active scene's templates).
 #pragma once
 
@@ -12,8 +12,8 @@
 namespace engine {
 
 struct Prefab {
-    nlohmann::json spec;  // null: no template
-    bool empty() const { return spec.is_null(); }
+    nlohmann::json desc;  // null: no template
+    bool empty() const { return desc.is_null(); }
     // A live copy under `parent` (or at the scene root); null when the prefab is empty.
     GameObject* Instantiate(GameObject* parent = nullptr) const;
 };

@@ -91,22 +91,22 @@ json* FindChildSpec(json& objectSpec, std::string_view path) {
     return at;
 }
 
-// Turns a template instance into a plain object spec (nested instances included).
-json ExpandTemplates(const json& spec, const json& templates, std::vector<std::string>& problems, int depth) {
-    if (!spec.is_object()) return spec;
+// Turns a template instance into a plain object description (nested instances included).
+json ExpandTemplates(const json& desc, const json& templates, std::vector<std::string>& problems, int depth) {
+    if (!desc.is_object()) return desc;
     if (depth > kMaxDepth) {
         problems.push_back("templates nested too deeply");
         return json::object();
     }
     json out;
-    if (spec.contains("template")) {
-        std::string name = spec["template"].is_string() ? spec["template"].get<std::string>() : "";
+    if (desc.contains("template")) {
+        std::string name = desc["template"].is_string() ? desc["template"].get<std::string>() : "";
         if (!templates.is_object() || !templates.contains(name)) {
             problems.push_back("unknown template " + name);
             return json::object();
         }
         out = ExpandTemplates(templates[name], templates, problems, depth + 1);
-        for (auto& [key, value] : spec.items()) {
+        for (auto& [key, value] : desc.items()) {
             if (key == "template" || key == "set") continue;
             if (key == "components" && value.is_array()) {
                 for (const auto& c : value) {
@@ -119,7 +119,7 @@ json ExpandTemplates(const json& spec, const json& templates, std::vector<std::s
                 out[key] = value;
             }
         }
-        if (auto set = spec.find("set"); set != spec.end() && set->is_object()) {
+        if (auto set = desc.find("set"); set != desc.end() && set->is_object()) {
             for (auto& [key, value] : set->items()) {
                 auto colon = key.find(':');
                 std::string childPath = colon == std::string::npos ? "" : key.substr(0, colon);
@@ -135,7 +135,7 @@ json ExpandTemplates(const json& spec, const json& templates, std::vector<std::s
             }
         }
     } else {
-        out = spec;
+        out = desc;
     }
     if (out.contains("children") && out["children"].is_array())
         for (auto& c : out["children"]) c = ExpandTemplates(c, templates, problems, depth);
@@ -145,17 +145,17 @@ json ExpandTemplates(const json& spec, const json& templates, std::vector<std::s
 struct PendingFields {
     Component* component;
     GameObject* owner;
-    const json* spec;
+    const json* desc;
     std::string where;
 };
 
-std::unique_ptr<GameObject> CreateTree(const json& spec, LoadContext& ctx, std::vector<PendingFields>& fields,
+std::unique_ptr<GameObject> CreateTree(const json& desc, LoadContext& ctx, std::vector<PendingFields>& fields,
                                        const std::string& parentPath) {
-    auto object = std::make_unique<GameObject>(spec.value("name", "GameObject"));
+    auto object = std::make_unique<GameObject>(desc.value("name", "GameObject"));
     const std::string path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
     LoadContext sub;
     auto problem = [&](const std::string& what) { ctx.problems.push_back(path + ": " + what); };
-    for (auto& [key, value] : spec.items()) {
+    for (auto& [key, value] : desc.items()) {
         if (key == "name" || key == "components" || key == "children") continue;
         sub.problems.clear();
         if (key == "id") {
@@ -193,7 +193,7 @@ std::unique_ptr<GameObject> CreateTree(const json& spec, LoadContext& ctx, std::
         }
         for (auto& p : sub.problems) problem(key + ": " + p);
     }
-    if (auto comps = spec.find("components"); comps != spec.end()) {
+    if (auto comps = desc.find("components"); comps != desc.end()) {
         if (!comps->is_array()) problem("components must be a list");
         else
             for (const auto& c : *comps) {
@@ -204,7 +204,7 @@ std::unique_ptr<GameObject> CreateTree(const json& spec, LoadContext& ctx, std::
                 fields.push_back({component, object.get(), &c, path + ": " + type});
             }
     }
-    if (auto children = spec.find("children"); children != spec.end()) {
+    if (auto children = desc.find("children"); children != desc.end()) {
         if (!children->is_array()) problem("children must be a list");
         else
             for (const auto& child : *children)
@@ -218,7 +218,7 @@ void FillFields(std::vector<PendingFields>& fields, LoadContext& ctx) {
     for (auto& f : fields) {
         const TypeInfo* info = f.component->typeInfo();
         ctx.owner = f.owner;
-        for (auto& [key, value] : f.spec->items()) {
+        for (auto& [key, value] : f.desc->items()) {
             if (key == "type") continue;
             ctx.where = f.where + "." + key;
             const FieldInfo* field = info->FindField(key);
@@ -264,9 +264,9 @@ SceneBuild SceneLoader::Build(const json& document) {
     }
     for (auto& [key, value] : document.items())
         if (key != "objects" && key != "templates") ctx.problems.push_back("unknown scene key " + key);
-    for (const auto& spec : expanded) {
-        if (!spec.is_object()) { ctx.problems.push_back("an object must be a JSON object"); continue; }
-        build.roots.push_back(CreateTree(spec, ctx, fields, ""));
+    for (const auto& desc : expanded) {
+        if (!desc.is_object()) { ctx.problems.push_back("an object must be a JSON object"); continue; }
+        build.roots.push_back(CreateTree(desc, ctx, fields, ""));
     }
     FillFields(fields, ctx);
     build.problems = std::move(ctx.problems);
@@ -282,11 +282,11 @@ std::vector<std::string> SceneLoader::Check(std::string_view sceneName) {
     return problems;
 }
 
-GameObject* SceneLoader::Instantiate(const json& spec, GameObject* parent, const json& templates) {
+GameObject* SceneLoader::Instantiate(const json& desc, GameObject* parent, const json& templates) {
     LoadContext ctx;
     std::vector<PendingFields> fields;
     const json& t = templates.is_object() && !templates.empty() ? templates : ActiveTemplates();
-    json expanded = ExpandTemplates(spec, t, ctx.problems, 0);
+    json expanded = ExpandTemplates(desc, t, ctx.problems, 0);
     auto tree = CreateTree(expanded, ctx, fields, parent ? parent->Path() : "");
     FillFields(fields, ctx);
     for (const auto& p : ctx.problems) Log("Instantiate: " + p);

@@ -38,9 +38,9 @@ public:
     static SceneBuild Build(const nlohmann::json& document);
     // Everything wrong with a scene file, for the scene checker.
     static std::vector<std::string> Check(std::string_view sceneName);
-    // A copy of an object spec (a template instance or a plain spec) under `parent` (or at the root), live
-    // at once. Templates are looked up in `templates` (for example the active scene's).
-    static GameObject* Instantiate(const nlohmann::json& spec, GameObject* parent, const nlohmann::json& templates = {});
+    // A copy of an object description (a template instance or a plain one) under `parent` (or at the
+    // root), live at once. Templates are looked up in `templates` (for example the active scene's).
+    static GameObject* Instantiate(const nlohmann::json& desc, GameObject* parent, const nlohmann::json& templates = {});
     // The active scene's templates, kept for run-time copies.
     static const nlohmann::json& ActiveTemplates();
     static void SetActiveTemplates(nlohmann::json templates);
