@@ -72,6 +72,7 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable has run without a matching OnDisable
     bool destroyed_ = false;
+    bool destroyPending_ = false;  // asked to go at the end of the frame: it no longer wakes or starts
 };
 
 }  // namespace engine

@@ -62,12 +62,12 @@ void GameObject::MarkDestroyPending() {
 }
 
 void GameObject::Activate(Component& c) {
-    if (destroyPending_ || c.destroyed_) return;
+    if (destroyPending_ || c.destroyed_ || c.destroyPending_) return;
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
     }
-    if (c.enabled_ && !c.live_ && activeInHierarchy() && !destroyPending_ && !c.destroyed_) {
+    if (c.enabled_ && !c.live_ && activeInHierarchy() && !destroyPending_ && !c.destroyed_ && !c.destroyPending_) {
         c.live_ = true;
         c.OnEnable();
     }

@@ -61,7 +61,8 @@ void World::Destroy(GameObject* object) {
 }
 
 void World::Destroy(Component* component) {
-    if (!component || component->destroyed_) return;
+    if (!component || component->destroyed_ || component->destroyPending_) return;
+    component->destroyPending_ = true;
     pendingComponents_.emplace_back(component);
 }
 
@@ -97,7 +98,7 @@ void World::RunStarts() {
     // Components created by a Start run get theirs in the same pass.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (!c || c->started_ || !c->live_ || c->destroyed_ || c->owner_->destroyPending_) continue;
+        if (!c || c->started_ || !c->live_ || c->destroyed_ || c->destroyPending_ || c->owner_->destroyPending_) continue;
         c->started_ = true;
         c->Start();
     }

@@ -170,6 +170,28 @@ TEST_F(ReentrantLifecycle, DestructionTakesWhatItsHandlersAdd) {
     }
 }
 
+TEST_F(ReentrantLifecycle, AComponentDestroyedBeforeItWentLiveNeverEnablesOrStarts) {
+    struct Case { const char* label; bool inAwake; };
+    for (Case c : {Case{"destroyed in its own Awake", true}, Case{"destroyed by a sibling's Awake", false}}) {
+        journal.clear();
+        GameObject* o = World::Get().CreateObject("Host");
+        o->SetActive(false);
+        Probe* first = AddProbe(o, "first");
+        Probe* second = AddProbe(o, "second");
+        if (c.inAwake) second->onAwake = [](Probe& self) { World::Get().Destroy(&self); };
+        else first->onAwake = [second](Probe&) { World::Get().Destroy(second); };
+        o->SetActive(true);
+        Step(2);
+        EXPECT_EQ(Count("second.OnEnable"), 0) << c.label;
+        EXPECT_EQ(Count("second.Start"), 0) << c.label;
+        EXPECT_EQ(Count("second.Update"), 0) << c.label;
+        EXPECT_EQ(Count("first.Start"), 1) << c.label << ": the rest of the object goes on";
+        EXPECT_EQ(o->GetComponent<Probe>(), first) << c.label;
+        World::Get().Destroy(o);
+        Step(1);
+    }
+}
+
 TEST_F(ReentrantLifecycle, AnObjectOnItsWayOutCannotBeMovedOutOfItsTree) {
     GameObject* parent = World::Get().CreateObject("Parent");
     GameObject* child = World::Get().CreateObject("Child", parent);
