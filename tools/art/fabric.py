@@ -32,6 +32,10 @@ def motif(name, accent, base):
             body += circle(x, y, 5.2, lighten(base, 0.25) if (x + y) % 12 else darken(base, 0.1), stroke=False)
             body += circle(x - 1.5, y - 1.5, 1.6, "#ffffff", stroke=False, extra='opacity="0.8"')
         return body, 24, 18
+    if name == "twill":
+        # Denim weave: fine diagonal ribs a shade darker than the cloth.
+        return ('<path d="M-2,10 L10,-2 M-2,22 L22,-2 M10,22 L22,10" stroke="%s" stroke-width="1.5" '
+                'opacity="0.22"/>' % darken(base, 0.35)), 12, 12
     if name == "paisley":
         d = "M14,4 C22,6 22,18 12,22 C6,24 4,18 8,15 C12,12 14,10 14,4 Z"
         return '<path d="%s" fill="%s"/>' % (d, accent) + circle(12, 17, 2, "#fff3b0", stroke=False), 30, 28

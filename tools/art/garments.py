@@ -1,9 +1,12 @@
 """Garment drawers: long dresses and gowns, tops, long and short jeans or trousers, and the Indian
 lehenga, anarkali and saree. All shapes follow the body landmarks in body.py."""
 
+import math
+
 from body import ARM_LEFT, WAIST_Y
 from fabric import bow, filled, finish, folds, gems_along, lace, trim
-from svgkit import (CENTER_X, GOLD, circle, darken, f, gem, group, lighten, line, mirror, path, pearl, smooth)
+from svgkit import (CENTER_X, GOLD, circle, darken, f, gem, group, lighten, line, mirror, path, pearl,
+                    smooth)
 
 HEM_Y = 858
 
@@ -224,8 +227,8 @@ def jeans(ctx, item, rng, long=True):
     if item.get("rips") and lvl < 4:
         for (x, y) in ((282, 640 if long else 580), (356, 700 if long else 590)):
             out.append(path("M%d,%d q10,-5 20,0 q-10,6 -20,0 Z" % (x - 10, y), lighten(base, 0.55), width=2.5))
-    if lvl >= 4:
-        # Embroidered flowers on the thighs.
+    if lvl >= 4 and not item.get("rhinestones"):
+        # Embroidered flowers on the thighs (rhinestone motifs take their place on the richest denim).
         for (x, y) in ((270, 560), (372, 600 if long else 560)):
             for dx, dy in ((0, -7), (7, 0), (0, 7), (-7, 0)):
                 out.append(circle(x + dx, y + dy, 5, accent, width=2))
@@ -235,7 +238,10 @@ def jeans(ctx, item, rng, long=True):
         pts = [(246 - item.get("width", 0) + 6, y) for y in ys]
         out.append(gems_along(ctx, pts + [(640 - x, y) for x, y in pts], lvl, item.get("gem", "#7fd4ff"), 4))
     if not long:
-        out.append(shorts_details(ctx, item, left, hem_y, accent))
+        if item.get("denim", True):
+            out.append(denim_shorts_details(ctx, item, left, hem_y, accent))
+        else:
+            out.append(shorts_details(ctx, item, left, hem_y, accent))
     out.append(finish(ctx, item, d, (230, 470, 180, hem_y - 470), rng, 70 if long else 30))
     if not long and item.get("fringe"):
         out.append(fringe(ctx, item, left, hem_y))
@@ -246,6 +252,87 @@ def leg_hem(left, hem_y, flip):
     """Hem line of one shorts leg (outer edge to inseam) and the transform that mirrors it to the other leg."""
     d = "M%s,%s L%s,%s" % (f(left[3][0] + 3), f(hem_y - 7), f(312), f(hem_y - 7))
     return d, ('transform="translate(640,0) scale(-1,1)"' if flip else "")
+
+
+def quad_points(p0, p1, p2, n, t0=0.12, t1=0.88):
+    """n points spread along a quadratic curve (pocket openings, sagging chains)."""
+    out = []
+    for k in range(n):
+        t = t0 + (t1 - t0) * k / max(1, n - 1)
+        u = 1 - t
+        out.append((u * u * p0[0] + 2 * u * t * p1[0] + t * t * p2[0], u * u * p0[1] + 2 * u * t * p1[1] + t * t * p2[1]))
+    return out
+
+
+def stud(ctx, x, y, lvl, r=4.2):
+    """A round metal stud: silver on the middle entries, gold from level 5."""
+    fill = ctx.radial([GOLD[0], GOLD[1], GOLD[2]] if lvl >= 5 else ["#ffffff", "#dfe6ef", "#a9b4c4"],
+                      cx=0.35, cy=0.3, r=0.8)
+    return circle(x, y, r, fill, width=2) + circle(x - r * 0.3, y - r * 0.35, r * 0.3, "#ffffff", stroke=False)
+
+
+def heart_points(cx, cy, s, n=12):
+    """Points around a heart outline (for rhinestone motifs)."""
+    pts = []
+    for k in range(n):
+        t = 2 * math.pi * k / n
+        x = 16 * math.sin(t) ** 3
+        y = 13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t)
+        pts.append((cx + x * s, cy - y * s))
+    return pts
+
+
+def denim_shorts_details(ctx, item, left, hem_y, accent):
+    """What makes denim shorts more precious down the list: frayed cut-off hems and rolled cuffs at
+    first, a stitched heart patch or lace, then metal studs, rhinestone hearts and a gold chain belt."""
+    lvl = item.get("ornament", 0)
+    base = item["colors"][0]
+    out = []
+    x_out = left[3][0]
+    for flip in (False, True):
+        tf = 'transform="translate(640,0) scale(-1,1)"' if flip else ""
+        legs = []
+        if item.get("frayed"):
+            for k, x in enumerate(range(int(x_out) + 8, 310, 6)):
+                legs.append(line("M%s,%s L%s,%s" % (f(x), f(hem_y + 1), f(x + (k % 3 - 1)), f(hem_y + 5 + 3 * (k % 3))),
+                                 lighten(base, 0.55), 2.5))
+        if item.get("cuff"):
+            band = "M%s,%s L%s,%s" % (f(x_out + 4), f(hem_y - 10), f(311), f(hem_y - 10))
+            col = lighten(base, 0.35)
+            legs.append(line(band, "#6b4a6e", 18) + line(band, col, 13))
+            legs.append(line(band, GOLD[1] if lvl >= 5 else darken(col, 0.2), 2,
+                             'stroke-dasharray="5 4"' if lvl >= 5 else 'opacity="0.7"'))
+        if item.get("scallop"):
+            legs.append(lace(leg_hem(left, hem_y, False)[0], "#ffffff" if lvl < 5 else GOLD[0]))
+        if item.get("studs"):
+            y = hem_y - (30 if item.get("cuff") else 20)
+            legs.extend(stud(ctx, x, y, lvl) for x in range(264, 310, 11))
+            legs.extend(stud(ctx, x, y, lvl, 3.4) for x, y in quad_points((258, 480), (270, 500), (290, 482), 4))
+        out.append(group(legs, tf))
+    if item.get("patch"):
+        # A stitched heart patch on the girl's left thigh.
+        pts = heart_points(364, 562, 1.05, 24)
+        d = smooth(pts, tension=0.8)
+        out.append(path(d, item["patch"], width=3))
+        out.append(line(smooth(heart_points(364, 562, 0.8, 24), tension=0.8), lighten(item["patch"], 0.55), 2,
+                        'stroke-dasharray="4 3"'))
+    if item.get("rhinestones"):
+        # Rhinestone hearts on both thighs; the richest entries add a centre stone.
+        for cx in (280, 360):
+            pts = heart_points(cx, 562, 0.95 if lvl >= 8 else 0.85, 12)
+            out.extend(gem(ctx, x, y, 3.2, item.get("gem", "#ffffff")) for x, y in pts)
+            if lvl >= 8:
+                out.append(gem(ctx, cx, 560, 5, item.get("gem", "#ffffff"), "square" if lvl >= 9 else "round"))
+    if item.get("chain"):
+        # A gold chain belt sagging across the hips from the side belt loops.
+        links = quad_points((256, 486), (320, 520), (384, 486), 15, 0.0, 1.0)
+        for k, (x, y) in enumerate(links):
+            rx, ry = (5, 3.5) if k % 2 else (3.5, 5)
+            link = "M%s,%s a%s,%s 0 1,0 %s,0 a%s,%s 0 1,0 %s,0" % (f(x - rx), f(y), f(rx), f(ry), f(2 * rx),
+                                                                  f(rx), f(ry), f(-2 * rx))
+            out.append(line(link, GOLD[2], 5) + line(link, GOLD[1], 2.5))
+        out.append(gem(ctx, 320, 512, 6, item.get("gem", "#ff4f9a"), "drop"))
+    return "".join(out)
 
 
 def shorts_details(ctx, item, left, hem_y, accent):
