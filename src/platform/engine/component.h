@@ -8,7 +8,7 @@
 //   OnDisable  - each time it stops being enabled-and-active (also before destruction);
 //   OnDestroy  - once, when its object is destroyed (end of the frame that asked for it).
 // Components on inactive objects go live (Awake) only when they first become active. Objects destroyed
-// before their first frame never Start.
+// before their first frame never Start; a component asked to go before it went live never enables.
 #pragma once
 
 #include <string>
