@@ -5,8 +5,8 @@ import math
 
 from body import EARS
 from fabric import bow
-from svgkit import (GOLD, Ctx, circle, darken, ellipse, f, gem, group, lighten, line, mirror, path, pearl,
-                    smooth, sparkles)
+from svgkit import (GOLD, Ctx, circle, darken, ellipse, f, gem, gold_fill, group, lighten, line, mirror, path,
+                    pearl, smooth, sparkles)
 
 FRINGES = {
     "straight": [(406, 172), (400, 130), (364, 124), (320, 128), (276, 124), (240, 130), (234, 172)],
@@ -52,6 +52,16 @@ def curtain(length_y, volume, wave, curl):
         outer = wave_points(outer, wave, 5 if not curl else 9)
         inner = wave_points(inner, wave * 0.7, 5 if not curl else 9, 1.0)
     return outer + inner
+
+
+def braid_points():
+    """Centres of the plaits of a braid over the girl's right shoulder, top to bottom."""
+    return [(226 + 4 * math.sin(k) + k * 3, 230 + k * 30) for k in range(8)]
+
+
+def jasmine(x, y, r=6.5):
+    """One jasmine bud of a gajra string."""
+    return circle(x, y, r, "#ffffff", width=2) + circle(x, y, r * 0.38, "#fff3b0", stroke=False)
 
 
 def strands(points, color):
@@ -107,9 +117,7 @@ def hair(ctx, item, rng):
             tendril = [(234, 150), (222, 200), (228, 250), (236, 250), (232, 200), (240, 160)]
             front.append(path(smooth(mirror(tendril) if flip else tendril), fill, width=3))
     if style == "braid":
-        for k in range(8):
-            y = 230 + k * 30
-            x = 226 + 4 * math.sin(k) + k * 3
+        for k, (x, y) in enumerate(braid_points()):
             front.append(ellipse(x, y, 20 - k, 20, fill))
             front.append(line("M%s,%s q8,8 16,2" % (f(x - 12), f(y - 6)), darken(color, 0.25), 3, 'opacity="0.6"'))
         front.append(circle(226 + 24, 230 + 8 * 30 - 8, 8, accent, width=3))
@@ -148,9 +156,39 @@ def decorations(ctx, item, lvl, accent, rng, volume, fringe):
         elif kind == "gajra":
             for k in range(9):
                 a = math.pi * (0.15 + 0.7 * k / 8)
-                x, y = 320 - 98 * math.cos(a), 122 - 74 * math.sin(a) - volume * 0.4
-                out.append(circle(x, y, 6.5, "#ffffff", width=2))
-                out.append(circle(x, y, 2.5, "#fff3b0", stroke=False))
+                out.append(jasmine(320 - 98 * math.cos(a), 122 - 74 * math.sin(a) - volume * 0.4))
+        elif kind == "bun_gajra":
+            # A jasmine string wound round the base of the bun.
+            for k in range(9):
+                a = math.pi * k / 8
+                out.append(jasmine(320 + 32 * math.cos(a), 44 + 9 * math.sin(a), 6))
+        elif kind == "braid_gajra":
+            # Jasmine twined down the braid.
+            for k, (x, y) in enumerate(braid_points()[:-1]):
+                out.append(jasmine(x + (13 - k) * (1 if k % 2 else -1) * 0.9, y + 15, 5.5))
+        elif kind == "braid_gold":
+            # Gold discs set with stones down the braid and a gold bell tassel at its end.
+            for k, (x, y) in enumerate(braid_points()[1:-1], 1):
+                out.append(circle(x, y, 8, gold_fill(ctx), width=2.5))
+                out.append(gem(ctx, x, y, 3.6, item.get("gem", "#e8365d")))
+            x, y = braid_points()[-1]
+            bell = "M%s,%s q-10,2 -11,16 h22 q-1,-14 -11,-16 Z" % (f(x + 2), f(y + 16))
+            out.append(path(bell, gold_fill(ctx), width=2.5))
+            out.append(pearl(ctx, x + 2, y + 36, 3.5))
+        elif kind == "matha_patti":
+            # Gold bead chains from the parting along the hairline to the temples, with stones.
+            for flip in (False, True):
+                pts = [(320, 84), (296, 90), (272, 104), (252, 124), (240, 148)]
+                pts = mirror(pts) if flip else pts
+                d = smooth(pts, closed=False)
+                out.append(line(d, GOLD[2], 4.5) + line(d, GOLD[1], 2.5, 'stroke-dasharray="0.1 5"'))
+                for (x, y) in pts[1:4]:
+                    out.append(gem(ctx, x, y + 1, 3.4, item.get("gem", "#e8365d")))
+        elif kind == "pins":
+            # Gold hair pins with stone heads in the side of the hair.
+            for i, (x, y) in enumerate(((388, 84), (404, 106), (412, 132))):
+                out.append(line("M%d,%d l-16,14" % (x, y), GOLD[2], 4) + line("M%d,%d l-16,14" % (x, y), GOLD[1], 2))
+                out.append(gem(ctx, x, y, 5 if lvl >= 7 else 4, item.get("gem", "#e8365d") if i != 1 else "#ffffff"))
         elif kind == "pearls":
             d_pts = [(250, 104), (286, 78), (320, 72), (354, 78), (390, 104)]
             for (x, y) in d_pts:
