@@ -27,20 +27,6 @@ bool HexColor(const std::string& s, Color& out) {
 }
 }  // namespace
 
-std::optional<long long> JsonWholeNumber(const json& value) {
-    if (value.is_number_unsigned()) {
-        const auto u = value.get<unsigned long long>();
-        if (u > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return std::nullopt;
-        return static_cast<long long>(u);
-    }
-    if (value.is_number_integer()) return value.get<long long>();
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) <= 9007199254740992.0) return static_cast<long long>(d);
-    }
-    return std::nullopt;
-}
-
 json FloatJson(float value) {
     if (!std::isfinite(value)) return nullptr;
     char buffer[32];

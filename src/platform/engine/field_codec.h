@@ -17,6 +17,7 @@
 
 #include "platform/engine/asset_ref.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/json_numbers.h"
 #include "platform/engine/listeners.h"
 #include "platform/engine/load_context.h"
 #include "platform/engine/math.h"
@@ -28,10 +29,6 @@ using json = nlohmann::json;
 
 template <class M, class = void>
 struct Codec;
-
-// A JSON number as a whole number: integers (signed or unsigned) that fit a long long, and floats with no
-// fraction (7.0) up to 2^53; anything else gives nothing. Big unsigned values never wrap to negatives.
-std::optional<long long> JsonWholeNumber(const json& value);
 
 // A float as the shortest decimal that reads back as the same float (0.78, not 0.7799999713897705).
 json FloatJson(float value);

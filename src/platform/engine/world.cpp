@@ -70,10 +70,19 @@ void World::DontDestroyOnLoad(GameObject* object) {
     if (object) object->Root()->persistent_ = true;
 }
 
+namespace {
+GameObject* FirstNamed(GameObject& o, std::string_view name) {
+    if (o.name() == name && !o.destroyed()) return &o;
+    for (const auto& c : o.children())
+        if (GameObject* found = FirstNamed(*c, name)) return found;
+    return nullptr;
+}
+}  // namespace
+
 GameObject* World::Find(std::string_view name) const {
-    std::vector<GameObject*> found;
-    FindAll(name, found);
-    return found.empty() ? nullptr : found.front();
+    for (const auto& r : roots_)
+        if (GameObject* found = FirstNamed(*r, name)) return found;
+    return nullptr;
 }
 
 void World::FindAll(std::string_view name, std::vector<GameObject*>& out) const {
