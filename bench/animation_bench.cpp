@@ -16,7 +16,7 @@ using namespace engine;
 void BM_TweenFrame(benchmark::State& state) {
     Engine::Reset();
     for (int i = 0; i < state.range(0); ++i) {
-        GameObject* o = World::Get().CreateObject("Item");
+        SceneObject* o = World::Get().CreateObject("Item");
         const TweenSettings s{.duration = 1, .isLocal = true, .ease = "easeOutElastic", .loop = "pingPong"};
         Tweens::MoveTo(*o, {100, 50, 0}, s);
         Tweens::RotateTo(*o, {0, 0, 90}, s);

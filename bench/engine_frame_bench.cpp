@@ -24,8 +24,8 @@ using namespace engine;
 constexpr float kStep = 1.0f / 60;
 
 // A UI object at canvas point `topLeft` with the given size, under `parent`.
-GameObject* Place(GameObject* parent, const std::string& name, SDL_FPoint topLeft, Vec2 size) {
-    GameObject* o = World::Get().CreateObject(name, parent);
+SceneObject* Place(SceneObject* parent, const std::string& name, SDL_FPoint topLeft, Vec2 size) {
+    SceneObject* o = World::Get().CreateObject(name, parent);
     RectLayout& r = o->rect();
     r.anchorMin = r.anchorMax = r.pivot = {0, 0};
     r.sizeDelta = size;
@@ -34,7 +34,7 @@ GameObject* Place(GameObject* parent, const std::string& name, SDL_FPoint topLef
 }
 
 void BuildStressScene(Renderer& renderer) {
-    GameObject* canvas = World::Get().CreateObject("Canvas");
+    SceneObject* canvas = World::Get().CreateObject("Canvas");
     canvas->rect();
     canvas->AddComponent<ui::Canvas>();
     std::vector<TexturePtr> discs;
@@ -45,13 +45,13 @@ void BuildStressScene(Renderer& renderer) {
     }
     const Vec2 spriteSize{float(bench::kSpriteSize), float(bench::kSpriteSize)};
     for (int i = 0; i < bench::kSprites; ++i) {
-        GameObject* o = Place(canvas, "Sprite", bench::Scatter(i, bench::kSpriteSize, bench::kSpriteSize), spriteSize);
+        SceneObject* o = Place(canvas, "Sprite", bench::Scatter(i, bench::kSpriteSize, bench::kSpriteSize), spriteSize);
         o->AddComponent<ui::RawImage>()->SetTexture(discs[i % bench::kSpriteTextures]);
     }
     // Labels sit where the baseline puts them; their rects are wide enough that nothing wraps.
     constexpr int kLabelBoxW = 200, kLabelBoxH = 48;
     for (int i = 0; i < bench::kLabels; ++i) {
-        GameObject* o = Place(canvas, "Label", bench::Scatter(i + bench::kSprites, kLabelBoxW, kLabelBoxH),
+        SceneObject* o = Place(canvas, "Label", bench::Scatter(i + bench::kSprites, kLabelBoxW, kLabelBoxH),
                               {float(kLabelBoxW), float(kLabelBoxH)});
         auto* label = o->AddComponent<ui::Text>();
         label->text = "Label " + std::to_string(i);

@@ -21,8 +21,8 @@
 namespace {
 using namespace engine;
 
-GameObject* Child(GameObject* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 size) {
-    GameObject* o = World::Get().CreateObject(name, parent);
+SceneObject* Child(SceneObject* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 size) {
+    SceneObject* o = World::Get().CreateObject(name, parent);
     RectLayout& r = o->rect();
     r.anchorMin = anchorMin;
     r.anchorMax = anchorMax;
@@ -32,19 +32,19 @@ GameObject* Child(GameObject* parent, const std::string& name, Vec2 anchorMin, V
 }
 
 ui::ScrollRect* BuildList(int entries) {
-    GameObject* canvas = World::Get().CreateObject("Canvas");
+    SceneObject* canvas = World::Get().CreateObject("Canvas");
     canvas->AddComponent<ui::Canvas>();
-    GameObject* list = Child(canvas, "List", {0.05f, 0.05f}, {0.95f, 0.95f}, {});
+    SceneObject* list = Child(canvas, "List", {0.05f, 0.05f}, {0.95f, 0.95f}, {});
     list->AddComponent<ui::Image>()->color = {0.8f, 0.7f, 1, 1};
     auto* scroll = list->AddComponent<ui::ScrollRect>();
-    GameObject* content = Child(list, "Content", {0, 0}, {1, 0}, {});
+    SceneObject* content = Child(list, "Content", {0, 0}, {1, 0}, {});
     auto* column = content->AddComponent<ui::VerticalLayoutGroup>();
     column->fitHeight = true;
     column->stretchChildren = true;
     column->spacing = 10;
     scroll->content = content;
     for (int i = 0; i < entries; ++i) {
-        GameObject* entry = Child(content, "Entry", {0, 0}, {0, 0}, {0, 140});
+        SceneObject* entry = Child(content, "Entry", {0, 0}, {0, 0}, {0, 140});
         entry->AddComponent<ui::Image>()->color = {1, 1, 1, 1};
         Child(entry, "Icon", {0.02f, 0.1f}, {0.15f, 0.9f}, {})->AddComponent<ui::Image>()->color = {1, 0.6f, 0.8f, 1};
         auto* label = Child(entry, "Label", {0.2f, 0}, {1, 1}, {})->AddComponent<ui::Text>();

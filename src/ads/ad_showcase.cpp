@@ -20,13 +20,13 @@ STYLEDUEL_COMPONENT(AdShowcase) {
 
 void AdShowcase::Start() { LogEvents::Instance().EventStarted("Showcase:Started", "Showcase:Started", "Started"); }
 
-void AdShowcase::OnEnable() {
+void AdShowcase::OnEnabled() {
     if (MyAdsManager* manager = MyAdsManager::Instance())
         manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [this] { OnRewardedVideoComplete(); });
     ShowRewards();
 }
 
-void AdShowcase::OnDisable() {
+void AdShowcase::OnDisabled() {
     if (MyAdsManager* manager = MyAdsManager::Instance()) manager->onRewardedVideoAdCompletedEvent.Unsubscribe(this);
 }
 

@@ -8,18 +8,18 @@
 #include "platform/ui/text.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 class AdShowcase : public engine::Component {
 public:
     engine::Handle<ui::Text> rewardsLabel;
-    engine::Handle<engine::GameObject> noVideoPanel;
+    engine::Handle<engine::SceneObject> noVideoPanel;
     int rewardsReceived = 0;
 
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     void WatchVideoBtn();
     void InterstitialBtn();

@@ -100,7 +100,7 @@ MyAdsManager* MyAdsManager::Instance() {
         for (const auto& root : engine::World::Get().roots()) {
             if (auto* found = root->GetComponentInChildren<MyAdsManager>()) {
                 instance = found;
-                engine::World::Get().DontDestroyOnLoad(&found->gameObject());
+                engine::World::Get().DontDestroyOnLoad(&found->sceneObject());
                 break;
             }
         }
@@ -114,14 +114,14 @@ std::chrono::system_clock::time_point MyAdsManager::UtcNow() const {
     return utcClock ? utcClock() : std::chrono::system_clock::now();
 }
 
-void MyAdsManager::Awake() {
+void MyAdsManager::OnCreate() {
     self_ = this;
     if (!instance) {
         instance = this;
-        engine::World::Get().DontDestroyOnLoad(&gameObject());
+        engine::World::Get().DontDestroyOnLoad(&sceneObject());
     } else if (instance.get() != this) {
         // A later scene's copy: the manager already running keeps going unchanged.
-        engine::World::Get().Destroy(&gameObject());
+        engine::World::Get().Destroy(&sceneObject());
     }
 }
 

@@ -31,7 +31,7 @@
 #include "platform/zephra/listeners.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 enum class AdsType : std::int32_t { TestAds, LiveAds };
@@ -52,7 +52,7 @@ public:
     RewardedCompletedEvent onRewardedVideoAdCompletedEvent;
 
     // Scene settings.
-    engine::Handle<engine::GameObject> AD_Panel;  // the "advertisement" notice around app-open ads
+    engine::Handle<engine::SceneObject> AD_Panel;  // the "advertisement" notice around app-open ads
     AdsType adsType = AdsType::TestAds;
     AdPriority adPriority = AdPriority::Korvo;
     korvo::AdPosition KorvoBannerPosition = korvo::AdPosition::Top;
@@ -88,7 +88,7 @@ public:
     // The wall clock that ages app-open ads (tests and the driver move it).
     static void SetUtcClock(UtcClock clock);
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
 

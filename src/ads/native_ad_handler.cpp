@@ -28,7 +28,7 @@ STYLEDUEL_COMPONENT(NativeAdHandler) {
 namespace {
 template <class Widget>
 const void* PartOf(const engine::Handle<Widget>& widget) {
-    return widget ? static_cast<const void*>(&widget->gameObject()) : nullptr;
+    return widget ? static_cast<const void*>(&widget->sceneObject()) : nullptr;
 }
 template <class Widget>
 void Put(const engine::Handle<Widget>& widget, const korvo::Texture& texture) {
@@ -39,7 +39,7 @@ void Put(const engine::Handle<ui::Text>& widget, const std::string& text) {
 }
 }  // namespace
 
-void NativeAdHandler::OnEnable() {
+void NativeAdHandler::OnEnabled() {
     if (!onButton)
         ShowNativeAd();
     else
@@ -70,12 +70,12 @@ void NativeAdHandler::ShowNativeAd() {
     Put(adCallToAction, cta);
     Put(adBodyImage, bodyImage);
 
-    ad->RegisterIconImageGameObject(PartOf(adIcon));
-    ad->RegisterAdChoicesLogoGameObject(PartOf(adChoices));
-    ad->RegisterHeadlineTextGameObject(PartOf(adHeadline));
-    ad->RegisterBodyTextGameObject(PartOf(adBodyText));
-    ad->RegisterAdvertiserTextGameObject(PartOf(adAdvertiser));
-    ad->RegisterCallToActionGameObject(PartOf(adCallToAction));
+    ad->RegisterIconImageSceneObject(PartOf(adIcon));
+    ad->RegisterAdChoicesLogoSceneObject(PartOf(adChoices));
+    ad->RegisterHeadlineTextSceneObject(PartOf(adHeadline));
+    ad->RegisterBodyTextSceneObject(PartOf(adBodyText));
+    ad->RegisterAdvertiserTextSceneObject(PartOf(adAdvertiser));
+    ad->RegisterCallToActionSceneObject(PartOf(adCallToAction));
     laidOut_ = ad;
     adNativePanel->SetActive(true);
 }
@@ -89,7 +89,7 @@ void NativeAdHandler::HidePanel() {
 void NativeAdHandler::OnPointerClick(const ui::PointerEvent& event) {
     auto ad = laidOut_.lock();
     if (!ad) return;
-    for (engine::GameObject* hit = ui::PointerInput::Raycast(event.screenPosition); hit && hit != &gameObject();
+    for (engine::SceneObject* hit = ui::PointerInput::Raycast(event.screenPosition); hit && hit != &sceneObject();
          hit = hit->parent())
         if (ad->PerformClick(hit)) return;
 }

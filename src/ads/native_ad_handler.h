@@ -13,12 +13,12 @@
 #include "platform/ui/text.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 class NativeAdHandler : public engine::Component, public ui::PointerClickHandler {
 public:
-    engine::Handle<engine::GameObject> adNativePanel;
+    engine::Handle<engine::SceneObject> adNativePanel;
     engine::Handle<ui::RawImage> adIcon;
     engine::Handle<ui::RawImage> adChoices;
     engine::Handle<ui::Text> adHeadline;
@@ -36,7 +36,7 @@ public:
     // True: the panel starts hidden and a control shows it; false: the ad is laid out whenever enabled.
     bool onButton = false;
 
-    void OnEnable() override;
+    void OnEnabled() override;
     void ShowNativeAd();
     void HideNativeAd();
 

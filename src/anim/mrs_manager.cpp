@@ -25,7 +25,7 @@ TweenSettings SettingsOf(const Props& p, float duration) {
 }
 }  // namespace
 
-void MRS_Manager::OnEnable() {
+void MRS_Manager::OnEnabled() {
     if (!isOnEnable) return;
     if (movementProps.moveNow == StartFlag::yes) InitializeMove();
     if (rotationProps.rotateNow == StartFlag::yes) InitializeRotate();
@@ -39,7 +39,7 @@ void MRS_Manager::Start() {
         if (scaleProps.scaleNow == StartFlag::yes) InitializeScale();
     }
     // The handles are taken once: the repeat delays are written to the tweens running now.
-    for (const engine::TweenHandle& t : Tweens::On(gameObject())) {
+    for (const engine::TweenHandle& t : Tweens::On(sceneObject())) {
         switch (t->kind()) {
             case engine::TweenKind::move: moveTween = t; break;
             case engine::TweenKind::rotate: rotateTween = t; break;
@@ -49,8 +49,8 @@ void MRS_Manager::Start() {
 }
 
 void MRS_Manager::PlaceAt(Vec3 position, bool isLocal) {
-    if (isLocal) gameObject().localPosition = position;
-    else gameObject().SetPosition(position);
+    if (isLocal) sceneObject().localPosition = position;
+    else sceneObject().SetPosition(position);
 }
 
 void MRS_Manager::InitializeMove() {
@@ -59,7 +59,7 @@ void MRS_Manager::InitializeMove() {
         if (isSet) {
             PlaceAt(tempPos, local);
         } else {
-            tempPos = local ? gameObject().localPosition : gameObject().position();
+            tempPos = local ? sceneObject().localPosition : sceneObject().position();
             isSet = true;
         }
     } else if (movementProps.moveFrom) {
@@ -86,23 +86,23 @@ void MRS_Manager::InitializeScale() {
 }
 
 void MRS_Manager::MovementHandler() {
-    Tweens::MoveTo(gameObject(), movementProps.moveToPosition, SettingsOf(movementProps, movementProps.moveTime));
+    Tweens::MoveTo(sceneObject(), movementProps.moveToPosition, SettingsOf(movementProps, movementProps.moveTime));
 }
 
 void MRS_Manager::RotationHandler() {
     // A full-turn spin (`rotations`) has no target angle to tween to.
     if (rotationProps.rotationType != RotationType::angle) return;
-    Tweens::RotateTo(gameObject(), rotationProps.rotationAngle, SettingsOf(rotationProps, rotationProps.rotationTime));
+    Tweens::RotateTo(sceneObject(), rotationProps.rotationAngle, SettingsOf(rotationProps, rotationProps.rotationTime));
 }
 
 void MRS_Manager::ScaleHandler() {
-    if (scaleProps.fromTo) gameObject().localScale = scaleProps.scaleFrom;
-    Tweens::ScaleTo(gameObject(), scaleProps.scaleTo, SettingsOf(scaleProps, scaleProps.scaleTime));
+    if (scaleProps.fromTo) sceneObject().localScale = scaleProps.scaleFrom;
+    Tweens::ScaleTo(sceneObject(), scaleProps.scaleTo, SettingsOf(scaleProps, scaleProps.scaleTime));
 }
 
 Vec3 MRS_Manager::SetCurrentPos() {
     if (!isFirstTime) {
-        currentPos = gameObject().localPosition;
+        currentPos = sceneObject().localPosition;
         isFirstTime = true;
     }
     return currentPos;

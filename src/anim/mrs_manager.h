@@ -30,7 +30,7 @@ public:
     engine::Vec3 currentPos{};
     bool isFirstTime = false;
 
-    void OnEnable() override;
+    void OnEnabled() override;
     void Start() override;
 
     // (Re)start one channel from its current settings, whatever its start flag says.

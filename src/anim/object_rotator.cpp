@@ -9,7 +9,7 @@
 
 namespace anim {
 
-void ObjectRotator::Start() { OriginalRotate = gameObject().localEuler; }
+void ObjectRotator::Start() { OriginalRotate = sceneObject().localEuler; }
 
 void ObjectRotator::Update() {
     rotateDegree = std::fmod(rotateDegree + RotarSpeed * engine::Time::deltaTime(), 360.0f);
@@ -19,7 +19,7 @@ void ObjectRotator::Update() {
         case Axis::Y: euler.y = rotateDegree; break;
         case Axis::Z: euler.z = rotateDegree; break;
     }
-    gameObject().localEuler = euler;
+    sceneObject().localEuler = euler;
 }
 
 STYLEDUEL_COMPONENT(ObjectRotator) {

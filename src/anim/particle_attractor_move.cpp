@@ -13,19 +13,19 @@ namespace anim {
 
 void particleAttractorMove::Start() {
     // The system on this object; a scene that names another one keeps it when this object has none.
-    if (auto* own = gameObject().GetComponent<engine::ParticleSystem>()) ps = own;
+    if (auto* own = sceneObject().GetComponent<engine::ParticleSystem>()) ps = own;
 }
 
 void particleAttractorMove::Update() {
     engine::ParticleSystem* system = ps.get();
-    engine::GameObject* goal = target.get();
+    engine::SceneObject* goal = target.get();
     if (!system || !goal) return;
     // The buffer is sized once to the system's capacity, not every frame.
     if (m_Particles.size() != static_cast<std::size_t>(system->maxParticles))
         m_Particles.resize(static_cast<std::size_t>(std::max(system->maxParticles, 0)));
     numParticlesAlive = system->GetParticles(m_Particles);
     engine::Vec3 to = goal->position();
-    if (system->simulationSpace == engine::SimulationSpace::local) to = to - system->gameObject().position();
+    if (system->simulationSpace == engine::SimulationSpace::local) to = to - system->sceneObject().position();
     const float step = speed * engine::Time::deltaTime();
     for (int i = 0; i < numParticlesAlive; ++i) m_Particles[i].position = MoveTowards(m_Particles[i].position, to, step);
     system->SetParticles(std::span<const engine::Particle>(m_Particles.data(), static_cast<std::size_t>(numParticlesAlive)));

@@ -15,7 +15,7 @@ class particleAttractorMove : public engine::Component {
 public:
     engine::Handle<engine::ParticleSystem> ps;     // the system on this object, taken on the first frame
     std::vector<engine::Particle> m_Particles;      // live particles read this frame
-    engine::Handle<engine::GameObject> target;      // where the particles are pulled
+    engine::Handle<engine::SceneObject> target;      // where the particles are pulled
     float speed = 5;                                // world units per second
     int numParticlesAlive = 0;
 

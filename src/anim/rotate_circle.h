@@ -8,7 +8,7 @@ namespace anim {
 
 class RotateCircle : public engine::Component {
 public:
-    engine::Handle<engine::GameObject> _Target;  // nothing spins without one
+    engine::Handle<engine::SceneObject> _Target;  // nothing spins without one
     float rotationSpeed = 2;                     // degrees per second
 
     void Update() override;

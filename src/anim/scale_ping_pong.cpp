@@ -9,13 +9,13 @@
 namespace anim {
 
 void ScalePingPong::Start() {
-    InitialScale = gameObject().localScale;
+    InitialScale = sceneObject().localScale;
     TargetScale = InitialScale * 0.9f;
     canScale = true;
 }
 
 void ScalePingPong::Update() {
-    engine::Vec3& scale = gameObject().localScale;
+    engine::Vec3& scale = sceneObject().localScale;
     if (canScale) {
         const engine::Vec3 goal = isUp ? InitialScale : TargetScale;
         scale = MoveTowards(scale, goal, MoveSpeed * engine::Time::deltaTime());
@@ -37,7 +37,7 @@ void ScalePingPong::Update() {
 
 // Hiding the object ends its routines; a rest cut short that way starts afresh when it shows again,
 // or the pulse would never resume.
-void ScalePingPong::OnEnable() {
+void ScalePingPong::OnEnabled() {
     if (!resting_) return;
     resting_ = false;
     canWait = true;

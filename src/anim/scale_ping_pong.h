@@ -19,7 +19,7 @@ public:
     bool canScale = false;
 
     void Start() override;
-    void OnEnable() override;
+    void OnEnabled() override;
     void Update() override;
 
 private:

@@ -6,12 +6,12 @@
 
 namespace anim {
 
-void ScrollerManager::OnEnable() {
+void ScrollerManager::OnEnabled() {
     if (!isInitialized) {
-        initialPosition = gameObject().position();
+        initialPosition = sceneObject().position();
         isInitialized = true;
     } else {
-        gameObject().SetPosition(initialPosition);
+        sceneObject().SetPosition(initialPosition);
     }
 }
 

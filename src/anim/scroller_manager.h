@@ -12,7 +12,7 @@ public:
     engine::Vec3 initialPosition{};  // world position at the first showing
     bool isInitialized = false;
 
-    void OnEnable() override;
+    void OnEnabled() override;
 };
 
 }  // namespace anim

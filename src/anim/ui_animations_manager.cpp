@@ -13,19 +13,19 @@
 
 namespace anim {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Tweens;
 
 namespace {
 constexpr engine::Color kClear{0, 0, 0, 0};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
-void SetImageColor(GameObject& item, engine::Color color) {
+void SetImageColor(SceneObject& item, engine::Color color) {
     if (auto* image = item.GetComponent<ui::Image>()) image->color = color;
 }
 }  // namespace
 
-void UIAnimationsManager::OnEnable() {
+void UIAnimationsManager::OnEnabled() {
     loopDelay = initialDelay + (nextScaleDelay + scaleTime) * static_cast<float>(scaleAbleItems.size());
     AnimEffect();
 }
@@ -47,7 +47,7 @@ void UIAnimationsManager::Update() {
 void UIAnimationsManager::AnimEffect() {
     if (!scaleAbleItems.empty()) {
         for (const auto& handle : scaleAbleItems) {
-            GameObject* item = handle.get();
+            SceneObject* item = handle.get();
             if (!item) continue;
             if (auto tweens = Tweens::On(*item); !tweens.empty()) Tweens::Remove(tweens.front());
             if (fromTo) {
@@ -69,7 +69,7 @@ engine::Routine UIAnimationsManager::AnimEffectAction() {
     if (isInitialDelay) co_await WaitFor(initialDelay, ignoreTime);
     // By index: a replay or the scene may change the list while the entrance runs.
     for (std::size_t i = 0; i < scaleAbleItems.size(); ++i) {
-        GameObject* item = scaleAbleItems[i].get();
+        SceneObject* item = scaleAbleItems[i].get();
         if (!item) continue;  // an empty slot costs no pause
         item->SetActive(true);
         const engine::TweenSettings grow{.duration = scaleTime, .ignoreTimeScale = ignoreTime, .ease = ValueName(scaleType)};
@@ -87,7 +87,7 @@ engine::Routine UIAnimationsManager::AnimEffectAction() {
         if (item) item->SetActive(true);
 }
 
-void UIAnimationsManager::StartTurn(GameObject& item) const {
+void UIAnimationsManager::StartTurn(SceneObject& item) const {
     engine::Vec3 angles = item.localEuler;
     switch (animationType) {
         case AnimationType::firstAnimType: return;
@@ -98,7 +98,7 @@ void UIAnimationsManager::StartTurn(GameObject& item) const {
     Tweens::RotateTo(item, angles, {.duration = scaleTime, .isLocal = true});
 }
 
-engine::Routine UIAnimationsManager::Fade(engine::Handle<GameObject> item) {
+engine::Routine UIAnimationsManager::Fade(engine::Handle<SceneObject> item) {
     const float steps = appearTime * 60;
     const float appearDelta = 1 / steps;
     for (int i = 0; i < steps; ++i) {

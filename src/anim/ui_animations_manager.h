@@ -29,8 +29,8 @@ constexpr auto EnumNames(AnimationType) {
 
 class UIAnimationsManager : public engine::Component {
 public:
-    std::vector<engine::Handle<engine::GameObject>> scaleAbleItems;     // animated one by one, in order
-    std::vector<engine::Handle<engine::GameObject>> nonScaleAbleItems;  // shown together at the end
+    std::vector<engine::Handle<engine::SceneObject>> scaleAbleItems;     // animated one by one, in order
+    std::vector<engine::Handle<engine::SceneObject>> nonScaleAbleItems;  // shown together at the end
     bool isInitialDelay = false;
     float initialDelay = 0;
     float scaleTime = 1.0f;       // each item's grow (and turn), seconds
@@ -49,7 +49,7 @@ public:
     float loopDelay = 0;   // one cycle, computed on activation
     float timeCount = 0;   // game time since the last replay
 
-    void OnEnable() override;
+    void OnEnabled() override;
     void Update() override;
 
     // Hides every item and starts the entrance.
@@ -57,8 +57,8 @@ public:
 
 private:
     engine::Routine AnimEffectAction();
-    engine::Routine Fade(engine::Handle<engine::GameObject> item);
-    void StartTurn(engine::GameObject& item) const;
+    engine::Routine Fade(engine::Handle<engine::SceneObject> item);
+    void StartTurn(engine::SceneObject& item) const;
 };
 
 }  // namespace anim

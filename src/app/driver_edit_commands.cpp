@@ -23,7 +23,7 @@ std::string Joined(const std::vector<std::string>& problems) {
 // {"cmd":"set","path":P,"component":T,"field":F,"value":V}: answers the field's value afterwards.
 // References name objects relative to P: {"child": "A/B"}, with ".." stepping up.
 const automation::DriverCommand set{"set", [](const json& command) {
-    engine::GameObject& object = automation::ObjectArg(command);
+    engine::SceneObject& object = automation::ObjectArg(command);
     engine::Component& component = automation::ComponentArg(object, command);
     const engine::FieldInfo& field = automation::FieldArg(component, command);
     const json& value = automation::ValueArg(command, "value");
@@ -50,16 +50,16 @@ engine::Arg CallArgument(const json& command, engine::ArgKind kind, const std::s
     return arg;
 }
 
-// {"cmd":"call","path":P,"component":T,"method":M,"args":[...]}: T may be "GameObject" for SetActive.
+// {"cmd":"call","path":P,"component":T,"method":M,"args":[...]}: T may be "SceneObject" for SetActive.
 const automation::DriverCommand call{"call", [](const json& command) {
-    engine::GameObject& object = automation::ObjectArg(command);
+    engine::SceneObject& object = automation::ObjectArg(command);
     engine::Binding binding;
     binding.target = &object;
     binding.component = automation::StringArg(command, "component");
     binding.method = automation::StringArg(command, "method");
     const std::string what = binding.component + "." + binding.method;
-    if (binding.component == "GameObject") {
-        if (binding.method != "SetActive") throw CommandError("GameObject has no operation " + binding.method);
+    if (binding.component == "SceneObject") {
+        if (binding.method != "SetActive") throw CommandError("SceneObject has no operation " + binding.method);
         binding.arg = CallArgument(command, engine::ArgKind::Bool, what);
     } else {
         const engine::Component& component = automation::ComponentArg(object, command);

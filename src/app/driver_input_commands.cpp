@@ -18,18 +18,18 @@ using json = nlohmann::json;
 // through the pointer routing a finger goes through, so whatever lies on top there gets the tap.
 // "hit" is the object the press landed on (null when nothing takes presses there).
 const automation::DriverCommand tap{"tap", [](const json& command) {
-    engine::GameObject& object = automation::ObjectArg(command);
+    engine::SceneObject& object = automation::ObjectArg(command);
     if (!object.activeInHierarchy()) throw CommandError(object.Path() + " is not active");
     const auto centre = ui::Canvas::ScreenCenterOf(object);
     if (!centre) throw CommandError(object.Path() + " has no rect to tap");
-    const engine::GameObject* hit = ui::PointerInput::Raycast(*centre);
+    const engine::SceneObject* hit = ui::PointerInput::Raycast(*centre);
     json answer{{"x", centre->x}, {"y", centre->y}, {"hit", hit ? json(hit->Path()) : json()}};
     ui::PointerInput::Tap(*centre);
     ui::PointerInput::Process();
     return answer;
 }};
 
-void CollectButtons(const engine::GameObject& object, json& out) {
+void CollectButtons(const engine::SceneObject& object, json& out) {
     if (!object.activeSelf() || object.destroyed()) return;
     for (const auto& c : object.components())
         if (const auto* button = dynamic_cast<const ui::Button*>(c.get()); button && button->enabled()) {

@@ -20,7 +20,7 @@ json Fields(const engine::Component& component) {
 }
 
 // Every component by type name; a second component of a type already listed is "Type#2", and so on.
-json Components(const engine::GameObject& object) {
+json Components(const engine::SceneObject& object) {
     json components = json::object();
     for (const auto& c : object.components()) {
         std::string key = c->TypeName();
@@ -31,25 +31,25 @@ json Components(const engine::GameObject& object) {
 }
 
 // Persistence belongs to a root and covers everything under it.
-bool Persistent(const engine::GameObject& object) {
-    const engine::GameObject* root = &object;
+bool Persistent(const engine::SceneObject& object) {
+    const engine::SceneObject* root = &object;
     while (root->parent()) root = root->parent();
     return root->persistent();
 }
 
-void Walk(const engine::GameObject& object, const std::function<void(const engine::GameObject&)>& visit) {
+void Walk(const engine::SceneObject& object, const std::function<void(const engine::SceneObject&)>& visit) {
     if (object.destroyed()) return;
     visit(object);
     for (const auto& child : object.children()) Walk(*child, visit);
 }
 
-void WalkWorld(const std::function<void(const engine::GameObject&)>& visit) {
+void WalkWorld(const std::function<void(const engine::SceneObject&)>& visit) {
     for (const auto& root : engine::World::Get().roots()) Walk(*root, visit);
 }
 
 // {"cmd":"get","path":P} or {"cmd":"get","path":P,"component":T,"field":F}.
 const automation::DriverCommand get{"get", [](const json& command) {
-    const engine::GameObject& object = automation::ObjectArg(command);
+    const engine::SceneObject& object = automation::ObjectArg(command);
     if (command.contains("component") || command.contains("field")) {
         const engine::Component& component = automation::ComponentArg(object, command);
         return json{{"value", automation::FieldArg(component, command).write(component)}};
@@ -70,7 +70,7 @@ const automation::DriverCommand get{"get", [](const json& command) {
 const automation::DriverCommand find{"find", [](const json& command) {
     const std::string name = automation::StringArg(command, "name");
     json paths = json::array();
-    WalkWorld([&](const engine::GameObject& o) {
+    WalkWorld([&](const engine::SceneObject& o) {
         if (o.name() == name) paths.push_back(o.Path());
     });
     return json{{"paths", paths}};
@@ -79,7 +79,7 @@ const automation::DriverCommand find{"find", [](const json& command) {
 // {"cmd":"tree"}: every object in tree order with its active flags and component types.
 const automation::DriverCommand tree{"tree", [](const json&) {
     json objects = json::array();
-    WalkWorld([&](const engine::GameObject& o) {
+    WalkWorld([&](const engine::SceneObject& o) {
         json types = json::array();
         for (const auto& c : o.components()) types.push_back(c->TypeName());
         objects.push_back({{"path", o.Path()},

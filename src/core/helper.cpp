@@ -20,7 +20,7 @@ void UnlockLists(Lists&... lists) {
 }
 
 template <class Renderer>
-void RetextureBodies(engine::GameObject& object, const engine::Sprite& texture) {
+void RetextureBodies(engine::SceneObject& object, const engine::Sprite& texture) {
     std::vector<Renderer*> renderers;
     object.GetComponentsInChildren<Renderer>(renderers);
     for (Renderer* renderer : renderers)
@@ -75,7 +75,7 @@ void Helper::UnlockIndianItems() {
     Tarn_SaveLoad::SaveProgress();
 }
 
-void Helper::SetTextures(engine::GameObject* refObject, const engine::Sprite& refTextures) {
+void Helper::SetTextures(engine::SceneObject* refObject, const engine::Sprite& refTextures) {
     if (!refObject) return;
     RetextureBodies<engine::SkinnedMeshRenderer>(*refObject, refTextures);
     RetextureBodies<engine::MeshRenderer>(*refObject, refTextures);

@@ -7,7 +7,7 @@
 #include "platform/engine/asset_ref.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 class Helper {
@@ -26,5 +26,5 @@ public:
     // Puts the texture into "_MainTex" of every "_Body" material of the object's skinned-mesh renderers,
     // then of its mesh renderers (the object and its active descendants, in tree order). Only the
     // renderers' own material copies change; the shared assets keep their textures.
-    static void SetTextures(engine::GameObject* refObject, const engine::Sprite& refTextures);
+    static void SetTextures(engine::SceneObject* refObject, const engine::Sprite& refTextures);
 };

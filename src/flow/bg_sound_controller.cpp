@@ -8,11 +8,11 @@ STYLEDUEL_COMPONENT(BgSoundController) {}
 
 BgSoundController* BgSoundController::Instance() { return instance.get(); }
 
-void BgSoundController::Awake() {
+void BgSoundController::OnCreate() {
     if (instance && instance.get() != this) {
-        engine::World::Get().Destroy(&gameObject());
+        engine::World::Get().Destroy(&sceneObject());
         return;
     }
     instance = this;
-    engine::World::Get().DontDestroyOnLoad(&gameObject());
+    engine::World::Get().DontDestroyOnLoad(&sceneObject());
 }

@@ -11,7 +11,7 @@ public:
     // The registered carrier, or none; never creates one.
     static BgSoundController* Instance();
 
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     static inline engine::Handle<BgSoundController> instance;

@@ -8,7 +8,7 @@
 #include "platform/engine/handle.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 class Tarn_ConsentScript : public engine::Component {
@@ -19,7 +19,7 @@ public:
     std::string PrivacyPolicyLink;
     std::string TermConditionsLink;
     std::string SplashScreen = "SplashScreen";  // the scene opened after the dialog
-    engine::Handle<engine::GameObject> dialog;
+    engine::Handle<engine::SceneObject> dialog;
 
     void Start() override;
 

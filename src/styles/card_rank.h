@@ -12,7 +12,7 @@ namespace styles {
 class CardRank : public engine::Component {
 public:
     std::int32_t cardRank = 0;  // the rank last shown
-    std::vector<engine::Handle<engine::GameObject>> cardStars;
+    std::vector<engine::Handle<engine::SceneObject>> cardStars;
 
     void SetRank(int _Rank);
 };

@@ -46,7 +46,7 @@ void CoinsAdder::ResetVlaues() {
 
 // A counter that goes away (hidden, switched off, unloaded) ends its counts: what they still had to
 // add goes in at once.
-void CoinsAdder::OnDisable() {
+void CoinsAdder::OnDisabled() {
     if (uncredited_ == 0) return;
     StopAllRoutines();
     Credit(uncredited_);

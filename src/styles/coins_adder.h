@@ -22,11 +22,11 @@ public:
     bool addNow = false;             // trigger: start a count on the next frame
     bool resetNow = false;           // trigger: clear the shown value and the amount on the next frame
     engine::Handle<engine::AudioSource> coinSound;
-    engine::Handle<engine::GameObject> coinsAnim;
+    engine::Handle<engine::SceneObject> coinsAnim;
 
     void Start() override;
     void Update() override;
-    void OnDisable() override;
+    void OnDisabled() override;
 
     engine::Routine CoinsAddition();
     void ResetVlaues();

@@ -16,12 +16,12 @@
 namespace styles {
 
 struct Item_UI {
-    std::vector<engine::Handle<engine::GameObject>> cardStars;  // first star first
+    std::vector<engine::Handle<engine::SceneObject>> cardStars;  // first star first
     engine::Handle<ui::Image> btnBG;    // tinted to mark the selected entry (style modes)
     engine::Handle<ui::Image> itemIcon;
     engine::Handle<ui::Button> itemBtn;
-    engine::Handle<engine::GameObject> videoBtn;  // badge of an entry unlocked by a video
-    engine::Handle<engine::GameObject> coinSlot;  // badge of an entry unlocked by coins
+    engine::Handle<engine::SceneObject> videoBtn;  // badge of an entry unlocked by a video
+    engine::Handle<engine::SceneObject> coinSlot;  // badge of an entry unlocked by coins
     engine::Handle<ui::Text> unlockCoins;         // the price inside the coin badge
 };
 void Describe(engine::RecordBuilder<Item_UI>& r);

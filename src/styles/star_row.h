@@ -9,9 +9,9 @@
 
 namespace styles {
 
-inline void ShowStars(const std::vector<engine::Handle<engine::GameObject>>& stars, int rank) {
+inline void ShowStars(const std::vector<engine::Handle<engine::SceneObject>>& stars, int rank) {
     for (int k = 0; k < static_cast<int>(stars.size()); ++k)
-        if (engine::GameObject* star = stars[k].get()) star->SetActive(k < rank);
+        if (engine::SceneObject* star = stars[k].get()) star->SetActive(k < rank);
 }
 
 }  // namespace styles

@@ -61,7 +61,7 @@ protected:
         for (auto& component : prefab["components"])
             if (component["type"] == "MyAdsManager")
                 for (const auto& [key, value] : fields.items()) component[key] = value;
-        engine::GameObject* object = engine::SceneLoader::Instantiate(prefab, nullptr);
+        engine::SceneObject* object = engine::SceneLoader::Clone(prefab, nullptr);
         return object->GetComponent<MyAdsManager>();
     }
     // A manager whose networks have started and made their first loads.

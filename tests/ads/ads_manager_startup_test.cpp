@@ -19,16 +19,16 @@ bool Logged(const std::string& line) {
 
 TEST_F(AdsTest, InstanceIsNoneWithoutAManagerAndFindsOneInTheScene) {
     EXPECT_EQ(MyAdsManager::Instance(), nullptr);
-    engine::GameObject* holder = engine::World::Get().CreateObject("Holder");
+    engine::SceneObject* holder = engine::World::Get().CreateObject("Holder");
     MyAdsManager* manager = MakeManager();
-    manager->gameObject().SetParent(holder);  // not a root: found by search all the same
+    manager->sceneObject().SetParent(holder);  // not a root: found by search all the same
     EXPECT_EQ(MyAdsManager::Instance(), manager);
 }
 
 TEST_F(AdsTest, ALaterCopyDestroysItselfAndTheFirstKeepsItsState) {
     MyAdsManager* first = ReadyManager();
     ASSERT_TRUE(first->IsKorvoInterstitialAvailable());
-    EXPECT_TRUE(first->gameObject().persistent());
+    EXPECT_TRUE(first->sceneObject().persistent());
     first->ShowInterstitialAds();
     Frames(1);
     const bool interstitialFlag = first->IsKorvoInterstitialAvailable();

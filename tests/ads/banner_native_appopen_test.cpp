@@ -115,7 +115,7 @@ protected:
             {"name": "MainImage", "components": [{"type": "RawImage"}]}]}]
         })");
         handlerObject["components"][0]["onButton"] = onButton;
-        return engine::SceneLoader::Instantiate(handlerObject, nullptr)->GetComponent<NativeAdHandler>();
+        return engine::SceneLoader::Clone(handlerObject, nullptr)->GetComponent<NativeAdHandler>();
     }
     static bool PanelShown(NativeAdHandler* h) { return h->adNativePanel->activeSelf(); }
 };
@@ -138,10 +138,10 @@ TEST_F(NativeAdTest, EnablingLaysTheAdOutOnlyOnceOneHasLoaded) {
     EXPECT_EQ(handler->adBodyText->text, manager->korvoNativeAd->GetBodyText());
     EXPECT_EQ(handler->iconTexture, manager->korvoNativeAd->GetIconTexture());
     EXPECT_EQ(handler->iconAdChoices, manager->korvoNativeAd->GetAdChoicesLogoTexture());
-    for (const void* part : {static_cast<const void*>(&handler->adIcon->gameObject()), static_cast<const void*>(&handler->adHeadline->gameObject()),
-                             static_cast<const void*>(&handler->adCallToAction->gameObject())})
+    for (const void* part : {static_cast<const void*>(&handler->adIcon->sceneObject()), static_cast<const void*>(&handler->adHeadline->sceneObject()),
+                             static_cast<const void*>(&handler->adCallToAction->sceneObject())})
         EXPECT_TRUE(manager->korvoNativeAd->IsRegistered(part));
-    EXPECT_FALSE(manager->korvoNativeAd->IsRegistered(&handler->adBodyImage->gameObject()))
+    EXPECT_FALSE(manager->korvoNativeAd->IsRegistered(&handler->adBodyImage->sceneObject()))
         << "the main image is not a clickable part";
 }
 
@@ -173,7 +173,7 @@ TEST_F(NativeAdTest, ClickedAdIsReplacedByANewLoad) {
     NativeAdHandler* handler = MakeHandler(true);
     handler->ShowNativeAd();
     std::weak_ptr<korvo::NativeAd> first = manager->korvoNativeAd;
-    ASSERT_TRUE(manager->korvoNativeAd->PerformClick(&handler->adHeadline->gameObject()));
+    ASSERT_TRUE(manager->korvoNativeAd->PerformClick(&handler->adHeadline->sceneObject()));
     Frames(1);
     EXPECT_EQ(CountLog("Native ad closed"), 1);
     EXPECT_FALSE(manager->IsNativeAvailable());
@@ -314,7 +314,7 @@ TEST_F(AdsTest, TheAppComingBackToTheForegroundAsksForTheAppOpenAd) {
     Stage::Close();
     Frames(1);
 
-    engine::World::Get().Destroy(&manager->gameObject());
+    engine::World::Get().Destroy(&manager->sceneObject());
     Frames(1);
     engine::App::NotifyForeground();  // no manager left to ask
     Frames(1);

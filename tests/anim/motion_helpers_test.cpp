@@ -10,7 +10,7 @@
 #include "support/engine_fixture.h"
 
 namespace {
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Time;
 using engine::Vec3;
 using engine::World;
@@ -28,11 +28,11 @@ protected:
         pulse->SetActive(true);
         return p;
     }
-    GameObject* pulse = nullptr;
+    SceneObject* pulse = nullptr;
 };
 
 TEST_F(MotionHelpers, PingPongShrinksAlongTheDiagonalAndReturns) {
-    GameObject* o = World::Get().CreateObject("Pulse");
+    SceneObject* o = World::Get().CreateObject("Pulse");
     o->localScale = {2, 2, 2};
     auto* p = o->AddComponent<anim::ScalePingPong>();
     // 0.2 on each axis is 0.346 along the diagonal: 0.69 s at 0.5 per second.
@@ -51,7 +51,7 @@ TEST_F(MotionHelpers, PingPongShrinksAlongTheDiagonalAndReturns) {
 
 TEST_F(MotionHelpers, PingPongRestsInRealTimeBetweenPulses) {
     auto* p = RestingPulse();
-    GameObject* o = pulse;
+    SceneObject* o = pulse;
     Run(1.4f);  // one pulse (1.39 s)
     ASSERT_EQ(o->localScale, (Vec3{2, 2, 2}));
     EXPECT_FALSE(p->canScale);
@@ -70,7 +70,7 @@ TEST_F(MotionHelpers, PingPongRestsInRealTimeBetweenPulses) {
 
 TEST_F(MotionHelpers, PingPongHiddenDuringItsRestPulsesAgainWhenShown) {
     auto* p = RestingPulse();
-    GameObject* o = pulse;
+    SceneObject* o = pulse;
     Run(1.6f);  // one pulse, then resting
     ASSERT_FALSE(p->canScale);
     o->SetActive(false);
@@ -84,8 +84,8 @@ TEST_F(MotionHelpers, PingPongHiddenDuringItsRestPulsesAgainWhenShown) {
 }
 
 TEST_F(MotionHelpers, RotateCircleSpinsItsTargetAndNothingWithoutOne) {
-    GameObject* o = World::Get().CreateObject("Spinner");
-    GameObject* ring = World::Get().CreateObject("Ring");
+    SceneObject* o = World::Get().CreateObject("Spinner");
+    SceneObject* ring = World::Get().CreateObject("Ring");
     ring->localEuler = {10, 20, 30};
     auto* r = o->AddComponent<anim::RotateCircle>();
     r->rotationSpeed = 90;
@@ -109,7 +109,7 @@ struct RotatorCase {
 class ObjectRotatorSpin : public MotionHelpers, public testing::WithParamInterface<RotatorCase> {};
 
 TEST_P(ObjectRotatorSpin, SpinsOneAxisAndKeepsTheOthers) {
-    GameObject* o = World::Get().CreateObject("Rotor");
+    SceneObject* o = World::Get().CreateObject("Rotor");
     o->localEuler = {5, 15, 25};
     o->SetActive(false);
     auto* r = o->AddComponent<anim::ObjectRotator>();
@@ -129,9 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Axes, ObjectRotatorSpin,
                                          RotatorCase{anim::Axis::Z, -200, 2, -40, {5, 15, -40}}));
 
 TEST_F(MotionHelpers, ScrollerReturnsToItsFirstPositionWhenShownAgain) {
-    GameObject* parent = World::Get().CreateObject("Viewport");
+    SceneObject* parent = World::Get().CreateObject("Viewport");
     parent->localPosition = {100, 0, 0};
-    GameObject* content = World::Get().CreateObject("Content", parent);
+    SceneObject* content = World::Get().CreateObject("Content", parent);
     content->localPosition = {0, 50, 0};
     auto* s = content->AddComponent<anim::ScrollerManager>();
     EXPECT_TRUE(s->isInitialized);

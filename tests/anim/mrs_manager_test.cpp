@@ -17,7 +17,7 @@
 namespace {
 using anim::MRS_Manager;
 using anim::StartFlag;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::TweenKind;
 using engine::Tweens;
 using engine::Vec3;
@@ -104,7 +104,7 @@ protected:
     static const engine::TweenHandle& Captured(const MRS_Manager& m, TweenKind kind) {
         return kind == TweenKind::move ? m.moveTween : kind == TweenKind::rotate ? m.rotateTween : m.scaleTween;
     }
-    GameObject* object = nullptr;
+    SceneObject* object = nullptr;
 };
 
 void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
@@ -284,7 +284,7 @@ TEST_F(Animator, FromCurrentPositionReplaysFromTheFirstHomeAndIgnoresMoveFrom) {
 }
 
 TEST_F(Animator, MoveFromPlacesTheObjectInWorldOrLocalSpace) {
-    GameObject* parent = engine::World::Get().CreateObject("Parent");
+    SceneObject* parent = engine::World::Get().CreateObject("Parent");
     parent->localPosition = {10, 10, 0};
     for (bool local : {true, false}) {
         MRS_Manager* m = Make([&](MRS_Manager& m) {

@@ -8,7 +8,7 @@
 #include "support/engine_fixture.h"
 
 namespace {
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Particle;
 using engine::SimulationSpace;
 using engine::Vec3;
@@ -17,14 +17,14 @@ class ParticleAttractor : public testing_support::EngineTest, public testing::Wi
 class ParticleAttractorAlone : public testing_support::EngineTest {};
 
 TEST_P(ParticleAttractor, PullsALiveParticleOntoTheTarget) {
-    GameObject* emitter = engine::World::Get().CreateObject("Coins");
+    SceneObject* emitter = engine::World::Get().CreateObject("Coins");
     emitter->localPosition = {100, 40, 0};
     emitter->SetActive(false);
     auto* system = emitter->AddComponent<engine::ParticleSystem>();
-    system->playOnAwake = false;
+    system->playOnCreate = false;
     system->simulationSpace = GetParam();
     system->maxParticles = 8;
-    GameObject* goal = engine::World::Get().CreateObject("Counter");
+    SceneObject* goal = engine::World::Get().CreateObject("Counter");
     goal->localPosition = {100, 41, 0};
     auto* pull = emitter->AddComponent<anim::particleAttractorMove>();
     pull->target = goal;
@@ -58,9 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Spaces, ParticleAttractor, testing::Values(SimulationSp
                          [](const auto& info) { return info.param == SimulationSpace::world ? "World" : "Local"; });
 
 TEST_F(ParticleAttractorAlone, WithoutTargetLeavesParticlesAlone) {
-    GameObject* emitter = engine::World::Get().CreateObject("Coins");
+    SceneObject* emitter = engine::World::Get().CreateObject("Coins");
     auto* system = emitter->AddComponent<engine::ParticleSystem>();
-    system->playOnAwake = false;
+    system->playOnCreate = false;
     emitter->AddComponent<anim::particleAttractorMove>();
     Step(1);
     Particle p;

@@ -16,7 +16,7 @@
 
 namespace {
 using anim::UIAnimationsManager;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Time;
 using engine::Vec3;
 using engine::World;
@@ -34,7 +34,7 @@ protected:
         panel->SetActive(false);
         auto* m = panel->AddComponent<UIAnimationsManager>();
         for (int i = 0; i < count; ++i) {
-            GameObject* item = World::Get().CreateObject("Item" + std::to_string(i), panel);
+            SceneObject* item = World::Get().CreateObject("Item" + std::to_string(i), panel);
             item->AddComponent<ui::Image>();
             items.push_back(item);
             m->scaleAbleItems.push_back(item);
@@ -55,10 +55,10 @@ protected:
         }
         return at;
     }
-    static float Alpha(GameObject* item) { return item->GetComponent<ui::Image>()->color.a; }
-    GameObject* panel = nullptr;
-    GameObject* closing = nullptr;
-    std::vector<GameObject*> items;
+    static float Alpha(SceneObject* item) { return item->GetComponent<ui::Image>()->color.a; }
+    SceneObject* panel = nullptr;
+    SceneObject* closing = nullptr;
+    std::vector<SceneObject*> items;
 };
 
 TEST_F(Entrance, ThreeItemsStartAThirdOfASecondApartAndTheCycleIs3Point9) {
@@ -87,7 +87,7 @@ TEST_F(Entrance, FadeRisesInSixtyStepsPerAppearTimeAndTakesItsSquare) {
             m.alphaChange = true;
             m.appearTime = appearTime;
         });
-        GameObject* item = items[0];
+        SceneObject* item = items[0];
         EXPECT_EQ(item->GetComponent<ui::Image>()->color, (engine::Color{0, 0, 0, 0}));
         int changes = 0;
         float last = Alpha(item);

@@ -78,7 +78,7 @@ TEST(DriverBinary, SessionOverTheShowcaseAnswersEveryLineAndQuitsCleanly) {
     ASSERT_GE(buttons["buttons"].size(), 3u) << buttons;
     EXPECT_EQ(buttons["buttons"][0], (json{{"path", "Canvas/Buttons/OpenBtn"},
                                            {"interactable", true},
-                                           {"calls", {"GameObject.SetActive(true)"}}}));
+                                           {"calls", {"SceneObject.SetActive(true)"}}}));
     EXPECT_EQ(buttons["buttons"][2]["interactable"], false);
 
     // Bad lines get an answer each and the session goes on.

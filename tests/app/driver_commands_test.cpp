@@ -24,7 +24,7 @@ public:
     int count = 0;
     float speed = 1.5f;
     std::string label = "start";
-    engine::Handle<engine::GameObject> buddy;
+    engine::Handle<engine::SceneObject> buddy;
     void Add(int n) { count += n; }
     void Rename(std::string s) { label = std::move(s); }
     void Bump() { ++count; }
@@ -47,12 +47,12 @@ protected:
         EngineTest::SetUp();
         app::driver_clock::SetStep(0.25f);
         auto& world = engine::World::Get();
-        engine::GameObject* root = world.CreateObject("Root");
-        engine::GameObject* a = world.CreateObject("A", root);
+        engine::SceneObject* root = world.CreateObject("Root");
+        engine::SceneObject* a = world.CreateObject("A", root);
         probe_ = a->AddComponent<DriverProbe>();
         world.CreateObject("B", root)->SetActive(false);
         world.CreateObject("A", world.CreateObject("Other"));
-        engine::GameObject* keeper = world.CreateObject("Keeper");
+        engine::SceneObject* keeper = world.CreateObject("Keeper");
         world.DontDestroyOnLoad(keeper);
     }
     static json Ask(const json& command) { return app::AnswerCommand(command.dump()); }
@@ -80,7 +80,7 @@ TEST_F(DriverCommandsTest, SetAndCallChangeTheComponentAsSceneDataAndBindingsWou
     EXPECT_TRUE(Ask({{"cmd", "call"}, {"path", "Root/A"}, {"component", "DriverProbe"}, {"method", "Rename"}, {"args", {"x"}}})["ok"]);
     EXPECT_EQ(probe_->count, 13);
     EXPECT_EQ(probe_->label, "x");
-    EXPECT_TRUE(Ask({{"cmd", "call"}, {"path", "Root/B"}, {"component", "GameObject"}, {"method", "SetActive"}, {"args", {true}}})["ok"]);
+    EXPECT_TRUE(Ask({{"cmd", "call"}, {"path", "Root/B"}, {"component", "SceneObject"}, {"method", "SetActive"}, {"args", {true}}})["ok"]);
     EXPECT_EQ(Ask({{"cmd", "get"}, {"path", "Root/B"}})["activeInHierarchy"], true);
 }
 
@@ -186,9 +186,9 @@ const BadCommand kBadCommands[] = {
      "DriverProbe.Bump takes no argument"},
     {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Fly\"}", "DriverProbe has no operation Fly"},
     {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Throw\"}", "call failed: probe broke"},
-    {"{\"cmd\":\"call\",\"path\":\"Root/B\",\"component\":\"GameObject\",\"method\":\"SetActive\",\"args\":[1]}",
-     "GameObject.SetActive takes true or false"},
-    {"{\"cmd\":\"call\",\"path\":\"Root/B\",\"component\":\"GameObject\",\"method\":\"Destroy\"}", "GameObject has no operation Destroy"},
+    {"{\"cmd\":\"call\",\"path\":\"Root/B\",\"component\":\"SceneObject\",\"method\":\"SetActive\",\"args\":[1]}",
+     "SceneObject.SetActive takes true or false"},
+    {"{\"cmd\":\"call\",\"path\":\"Root/B\",\"component\":\"SceneObject\",\"method\":\"Destroy\"}", "SceneObject has no operation Destroy"},
     {"{\"cmd\":\"tap\",\"path\":\"Root/Nobody\"}", "no object at path Root/Nobody"},
     {"{\"cmd\":\"tap\",\"path\":\"Root/B\"}", "Root/B is not active"},
     {"{\"cmd\":\"tap\",\"path\":\"Root/A\"}", "Root/A has no rect to tap"},

@@ -65,7 +65,7 @@ void FilesOf(const engine::Component& component, const std::string& where, std::
     }
 }
 
-void FilesOf(const engine::GameObject& object, const std::string& scene, std::map<std::string, std::string>& out) {
+void FilesOf(const engine::SceneObject& object, const std::string& scene, std::map<std::string, std::string>& out) {
     for (const auto& c : object.components()) FilesOf(*c, scene + ": " + object.Path() + ":" + c->TypeName(), out);
     for (const auto& child : object.children()) FilesOf(*child, scene, out);
 }

@@ -113,9 +113,9 @@ TEST_F(HelperTest, RemoveAdsSetsAndSavesTheFlagWithNoAdShowing) {
 TEST_F(HelperTest, SetTexturesChangesOnlyBodyMaterialsOfTheRenderersOwnCopies) {
     using engine::MaterialLibrary;
     using engine::Sprite;
-    engine::GameObject* girl = engine::World::Get().CreateObject("Girl");
-    engine::GameObject* body = engine::World::Get().CreateObject("Body", girl);
-    engine::GameObject* hidden = engine::World::Get().CreateObject("Hidden", girl);
+    engine::SceneObject* girl = engine::World::Get().CreateObject("Girl");
+    engine::SceneObject* body = engine::World::Get().CreateObject("Body", girl);
+    engine::SceneObject* hidden = engine::World::Get().CreateObject("Hidden", girl);
     hidden->SetActive(false);
     auto* skinned = body->AddComponent<engine::SkinnedMeshRenderer>();
     skinned->sharedMaterials = {MaterialLibrary::Declare("Girl_Body", {{"_MainTex", Sprite{"skin/light.png"}, {}}}),
@@ -133,7 +133,7 @@ TEST_F(HelperTest, SetTexturesChangesOnlyBodyMaterialsOfTheRenderersOwnCopies) {
     EXPECT_EQ(MaterialLibrary::Find("Girl_Body")->GetTexture("_MainTex")->path, "skin/light.png")
         << "the shared asset keeps its texture";
 
-    engine::GameObject* bare = engine::World::Get().CreateObject("Bare");
+    engine::SceneObject* bare = engine::World::Get().CreateObject("Bare");
     Helper::SetTextures(bare, Sprite{"skin/dark.png"});  // no renderers: nothing happens
     Helper::SetTextures(nullptr, Sprite{"skin/dark.png"});
 }

@@ -59,7 +59,7 @@ TEST_F(MusicCarrier, ASecondCarrierGoesAtCreationAndTheFirstMusicPlaysOnWithoutA
     ASSERT_TRUE(engine::SceneManager::LoadNow("First"));
     BgSoundController* first = BgSoundController::Instance();
     ASSERT_NE(first, nullptr);
-    auto* music = first->gameObject().GetComponent<engine::AudioSource>();
+    auto* music = first->sceneObject().GetComponent<engine::AudioSource>();
     Run(1.0f);
     const float before = music->time();
     EXPECT_GT(before, 0.9f);
@@ -68,10 +68,10 @@ TEST_F(MusicCarrier, ASecondCarrierGoesAtCreationAndTheFirstMusicPlaysOnWithoutA
     Run(1.0f);
     ASSERT_EQ(engine::SceneManager::ActiveScene(), "Second");
     EXPECT_EQ(BgSoundController::Instance(), first);
-    std::vector<engine::GameObject*> objects;
+    std::vector<engine::SceneObject*> objects;
     engine::World::Get().FindAll("Music", objects);
     ASSERT_EQ(objects.size(), 1u);
-    EXPECT_EQ(objects[0], &first->gameObject());
+    EXPECT_EQ(objects[0], &first->sceneObject());
     EXPECT_TRUE(music->isPlaying());
     EXPECT_GT(music->time(), before + 0.9f) << "the first music went on from where it was";
     EXPECT_EQ(MusicProbe::started, std::vector<std::string>{"first"}) << "the second music never started";

@@ -32,7 +32,7 @@ protected:
         EngineTest::TearDown();
     }
     static void Tap(std::string_view path) {
-        engine::GameObject* target = engine::World::Get().FindPath(path);
+        engine::SceneObject* target = engine::World::Get().FindPath(path);
         ASSERT_NE(target, nullptr) << path;
         ui::PointerInput::Tap(*ui::Canvas::ScreenCenterOf(*target));
         Step(1);

@@ -15,7 +15,7 @@ namespace {
 class ShowCounter : public engine::Component {
 public:
     static inline int shown = 0;
-    void OnEnable() override { ++shown; }
+    void OnEnabled() override { ++shown; }
 };
 STYLEDUEL_COMPONENT(ShowCounter) {}
 

@@ -20,7 +20,7 @@
 #include "support/temp_data_folder.h"
 
 namespace {
-using engine::GameObject;
+using engine::SceneObject;
 using engine::World;
 using styles::CoinsAdder;
 using styles::CoinSteps;
@@ -63,15 +63,15 @@ protected:
     }
     // A counter with its text, looping coin sound and animation, started on a balance.
     CoinsAdder* Make(int balance) {
-        GameObject* root = World::Get().CreateObject("Reward");
-        GameObject* label = World::Get().CreateObject("Coins", root);
+        SceneObject* root = World::Get().CreateObject("Reward");
+        SceneObject* label = World::Get().CreateObject("Coins", root);
         text = label->AddComponent<ui::Text>();
         anim = World::Get().CreateObject("CoinsAnim", root);
         anim->SetActive(false);
         sound = World::Get().CreateObject("CoinSFX", root)->AddComponent<engine::AudioSource>();
         sound->clip = {"audio/coin_count.wav"};
         sound->loop = true;
-        sound->playOnAwake = false;
+        sound->playOnCreate = false;
         auto* adder = root->AddComponent<CoinsAdder>();
         adder->coins = text;
         adder->coinSound = sound;
@@ -94,7 +94,7 @@ protected:
         return nlohmann::json::parse(ReadFile(Tarn_SaveLoad::FilePath())).at("Coins").get<int>();
     }
     ui::Text* text = nullptr;
-    GameObject* anim = nullptr;
+    SceneObject* anim = nullptr;
     engine::AudioSource* sound = nullptr;
     std::vector<std::string> shown;
     std::vector<double> shownAt;
@@ -212,14 +212,14 @@ TEST_P(CoinCounterGone, CreditsTheRestAtOnceEndsTheCountAndNeverCreditsTwice) {
     adder->addNow = true;
     Watch(0.25f);
     ASSERT_TRUE(anim->activeSelf());
-    if (GetParam().hideObject) adder->gameObject().SetActive(false);
+    if (GetParam().hideObject) adder->sceneObject().SetActive(false);
     else adder->SetEnabled(false);
     EXPECT_EQ(SaveData::Instance().Coins, 1050);
     EXPECT_EQ(SavedCoins(), 1050);
     EXPECT_EQ(text->text, "1050");
     EXPECT_FALSE(sound->isPlaying());
     EXPECT_FALSE(anim->activeSelf()) << "the count is over, so is its animation";
-    if (GetParam().hideObject) adder->gameObject().SetActive(true);
+    if (GetParam().hideObject) adder->sceneObject().SetActive(true);
     else adder->SetEnabled(true);
     Run(1.5f);
     EXPECT_EQ(SaveData::Instance().Coins, 1050) << "nothing is credited twice";

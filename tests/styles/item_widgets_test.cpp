@@ -12,7 +12,7 @@
 #include "support/engine_fixture.h"
 
 namespace {
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Handle;
 using engine::World;
 using styles::ItemInfo;
@@ -23,15 +23,15 @@ class ItemWidgets : public testing_support::EngineTest {
 protected:
     // An entry button with all its parts; the star at `missingStar` (if any) is left out of the row.
     ItemInfo* MakeButton(int missingStar = -1) {
-        GameObject* button = World::Get().CreateObject("Entry");
+        SceneObject* button = World::Get().CreateObject("Entry");
         auto* info = button->AddComponent<ItemInfo>();
         auto& view = info->item_UI;
         view.btnBG = button->AddComponent<ui::Image>();
         view.itemBtn = button->AddComponent<ui::Button>();
         view.itemIcon = World::Get().CreateObject("Icon", button)->AddComponent<ui::Image>();
         for (int k = 0; k < 5; ++k) {
-            GameObject* star = World::Get().CreateObject("Star" + std::to_string(k + 1), button);
-            view.cardStars.push_back(k == missingStar ? Handle<GameObject>() : Handle<GameObject>(star));
+            SceneObject* star = World::Get().CreateObject("Star" + std::to_string(k + 1), button);
+            view.cardStars.push_back(k == missingStar ? Handle<SceneObject>() : Handle<SceneObject>(star));
         }
         view.videoBtn = World::Get().CreateObject("VideoBadge", button);
         view.coinSlot = World::Get().CreateObject("CoinBadge", button);
@@ -73,8 +73,8 @@ TEST_F(ItemWidgets, ButtonStartsAtRankOneAndCardRankAtZero) {
     EXPECT_EQ(MakeButton()->cardRank, 1);
     auto* row = World::Get().CreateObject("Row")->AddComponent<styles::CardRank>();
     EXPECT_EQ(row->cardRank, 0);
-    GameObject* a = World::Get().CreateObject("A");
-    GameObject* b = World::Get().CreateObject("B");
+    SceneObject* a = World::Get().CreateObject("A");
+    SceneObject* b = World::Get().CreateObject("B");
     row->cardStars = {a, nullptr, b};
     row->SetRank(2);
     EXPECT_TRUE(a->activeSelf());

@@ -124,10 +124,10 @@ TEST_F(WidgetsShowcase, TapsFollowTheUnlockOrder) {
 }
 
 TEST_F(WidgetsShowcase, AnimatorsHelpersAndCounterRun) {
-    engine::GameObject& zoom = Find("Canvas/Motion/Zoom");
-    engine::GameObject& star = Find("Canvas/Motion/Rotor/Star");
-    engine::GameObject& ring = Find("Canvas/Motion/Spinner/Ring");
-    engine::GameObject& chest = Find("Canvas/Entrance/Chest");
+    engine::SceneObject& zoom = Find("Canvas/Motion/Zoom");
+    engine::SceneObject& star = Find("Canvas/Motion/Rotor/Star");
+    engine::SceneObject& ring = Find("Canvas/Motion/Spinner/Ring");
+    engine::SceneObject& chest = Find("Canvas/Entrance/Chest");
     EXPECT_FALSE(chest.activeSelf()) << "the entrance brings its items in one by one";
     Run(1);
     EXPECT_GT(zoom.localScale.x, 1.0f);

@@ -17,7 +17,7 @@ namespace adsandbox {
 namespace {
 
 using engine::Color;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Vec2;
 
 constexpr Color kShade{0.11f, 0.06f, 0.13f, 0.96f};
@@ -27,9 +27,9 @@ constexpr Color kInk{0.48f, 0.18f, 0.32f, 1};
 constexpr Color kButton{0.48f, 0.18f, 0.32f, 1};
 constexpr Color kBanner{1, 1, 1, 0.97f};
 
-GameObject* Child(GameObject* parent, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 size,
+SceneObject* Child(SceneObject* parent, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 size,
                   Vec2 position = {}) {
-    GameObject* o = engine::World::Get().CreateObject(name, parent);
+    SceneObject* o = engine::World::Get().CreateObject(name, parent);
     engine::RectLayout& r = o->rect();
     r.anchorMin = anchorMin;
     r.anchorMax = anchorMax;
@@ -38,9 +38,9 @@ GameObject* Child(GameObject* parent, const char* name, Vec2 anchorMin, Vec2 anc
     o->localPosition = {position.x, position.y, 0};
     return o;
 }
-GameObject* Stretch(GameObject* parent, const char* name) { return Child(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}); }
+SceneObject* Stretch(SceneObject* parent, const char* name) { return Child(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}); }
 
-ui::Text* Label(GameObject* o, int size, Color color, ui::Alignment alignment = ui::Alignment::middleCenter) {
+ui::Text* Label(SceneObject* o, int size, Color color, ui::Alignment alignment = ui::Alignment::middleCenter) {
     auto* text = o->AddComponent<ui::Text>();
     text->fontSize = size;
     text->color = color;
@@ -62,11 +62,11 @@ Vec2 AnchorPoint(Anchor anchor) {
 }
 
 struct Widgets {
-    engine::Handle<GameObject> root;
-    engine::Handle<GameObject> fullScreen;
+    engine::Handle<SceneObject> root;
+    engine::Handle<SceneObject> fullScreen;
     engine::Handle<ui::Text> title, subtitle, unit, countdown, closeLabel;
-    engine::Handle<GameObject> banners;
-    std::vector<engine::Handle<GameObject>> bannerSlots;
+    engine::Handle<SceneObject> banners;
+    std::vector<engine::Handle<SceneObject>> bannerSlots;
     unsigned version = ~0u;
     int shownSeconds = -1;
     bool shownClosable = false;
@@ -79,29 +79,29 @@ Widgets& W() {
 void Build() {
     Widgets& w = W();
     w = Widgets{};
-    GameObject* root = engine::World::Get().CreateObject("AdScreen");
+    SceneObject* root = engine::World::Get().CreateObject("AdScreen");
     root->SetPersistent(true);
     root->rect() = engine::RectLayout{{0, 0}, {0, 0}, {0, 0}, {1080, 1920}};
     root->AddComponent<ui::Canvas>()->sortingOrder = AdScreen::kSortingOrder;
     w.root = root;
 
-    GameObject* banners = Stretch(root, "Banners");
+    SceneObject* banners = Stretch(root, "Banners");
     w.banners = banners;
 
-    GameObject* full = Stretch(root, "FullScreenAd");
+    SceneObject* full = Stretch(root, "FullScreenAd");
     full->AddComponent<ui::Image>()->color = kShade;  // also takes every press meant for the game
     w.fullScreen = full;
-    GameObject* card = Child(full, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1300});
+    SceneObject* card = Child(full, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1300});
     card->AddComponent<ui::Image>()->color = kCard;
     w.title = Label(Child(card, "Title", {0, 0}, {1, 0}, {0.5f, 0}, {-80, 160}, {0, 60}), 110, kInk);
     w.subtitle = Label(Child(card, "Subtitle", {0, 0}, {1, 0}, {0.5f, 0}, {-80, 90}, {0, 230}), 60, kInk);
-    GameObject* creative = Child(card, "Creative", {0, 0}, {1, 0}, {0.5f, 0}, {-120, 560}, {0, 360});
+    SceneObject* creative = Child(card, "Creative", {0, 0}, {1, 0}, {0.5f, 0}, {-120, 560}, {0, 360});
     creative->AddComponent<ui::Image>()->color = kCreative;
     Label(Stretch(creative, "Message"), 64, {1, 1, 1, 1})->text = "Your ad here";
     w.unit = Label(Child(card, "Unit", {0, 0}, {1, 0}, {0.5f, 0}, {-80, 70}, {0, 950}), 36, kInk);
     w.countdown = Label(Child(card, "Countdown", {0, 0}, {1, 0}, {0.5f, 0}, {-80, 110}, {0, 1040}), 64, kInk);
 
-    GameObject* close = Child(full, "CloseBtn", {1, 0}, {1, 0}, {1, 0}, {480, 130}, {-40, 60});
+    SceneObject* close = Child(full, "CloseBtn", {1, 0}, {1, 0}, {1, 0}, {480, 130}, {-40, 60});
     close->AddComponent<ui::Image>()->color = kButton;
     close->AddComponent<ui::Button>()->onClick.AddListener([] { Stage::Close(); });
     w.closeLabel = Label(Stretch(close, "Label"), 52, {1, 1, 1, 1});
@@ -137,13 +137,13 @@ void ShowBanners() {
     Widgets& w = W();
     const auto& banners = Stage::Banners();
     while (w.bannerSlots.size() < banners.size()) {
-        GameObject* slot = Child(w.banners.get(), "Banner", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {320, 50});
+        SceneObject* slot = Child(w.banners.get(), "Banner", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {320, 50});
         slot->AddComponent<ui::Image>()->color = kBanner;
         Label(Stretch(slot, "Label"), 40, kInk);
         w.bannerSlots.push_back(slot);
     }
     for (std::size_t i = 0; i < w.bannerSlots.size(); ++i) {
-        GameObject* slot = w.bannerSlots[i].get();
+        SceneObject* slot = w.bannerSlots[i].get();
         if (!slot) continue;
         slot->SetActive(i < banners.size());
         if (i >= banners.size()) continue;
@@ -175,6 +175,6 @@ void AdScreen::Sync() {
     if (look) RefreshCountdown(*look);
 }
 
-engine::GameObject* AdScreen::Root() { return W().root.get(); }
+engine::SceneObject* AdScreen::Root() { return W().root.get(); }
 
 }  // namespace adsandbox

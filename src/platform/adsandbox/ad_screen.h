@@ -5,7 +5,7 @@
 #pragma once
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace adsandbox {
@@ -15,7 +15,7 @@ public:
     // Brings the widgets in line with the stage; the frame loop calls it after the SDKs' pump.
     static void Sync();
     // The root object of the widgets, or null while none has been needed.
-    static engine::GameObject* Root();
+    static engine::SceneObject* Root();
 
     static constexpr int kSortingOrder = 1000;
 };

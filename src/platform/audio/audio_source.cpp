@@ -65,7 +65,7 @@ void AudioSource::SetPlaying(bool play) {
 }
 
 void AudioSource::Start() {
-    if (playOnAwake) Play();
+    if (playOnCreate) Play();
 }
 
 // Volume and mute changed while playing (by code, scene bindings or the driver) reach the sound here.
@@ -77,11 +77,11 @@ void AudioSource::Update() {
     for (const Voice& v : oneShots_) mixer->SetVolume(v, appliedVolume_);
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisabled() { Stop(); }
 
 STYLEDUEL_COMPONENT(AudioSource) {
     t.Field("clip", &AudioSource::clip);
-    t.Field("playOnAwake", &AudioSource::playOnAwake);
+    t.Field("playOnCreate", &AudioSource::playOnCreate);
     t.Field("loop", &AudioSource::loop);
     t.Field("volume", &AudioSource::volume);
     t.Field("mute", &AudioSource::mute);

@@ -1,5 +1,5 @@
 // AudioSource: a component that plays one sound clip on the mixer (once or looping, at its own volume,
-// muted or not) and any number of overlapping one-shots. With playOnAwake it starts on its first frame,
+// muted or not) and any number of overlapping one-shots. With playOnCreate it starts on its first frame,
 // so an object destroyed while it wakes up never makes a sound. Disabling it stops what it plays. With
 // no mixer (no audio service) everything is a silent no-op.
 #pragma once
@@ -15,7 +15,7 @@ namespace engine {
 class AudioSource : public Component {
 public:
     AudioClipRef clip;
-    bool playOnAwake = true;
+    bool playOnCreate = true;
     bool loop = false;
     float volume = 1;
     bool mute = false;
@@ -35,7 +35,7 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDisable() override;
+    void OnDisabled() override;
 
 private:
     float EffectiveVolume() const { return mute ? 0.0f : volume; }

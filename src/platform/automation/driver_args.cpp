@@ -45,14 +45,14 @@ double NumberArg(const json& command, std::string_view key) {
     return v.get<double>();
 }
 
-engine::GameObject& ObjectArg(const json& command, std::string_view key) {
+engine::SceneObject& ObjectArg(const json& command, std::string_view key) {
     const std::string path = StringArg(command, key);
-    engine::GameObject* object = engine::World::Get().FindPath(path);
+    engine::SceneObject* object = engine::World::Get().FindPath(path);
     if (!object || object->destroyed()) throw CommandError("no object at path " + path);
     return *object;
 }
 
-engine::Component& ComponentArg(const engine::GameObject& object, const json& command, std::string_view key) {
+engine::Component& ComponentArg(const engine::SceneObject& object, const json& command, std::string_view key) {
     const std::string type = StringArg(command, key);
     engine::Component* component = object.GetComponentByType(type);
     if (!component) throw CommandError(object.Path() + " has no component " + type);

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Component;
 struct FieldInfo;
 }  // namespace engine
@@ -24,9 +24,9 @@ double NumberArg(const nlohmann::json& command, std::string_view key);
 const nlohmann::json& ValueArg(const nlohmann::json& command, std::string_view key);
 
 // The object at the path in member `key` (names from a root joined by '/'; persistent objects too).
-engine::GameObject& ObjectArg(const nlohmann::json& command, std::string_view key = "path");
+engine::SceneObject& ObjectArg(const nlohmann::json& command, std::string_view key = "path");
 // The component of the type named in member `key` on the object.
-engine::Component& ComponentArg(const engine::GameObject& object, const nlohmann::json& command,
+engine::Component& ComponentArg(const engine::SceneObject& object, const nlohmann::json& command,
                                 std::string_view key = "component");
 // The registered field named in member `key` of the component's type.
 const engine::FieldInfo& FieldArg(const engine::Component& component, const nlohmann::json& command,

@@ -31,7 +31,7 @@ Size Camera2D::CurrentOutput() {
 }
 
 Vec3 Camera2D::WorldToScreen(Vec3 world, Size output) const {
-    const Vec3 eye = gameObject().position();
+    const Vec3 eye = sceneObject().position();
     const View view = ViewOf(size, output);
     if (view.halfHeight == 0) return {};
     const float w = static_cast<float>(output.w), h = static_cast<float>(output.h);
@@ -40,7 +40,7 @@ Vec3 Camera2D::WorldToScreen(Vec3 world, Size output) const {
 }
 
 Vec3 Camera2D::ScreenToWorld(Vec3 screen, Size output) const {
-    const Vec3 eye = gameObject().position();
+    const Vec3 eye = sceneObject().position();
     const View view = ViewOf(size, output);
     const float w = static_cast<float>(output.w), h = static_cast<float>(output.h);
     if (w == 0 || h == 0) return eye;
@@ -50,9 +50,9 @@ Vec3 Camera2D::ScreenToWorld(Vec3 screen, Size output) const {
 
 Camera2D* Camera2D::main() { return Enabled().empty() ? nullptr : Enabled().front(); }
 
-void Camera2D::OnEnable() { Enabled().push_back(this); }
+void Camera2D::OnEnabled() { Enabled().push_back(this); }
 
-void Camera2D::OnDisable() { std::erase(Enabled(), this); }
+void Camera2D::OnDisabled() { std::erase(Enabled(), this); }
 
 STYLEDUEL_COMPONENT(Camera2D) { t.Field("size", &Camera2D::size); }
 

@@ -23,8 +23,8 @@ public:
     // The first enabled camera on an active object, or null.
     static Camera2D* main();
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     static Size CurrentOutput();

@@ -1,13 +1,13 @@
 // Component: behaviour attached to a scene object. Lifecycle, in this order for every component:
-//   Awake      - once, when it first goes live (for scene objects: after every field of the scene is filled
-//                and every reference resolved; objects go live in tree order, each component's Awake then
-//                its OnEnable, so a component may destroy its own object in Awake before anything else runs);
-//   OnEnable   - each time it becomes enabled on an object active in the hierarchy (first time right after Awake);
+//   OnCreate      - once, when it first goes live (for scene objects: after every field of the scene is filled
+//                and every reference resolved; objects go live in tree order, each component's OnCreate then
+//                its OnEnabled, so a component may destroy its own object in OnCreate before anything else runs);
+//   OnEnabled   - each time it becomes enabled on an object active in the hierarchy (first time right after OnCreate);
 //   Start      - once, at the start of the first frame in which it is enabled, before any Update of that frame;
-//   Update     - every frame while enabled on an active object;  LateUpdate - after routines, same condition;
-//   OnDisable  - each time it stops being enabled-and-active (also before destruction);
+//   Update     - every frame while enabled on an active object;  AfterUpdate - after routines, same condition;
+//   OnDisabled  - each time it stops being enabled-and-active (also before destruction);
 //   OnDestroy  - once, when its object is destroyed (end of the frame that asked for it).
-// Components on inactive objects go live (Awake) only when they first become active. Objects destroyed
+// Components on inactive objects go live (OnCreate) only when they first become active. Objects destroyed
 // before their first frame never Start; a component asked to go before it went live never enables.
 #pragma once
 
@@ -20,7 +20,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 struct TypeInfo;
 
 class Component {
@@ -30,16 +30,16 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
-    virtual void Awake() {}
-    virtual void OnEnable() {}
+    virtual void OnCreate() {}
+    virtual void OnEnabled() {}
     virtual void Start() {}
     virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
+    virtual void AfterUpdate() {}
+    virtual void OnDisabled() {}
     virtual void OnDestroy() {}
 
-    GameObject& gameObject() const { return *owner_; }
-    GameObject* owner() const { return owner_; }
+    SceneObject& sceneObject() const { return *owner_; }
+    SceneObject* owner() const { return owner_; }
     const TypeInfo* typeInfo() const { return type_; }
     const std::string& TypeName() const;
 
@@ -62,15 +62,15 @@ public:
     const Lifetime& GetLifetime() const { return lifetime_; }
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class World;
-    GameObject* owner_ = nullptr;
+    SceneObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
     Lifetime lifetime_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;  // OnEnable has run without a matching OnDisable
+    bool live_ = false;  // OnEnabled has run without a matching OnDisabled
     bool destroyed_ = false;
     bool destroyPending_ = false;  // asked to go at the end of the frame: it no longer wakes or starts
 };

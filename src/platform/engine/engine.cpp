@@ -51,7 +51,7 @@ void Engine::Frame(float unscaledDelta) {
     world.RunUpdates();
     world.RunRoutines();
     world.RunDelayedCalls();
-    world.RunLateUpdates();
+    world.RunAfterUpdates();
     Run(Phase::Animation);
     world.FlushDestroyed();
     SceneManager::ProcessPending();

@@ -2,7 +2,7 @@
 //   1. time advances by the frame's unscaled length (game time by that times the time scale);
 //   2. Input systems (pointer routing, outside services delivering their callbacks);
 //   3. Start of components enabled since the last frame;  4. Update;
-//   5. timed routines, then delayed calls by name;  6. LateUpdate;
+//   5. timed routines, then delayed calls by name;  6. AfterUpdate;
 //   7. Animation systems (tweens, then particles);  8. objects destroyed during the frame go;
 //   9. a pending scene load switches scenes;  10. Render systems.
 // Systems register themselves with a phase and an order within it.

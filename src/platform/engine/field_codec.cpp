@@ -79,18 +79,18 @@ json Codec<Sprite>::Write(const Sprite& v) {
     return json{{"path", v.path}, {"border", {v.borderLeft, v.borderTop, v.borderRight, v.borderBottom}}};
 }
 
-void Codec<Handle<GameObject>>::Read(Handle<GameObject>& v, const json& j, LoadContext& c) {
+void Codec<Handle<SceneObject>>::Read(Handle<SceneObject>& v, const json& j, LoadContext& c) {
     if (j.is_null()) { v = nullptr; return; }
-    GameObject* owner = c.owner;
+    SceneObject* owner = c.owner;
     std::string where = c.where;
     c.fixups.push_back([&v, j, owner, where, &c] {
-        GameObject* o = c.ResolveObject(j, owner);
+        SceneObject* o = c.ResolveObject(j, owner);
         if (!o) c.problems.push_back(where + ": dangling reference " + j.dump());
         v = o;
     });
 }
 
-json Codec<Handle<GameObject>>::Write(const Handle<GameObject>& v) {
+json Codec<Handle<SceneObject>>::Write(const Handle<SceneObject>& v) {
     if (!v) return nullptr;
     return json{{"path", v->Path()}};
 }
@@ -98,7 +98,7 @@ json Codec<Handle<GameObject>>::Write(const Handle<GameObject>& v) {
 void Codec<Listeners>::Read(Listeners& v, const json& j, LoadContext& c) {
     if (!j.is_array()) { c.Problem("expected a list of bindings"); return; }
     v.bindings.assign(j.size(), Binding{});
-    GameObject* owner = c.owner;
+    SceneObject* owner = c.owner;
     std::string where = c.where;
     for (std::size_t i = 0; i < j.size(); ++i) {
         const json& b = j[i];
@@ -112,12 +112,12 @@ void Codec<Listeners>::Read(Listeners& v, const json& j, LoadContext& c) {
             out.component = b["component"].get<std::string>();
             out.method = b["method"].get<std::string>();
             json target = b.value("target", json{{"self", true}});
-            GameObject* o = c.ResolveObject(target, owner);
+            SceneObject* o = c.ResolveObject(target, owner);
             if (!o) { c.problems.push_back(where + ": binding target missing " + target.dump()); return; }
             out.target = o;
             const json arg = b.value("arg", json());
-            if (out.component == "GameObject") {
-                if (out.method != "SetActive" || !arg.is_boolean()) c.problems.push_back(where + ": GameObject binding must be SetActive(bool)");
+            if (out.component == "SceneObject") {
+                if (out.method != "SetActive" || !arg.is_boolean()) c.problems.push_back(where + ": SceneObject binding must be SetActive(bool)");
                 else out.arg = arg.get<bool>();
                 return;
             }

@@ -249,10 +249,10 @@ struct Codec<T> {
 
 // An object: {"ref": "id"}, {"ref": "id", "child": "A/B"}, {"child": "A/B"} (from the owner) or null.
 template <>
-struct Codec<Handle<GameObject>> {
-    static std::string TypeName() { return "GameObject"; }
-    static void Read(Handle<GameObject>& v, const json& j, LoadContext& c);
-    static json Write(const Handle<GameObject>& v);
+struct Codec<Handle<SceneObject>> {
+    static std::string TypeName() { return "SceneObject"; }
+    static void Read(Handle<SceneObject>& v, const json& j, LoadContext& c);
+    static json Write(const Handle<SceneObject>& v);
 };
 
 // A component: the same forms, plus "component": "Type" when the object holds several candidates;
@@ -263,10 +263,10 @@ struct Codec<Handle<T>> {
     static std::string TypeName() { return "Ref"; }
     static void Read(Handle<T>& v, const json& j, LoadContext& c) {
         if (j.is_null()) { v = nullptr; return; }
-        GameObject* owner = c.owner;
+        SceneObject* owner = c.owner;
         std::string where = c.where;
         c.fixups.push_back([&v, j, owner, where, &c] {
-            GameObject* o = c.ResolveObject(j, owner);
+            SceneObject* o = c.ResolveObject(j, owner);
             if (!o) { c.problems.push_back(where + ": dangling reference " + j.dump()); return; }
             T* found = nullptr;
             if (auto it = j.find("component"); it != j.end() && it->is_string())
@@ -279,7 +279,7 @@ struct Codec<Handle<T>> {
     }
     static json Write(const Handle<T>& v) {
         if (!v) return nullptr;
-        return json{{"path", v->gameObject().Path()}, {"component", v->TypeName()}};
+        return json{{"path", v->sceneObject().Path()}, {"component", v->TypeName()}};
     }
 };
 

@@ -31,17 +31,17 @@ void Listeners::Invoke() const {
 }
 
 bool CallBinding(const Binding& b) {
-    GameObject* target = b.target.get();
+    SceneObject* target = b.target.get();
     if (!target) {
         Log("Listener skipped: target of " + b.Describe() + " is gone");
         return false;
     }
-    if (b.component == "GameObject") {
+    if (b.component == "SceneObject") {
         if (b.method == "SetActive" && std::holds_alternative<bool>(b.arg)) {
             target->SetActive(std::get<bool>(b.arg));
             return true;
         }
-        Log("Listener skipped: GameObject has no operation " + b.method);
+        Log("Listener skipped: SceneObject has no operation " + b.method);
         return false;
     }
     Component* c = target->GetComponentByType(b.component);

@@ -11,11 +11,11 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 struct Binding {
-    Handle<GameObject> target;
-    std::string component;  // registered type name, or "GameObject" for the object's own operations
+    Handle<SceneObject> target;
+    std::string component;  // registered type name, or "SceneObject" for the object's own operations
     std::string method;
     Arg arg;
     // "Type.Operation" or "Type.Operation(arg)".

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-GameObject* LoadContext::ResolveObject(const nlohmann::json& reference, GameObject* relativeTo) {
+SceneObject* LoadContext::ResolveObject(const nlohmann::json& reference, SceneObject* relativeTo) {
     if (!reference.is_object()) return nullptr;
-    GameObject* base = relativeTo;
+    SceneObject* base = relativeTo;
     if (auto ref = reference.find("ref"); ref != reference.end()) {
         if (!ref->is_string()) return nullptr;
         auto it = objectsById.find(ref->get<std::string>());

@@ -11,18 +11,18 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 struct LoadContext {
-    std::map<std::string, GameObject*, std::less<>> objectsById;
-    GameObject* owner = nullptr;          // object whose component is being filled
+    std::map<std::string, SceneObject*, std::less<>> objectsById;
+    SceneObject* owner = nullptr;          // object whose component is being filled
     std::string where;                    // e.g. "Canvas/Play: Button.onClick", for messages
     std::vector<std::function<void()>> fixups;
     std::vector<std::string> problems;
 
     void Problem(const std::string& what) { problems.push_back(where.empty() ? what : where + ": " + what); }
     // Resolves {"ref": id, "child": "A/B"} or {"child": "A/B"} (relative to the owner; ".." steps up).
-    GameObject* ResolveObject(const nlohmann::json& reference, GameObject* relativeTo);
+    SceneObject* ResolveObject(const nlohmann::json& reference, SceneObject* relativeTo);
 };
 
 }  // namespace engine

@@ -18,20 +18,20 @@ Vec3 RotateZ(Vec3 v, float degrees) {
 }
 }  // namespace
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
-GameObject::~GameObject() {
+SceneObject::~SceneObject() {
     lifetime_.End();
     for (auto& c : components_) c->lifetime_.End();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
+bool SceneObject::activeInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
         if (!o->activeSelf_) return false;
     return true;
 }
 
-void GameObject::SetActive(bool value) {
+void SceneObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     bool before = activeInHierarchy();
     activeSelf_ = value;
@@ -40,8 +40,8 @@ void GameObject::SetActive(bool value) {
 }
 
 // Handlers called on the way may toggle, move or add objects, so every step reads the state as it is then
-// rather than the one the pass started with: an OnDisable that reactivates its object leaves it whole.
-void GameObject::PropagateActive() {
+// rather than the one the pass started with: an OnDisabled that reactivates its object leaves it whole.
+void SceneObject::PropagateActive() {
     if (!activeInHierarchy()) World::Get().StopRoutinesOf(this);
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
@@ -49,45 +49,45 @@ void GameObject::PropagateActive() {
         else Deactivate(c);
     }
     for (std::size_t i = 0; i < children_.size();) {
-        GameObject* child = children_[i].get();
+        SceneObject* child = children_[i].get();
         if (child->activeSelf_) child->PropagateActive();
         // A child that moved itself away leaves its place to the next one.
         if (i < children_.size() && children_[i].get() == child) ++i;
     }
 }
 
-void GameObject::MarkDestroyPending() {
+void SceneObject::MarkDestroyPending() {
     destroyPending_ = true;
     for (auto& child : children_) child->MarkDestroyPending();
 }
 
-void GameObject::Activate(Component& c) {
+void SceneObject::Activate(Component& c) {
     if (destroyPending_ || c.destroyed_ || c.destroyPending_) return;
     if (!c.awoken_) {
         c.awoken_ = true;
-        c.Awake();
+        c.OnCreate();
     }
     if (c.enabled_ && !c.live_ && activeInHierarchy() && !destroyPending_ && !c.destroyed_ && !c.destroyPending_) {
         c.live_ = true;
-        c.OnEnable();
+        c.OnEnabled();
     }
 }
 
-void GameObject::Deactivate(Component& c) {
+void SceneObject::Deactivate(Component& c) {
     if (c.live_) {
         c.live_ = false;
-        c.OnDisable();
+        c.OnDisabled();
     }
 }
 
-GameObject* GameObject::Child(std::string_view name) const {
+SceneObject* SceneObject::Child(std::string_view name) const {
     for (const auto& c : children_)
         if (c->name_ == name) return c.get();
     return nullptr;
 }
 
-GameObject* GameObject::FindPath(std::string_view path) {
-    GameObject* at = this;
+SceneObject* SceneObject::FindPath(std::string_view path) {
+    SceneObject* at = this;
     while (!path.empty() && at) {
         auto slash = path.find('/');
         std::string_view part = path.substr(0, slash);
@@ -98,19 +98,19 @@ GameObject* GameObject::FindPath(std::string_view path) {
     return at;
 }
 
-std::string GameObject::Path() const {
+std::string SceneObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
-GameObject* GameObject::Root() {
-    GameObject* o = this;
+SceneObject* SceneObject::Root() {
+    SceneObject* o = this;
     while (o->parent_) o = o->parent_;
     return o;
 }
 
-void GameObject::SetParent(GameObject* parent) {
+void SceneObject::SetParent(SceneObject* parent) {
     if (parent == parent_) return;
-    for (GameObject* p = parent; p; p = p->parent_)
+    for (SceneObject* p = parent; p; p = p->parent_)
         if (p == this) return;  // never under its own descendant
     if (destroyPending_) {
         Log("SetParent ignored: " + Path() + " is being destroyed");
@@ -121,7 +121,7 @@ void GameObject::SetParent(GameObject* parent) {
         return;
     }
     bool before = activeInHierarchy();
-    std::unique_ptr<GameObject> self;
+    std::unique_ptr<SceneObject> self;
     if (parent_) {
         auto& siblings = parent_->children_;
         auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
@@ -141,7 +141,7 @@ void GameObject::SetParent(GameObject* parent) {
     else if (inWorld_ && before != after) PropagateActive();
 }
 
-int GameObject::SiblingIndex() const {
+int SceneObject::SiblingIndex() const {
     if (!parent_) return 0;
     const auto& s = parent_->children_;
     for (std::size_t i = 0; i < s.size(); ++i)
@@ -149,7 +149,7 @@ int GameObject::SiblingIndex() const {
     return 0;
 }
 
-void GameObject::SetSiblingIndex(int index) {
+void SceneObject::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& s = parent_->children_;
     int from = SiblingIndex();
@@ -161,8 +161,8 @@ void GameObject::SetSiblingIndex(int index) {
 
 namespace {
 // Where a UI object's pivot sits in its parent's frame before the local position is added.
-Vec3 AnchorOffset(const GameObject& o) {
-    const GameObject* p = o.parent();
+Vec3 AnchorOffset(const SceneObject& o) {
+    const SceneObject* p = o.parent();
     if (!o.hasRect() || !p || !p->hasRect()) return {};
     Vec2 ps = p->RectSize();
     const RectLayout& pr = p->rect();
@@ -173,13 +173,13 @@ Vec3 AnchorOffset(const GameObject& o) {
 }
 }  // namespace
 
-Vec3 GameObject::position() const {
+Vec3 SceneObject::position() const {
     Vec3 local = AnchorOffset(*this) + localPosition;
     if (!parent_) return local;
     return parent_->position() + RotateZ(parent_->lossyScale().Scaled(local), parent_->eulerAngles().z);
 }
 
-void GameObject::SetPosition(Vec3 world) {
+void SceneObject::SetPosition(Vec3 world) {
     Vec3 local = world;
     if (parent_) {
         Vec3 s = parent_->lossyScale();
@@ -189,13 +189,13 @@ void GameObject::SetPosition(Vec3 world) {
     localPosition = local - AnchorOffset(*this);
 }
 
-Vec3 GameObject::eulerAngles() const { return parent_ ? parent_->eulerAngles() + localEuler : localEuler; }
+Vec3 SceneObject::eulerAngles() const { return parent_ ? parent_->eulerAngles() + localEuler : localEuler; }
 
-void GameObject::SetEulerAngles(Vec3 world) { localEuler = parent_ ? world - parent_->eulerAngles() : world; }
+void SceneObject::SetEulerAngles(Vec3 world) { localEuler = parent_ ? world - parent_->eulerAngles() : world; }
 
-Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale().Scaled(localScale) : localScale; }
+Vec3 SceneObject::lossyScale() const { return parent_ ? parent_->lossyScale().Scaled(localScale) : localScale; }
 
-Vec2 GameObject::RectSize() const {
+Vec2 SceneObject::RectSize() const {
     Vec2 size = rect_.sizeDelta;
     if (parent_ && parent_->hasRect()) {
         Vec2 ps = parent_->RectSize();
@@ -205,7 +205,7 @@ Vec2 GameObject::RectSize() const {
     return size;
 }
 
-Rect GameObject::WorldRect() const {
+Rect SceneObject::WorldRect() const {
     Vec3 p = position();
     Vec3 s = lossyScale();
     Vec2 size = RectSize();
@@ -213,7 +213,7 @@ Rect GameObject::WorldRect() const {
     return {p.x - rect_.pivot.x * w, p.y - rect_.pivot.y * h, w, h};
 }
 
-Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     if (!c->type_) c->type_ = Registry::Find(std::type_index(typeid(*c)));
@@ -225,7 +225,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     return c;
 }
 
-Component* GameObject::GetComponentByType(std::string_view typeName) const {
+Component* SceneObject::GetComponentByType(std::string_view typeName) const {
     for (const auto& c : components_)
         if (!c->destroyed_ && c->TypeName() == typeName) return c.get();
     return nullptr;
@@ -235,8 +235,8 @@ Component* GameObject::GetComponentByType(std::string_view typeName) const {
 
 namespace engine {
 
-GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
-    GameObject* c = child.get();
+SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
+    SceneObject* c = child.get();
     c->parent_ = this;
     children_.push_back(std::move(child));
     if (destroyPending_) c->MarkDestroyPending();

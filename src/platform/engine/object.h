@@ -1,4 +1,4 @@
-// GameObject: a named node of the scene tree with a transform, an optional UI rect and components.
+// SceneObject: a named node of the scene tree with a transform, an optional UI rect and components.
 // Positions and rotations are local to the parent; world values compose the parents' transforms.
 // UI objects (with a rect) lay out inside their parent's rect in canvas units, y pointing down.
 #pragma once
@@ -23,12 +23,12 @@ struct RectLayout {
     Vec2 sizeDelta{100, 100};
 };
 
-class GameObject {
+class SceneObject {
 public:
-    explicit GameObject(std::string name = "GameObject");
-    ~GameObject();
-    GameObject(const GameObject&) = delete;
-    GameObject& operator=(const GameObject&) = delete;
+    explicit SceneObject(std::string name = "SceneObject");
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -39,20 +39,20 @@ public:
     void SetActive(bool value);
 
     // Tree.
-    GameObject* parent() const { return parent_; }
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
-    GameObject* Child(std::string_view name) const;
+    SceneObject* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+    SceneObject* Child(std::string_view name) const;
     // Finds a descendant by a path of names joined by '/'; ".." steps to the parent.
-    GameObject* FindPath(std::string_view path);
+    SceneObject* FindPath(std::string_view path);
     std::string Path() const;
-    GameObject* Root();
+    SceneObject* Root();
     // Moves this object under `parent` (or to the scene root when null), keeping its local values. An object
     // being destroyed stays where it is, and a live object never goes under one that is not in the scene;
     // an object moved under one being destroyed goes with it.
-    void SetParent(GameObject* parent);
+    void SetParent(SceneObject* parent);
     // Takes ownership of a new child subtree; it goes live at once when this object is live (and is destroyed
     // with it, never going live, when this object is being destroyed).
-    GameObject* AddChild(std::unique_ptr<GameObject> child);
+    SceneObject* AddChild(std::unique_ptr<SceneObject> child);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
@@ -113,26 +113,26 @@ private:
     bool inWorld_ = false;  // lifecycle calls are made only once the object belongs to the world
     bool hasRect_ = false;
     RectLayout rect_;
-    GameObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Lifetime lifetime_;
 };
 
 template <class T, class... A>
-T* GameObject::AddComponent(A&&... args) {
+T* SceneObject::AddComponent(A&&... args) {
     return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<A>(args)...)));
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
+T* SceneObject::GetComponent() const {
     for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
     return nullptr;
 }
 
 template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
     for (const auto& child : children_)
@@ -141,14 +141,14 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
-T* GameObject::GetComponentInParent() const {
-    for (const GameObject* o = this; o; o = o->parent_)
+T* SceneObject::GetComponentInParent() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
         if (auto* t = o->GetComponent<T>()) return t;
     return nullptr;
 }
 
 template <class T>
-void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);

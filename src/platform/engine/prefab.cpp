@@ -15,8 +15,8 @@ bool UsesTemplates(const json& desc) {
 }
 }  // namespace
 
-GameObject* Prefab::Instantiate(GameObject* parent) const {
-    return empty() ? nullptr : SceneLoader::Instantiate(desc, parent);
+SceneObject* Prefab::Clone(SceneObject* parent) const {
+    return empty() ? nullptr : SceneLoader::Clone(desc, parent);
 }
 
 void Codec<Prefab>::Read(Prefab& v, const json& j, LoadContext& c) {

@@ -15,7 +15,7 @@ struct Prefab {
     nlohmann::json desc;  // null: no template
     bool empty() const { return desc.is_null(); }
     // A live copy under `parent` (or at the scene root); null when the prefab is empty.
-    GameObject* Instantiate(GameObject* parent = nullptr) const;
+    SceneObject* Clone(SceneObject* parent = nullptr) const;
 };
 
 template <>

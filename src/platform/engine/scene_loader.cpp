@@ -144,14 +144,14 @@ json ExpandTemplates(const json& desc, const json& templates, std::vector<std::s
 
 struct PendingFields {
     Component* component;
-    GameObject* owner;
+    SceneObject* owner;
     const json* desc;
     std::string where;
 };
 
-std::unique_ptr<GameObject> CreateTree(const json& desc, LoadContext& ctx, std::vector<PendingFields>& fields,
+std::unique_ptr<SceneObject> CreateTree(const json& desc, LoadContext& ctx, std::vector<PendingFields>& fields,
                                        const std::string& parentPath) {
-    auto object = std::make_unique<GameObject>(desc.value("name", "GameObject"));
+    auto object = std::make_unique<SceneObject>(desc.value("name", "SceneObject"));
     const std::string path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
     LoadContext sub;
     auto problem = [&](const std::string& what) { ctx.problems.push_back(path + ": " + what); };
@@ -282,14 +282,14 @@ std::vector<std::string> SceneLoader::Check(std::string_view sceneName) {
     return problems;
 }
 
-GameObject* SceneLoader::Instantiate(const json& desc, GameObject* parent, const json& templates) {
+SceneObject* SceneLoader::Clone(const json& desc, SceneObject* parent, const json& templates) {
     LoadContext ctx;
     std::vector<PendingFields> fields;
     const json& t = templates.is_object() && !templates.empty() ? templates : ActiveTemplates();
     json expanded = ExpandTemplates(desc, t, ctx.problems, 0);
     auto tree = CreateTree(expanded, ctx, fields, parent ? parent->Path() : "");
     FillFields(fields, ctx);
-    for (const auto& p : ctx.problems) Log("Instantiate: " + p);
+    for (const auto& p : ctx.problems) Log("Clone: " + p);
     return parent ? parent->AddChild(std::move(tree)) : World::Get().AddRoot(std::move(tree));
 }
 

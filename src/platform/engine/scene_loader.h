@@ -22,10 +22,10 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 struct SceneBuild {
-    std::vector<std::unique_ptr<GameObject>> roots;
+    std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<std::string> problems;  // unknown types, fields, operations, dangling references
 };
 
@@ -40,7 +40,7 @@ public:
     static std::vector<std::string> Check(std::string_view sceneName);
     // A copy of an object description (a template instance or a plain one) under `parent` (or at the
     // root), live at once. Templates are looked up in `templates` (for example the active scene's).
-    static GameObject* Instantiate(const nlohmann::json& desc, GameObject* parent, const nlohmann::json& templates = {});
+    static SceneObject* Clone(const nlohmann::json& desc, SceneObject* parent, const nlohmann::json& templates = {});
     // The active scene's templates, kept for run-time copies.
     static const nlohmann::json& ActiveTemplates();
     static void SetActiveTemplates(nlohmann::json templates);

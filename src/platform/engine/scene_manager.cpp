@@ -31,7 +31,7 @@ bool Switch(std::string_view name, const json& doc) {
     SceneLoader::SetActiveTemplates(doc.value("templates", json::object()));
     for (auto& root : build.roots) {
         bool persistent = root->persistent();
-        GameObject* r = World::Get().AddRoot(std::move(root));
+        SceneObject* r = World::Get().AddRoot(std::move(root));
         if (persistent) World::Get().DontDestroyOnLoad(r);
     }
     return true;

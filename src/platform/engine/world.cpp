@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-void Collect(GameObject& o, std::vector<GameObject*>& out) {
+void Collect(SceneObject& o, std::vector<SceneObject*>& out) {
     out.push_back(&o);
     for (const auto& c : o.children()) Collect(*c, out);
 }
@@ -19,24 +19,24 @@ World& World::Get() {
     return world;
 }
 
-GameObject* World::CreateObject(std::string name, GameObject* parent) {
-    auto object = std::make_unique<GameObject>(std::move(name));
+SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
+    auto object = std::make_unique<SceneObject>(std::move(name));
     if (parent) return parent->AddChild(std::move(object));
     return AddRoot(std::move(object));
 }
 
-GameObject* World::AddRoot(std::unique_ptr<GameObject> root) {
-    GameObject* r = root.get();
+SceneObject* World::AddRoot(std::unique_ptr<SceneObject> root) {
+    SceneObject* r = root.get();
     r->parent_ = nullptr;
     roots_.push_back(std::move(root));
     AdoptSubtree(r);
     return r;
 }
 
-void World::AdoptSubtree(GameObject* object) {
-    std::vector<GameObject*> all;
+void World::AdoptSubtree(SceneObject* object) {
+    std::vector<SceneObject*> all;
     Collect(*object, all);
-    for (GameObject* o : all) {
+    for (SceneObject* o : all) {
         o->inWorld_ = true;
         for (const auto& c : o->components_) RegisterComponent(c.get());
     }
@@ -45,16 +45,16 @@ void World::AdoptSubtree(GameObject* object) {
 
 void World::RegisterComponent(Component* c) { components_.push_back(c); }
 
-void World::DetachRoot(GameObject* object, std::unique_ptr<GameObject>& out) {
+void World::DetachRoot(SceneObject* object, std::unique_ptr<SceneObject>& out) {
     auto it = std::find_if(roots_.begin(), roots_.end(), [object](auto& r) { return r.get() == object; });
     if (it == roots_.end()) return;
     out = std::move(*it);
     roots_.erase(it);
 }
 
-void World::AttachRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
+void World::AttachRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(std::move(object)); }
 
-void World::Destroy(GameObject* object) {
+void World::Destroy(SceneObject* object) {
     if (!object || object->destroyPending_) return;
     object->MarkDestroyPending();
     pendingObjects_.emplace_back(object);
@@ -66,39 +66,39 @@ void World::Destroy(Component* component) {
     pendingComponents_.emplace_back(component);
 }
 
-void World::DontDestroyOnLoad(GameObject* object) {
+void World::DontDestroyOnLoad(SceneObject* object) {
     if (object) object->Root()->persistent_ = true;
 }
 
 namespace {
-GameObject* FirstNamed(GameObject& o, std::string_view name) {
+SceneObject* FirstNamed(SceneObject& o, std::string_view name) {
     if (o.name() == name && !o.destroyed()) return &o;
     for (const auto& c : o.children())
-        if (GameObject* found = FirstNamed(*c, name)) return found;
+        if (SceneObject* found = FirstNamed(*c, name)) return found;
     return nullptr;
 }
 }  // namespace
 
-GameObject* World::Find(std::string_view name) const {
+SceneObject* World::Find(std::string_view name) const {
     for (const auto& r : roots_)
-        if (GameObject* found = FirstNamed(*r, name)) return found;
+        if (SceneObject* found = FirstNamed(*r, name)) return found;
     return nullptr;
 }
 
-void World::FindAll(std::string_view name, std::vector<GameObject*>& out) const {
-    std::vector<GameObject*> all;
+void World::FindAll(std::string_view name, std::vector<SceneObject*>& out) const {
+    std::vector<SceneObject*> all;
     for (const auto& r : roots_) Collect(*r, all);
-    for (GameObject* o : all)
+    for (SceneObject* o : all)
         if (o->name() == name && !o->destroyPending_) out.push_back(o);
 }
 
-GameObject* World::FindPath(std::string_view path) const {
+SceneObject* World::FindPath(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view first = path.substr(0, slash);
     for (const auto& r : roots_) {
         if (r->name() != first || r->destroyPending_) continue;
         if (slash == std::string_view::npos) return r.get();
-        if (GameObject* o = r->FindPath(path.substr(slash + 1))) return o;
+        if (SceneObject* o = r->FindPath(path.substr(slash + 1))) return o;
     }
     return nullptr;
 }
@@ -121,11 +121,11 @@ void World::RunUpdates() {
     }
 }
 
-void World::RunLateUpdates() {
+void World::RunAfterUpdates() {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->live_ && !c->destroyed_) c->LateUpdate();
+        if (c && c->started_ && c->live_ && !c->destroyed_) c->AfterUpdate();
     }
 }
 
@@ -148,7 +148,7 @@ void World::StopRoutines(const Component* owner) {
         if (r && r->owner == owner) r->owner = nullptr;
 }
 
-void World::StopRoutinesOf(const GameObject* object) {
+void World::StopRoutinesOf(const SceneObject* object) {
     for (auto& r : routines_)
         if (r && r->owner && r->alive && r->owner->owner_ == object) r->owner = nullptr;
 }
@@ -190,7 +190,7 @@ void World::StopFailed(RoutineEntry& e, std::exception_ptr error) {
     } catch (...) {
     }
     Component* owner = e.alive.get();
-    Log("Routine stopped: " + what + (owner ? " (" + owner->TypeName() + " on " + owner->gameObject().Path() + ")" : ""));
+    Log("Routine stopped: " + what + (owner ? " (" + owner->TypeName() + " on " + owner->sceneObject().Path() + ")" : ""));
     e.owner = nullptr;
 }
 
@@ -233,15 +233,15 @@ void World::RunDelayedCalls() {
     std::erase_if(delayed_, [](const DelayedCall& d) { return !d.owner || !d.alive; });
 }
 
-void World::DestroyNow(GameObject* object) {
-    std::vector<GameObject*> all;
+void World::DestroyNow(SceneObject* object) {
+    std::vector<SceneObject*> all;
     Collect(*object, all);
     // Disable and destroy the whole subtree before anything is freed, children after parents. The handlers
     // may add components (hence index loops) or children (born dying, never live) to the tree on its way
     // out, so the tree is collected again before it is unregistered.
-    for (GameObject* o : all)
+    for (SceneObject* o : all)
         for (std::size_t i = 0; i < o->components_.size(); ++i) o->Deactivate(*o->components_[i]);
-    for (GameObject* o : all)
+    for (SceneObject* o : all)
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             if (!c.destroyed_ && c.awoken_) c.OnDestroy();
@@ -249,7 +249,7 @@ void World::DestroyNow(GameObject* object) {
         }
     all.clear();
     Collect(*object, all);
-    for (GameObject* o : all) {
+    for (SceneObject* o : all) {
         o->lifetime_.End();
         for (auto& c : o->components_) {
             c->destroyed_ = true;
@@ -259,8 +259,8 @@ void World::DestroyNow(GameObject* object) {
         }
     }
     compactComponents_ = true;
-    std::unique_ptr<GameObject> owned;
-    if (GameObject* p = object->parent_) {
+    std::unique_ptr<SceneObject> owned;
+    if (SceneObject* p = object->parent_) {
         auto& s = p->children_;
         auto it = std::find_if(s.begin(), s.end(), [object](auto& c) { return c.get() == object; });
         if (it != s.end()) {
@@ -279,7 +279,7 @@ void World::FlushDestroyed() {
         for (auto& h : comps) {
             Component* c = h.get();
             if (!c) continue;
-            GameObject* o = c->owner_;
+            SceneObject* o = c->owner_;
             o->Deactivate(*c);
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
@@ -290,7 +290,7 @@ void World::FlushDestroyed() {
         auto objects = std::move(pendingObjects_);
         pendingObjects_.clear();
         for (auto& h : objects)
-            if (GameObject* o = h.get()) DestroyNow(o);
+            if (SceneObject* o = h.get()) DestroyNow(o);
         compactComponents_ = true;
     }
     if (compactComponents_) {

@@ -17,47 +17,47 @@ public:
     static World& Get();
 
     // A new empty object at the scene root (or under `parent`), live at once.
-    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
-    // Adopts a finished tree (from the scene loader) as a root and runs Awake/OnEnable over it.
-    GameObject* AddRoot(std::unique_ptr<GameObject> root);
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Adopts a finished tree (from the scene loader) as a root and runs OnCreate/OnEnabled over it.
+    SceneObject* AddRoot(std::unique_ptr<SceneObject> root);
     // Objects and components are destroyed at the end of the frame; their handles read empty from then on.
-    void Destroy(GameObject* object);
+    void Destroy(SceneObject* object);
     void Destroy(Component* component);
     // Marks a root object (or the root of the given object) to survive scene loads.
-    void DontDestroyOnLoad(GameObject* object);
+    void DontDestroyOnLoad(SceneObject* object);
 
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
     // First object with that name anywhere (active or not), in tree order.
-    GameObject* Find(std::string_view name) const;
-    void FindAll(std::string_view name, std::vector<GameObject*>& out) const;
+    SceneObject* Find(std::string_view name) const;
+    void FindAll(std::string_view name, std::vector<SceneObject*>& out) const;
     // A path from a root: "Canvas/Panel/Play".
-    GameObject* FindPath(std::string_view path) const;
+    SceneObject* FindPath(std::string_view path) const;
 
     // Frame phases, called by the frame loop.
     void RunStarts();
     void RunUpdates();
     void RunRoutines();
     void RunDelayedCalls();
-    void RunLateUpdates();
+    void RunAfterUpdates();
     void FlushDestroyed();
     // Destroys every root that is not persistent, now (used by scene loads at the end of a frame).
     void DestroySceneObjects();
     // Destroys everything, persistent objects too (tests, shutdown).
     void Clear();
 
-    // Called by GameObject and Component.
+    // Called by SceneObject and Component.
     void RegisterComponent(Component* c);
     RoutineId StartRoutine(Component* owner, Routine routine);
     void StopRoutine(RoutineId id);
     void StopRoutines(const Component* owner);
-    void StopRoutinesOf(const GameObject* object);
+    void StopRoutinesOf(const SceneObject* object);
     void AddDelayedCall(Component* owner, std::string_view method, double dueGameTime);
     void CancelDelayedCalls(const Component* owner, std::string_view method);  // empty: all of them
     bool HasDelayedCall(const Component* owner, std::string_view method) const;
-    // Marks a subtree that was just attached as live: registers its components, runs Awake/OnEnable.
-    void AdoptSubtree(GameObject* object);
-    void DetachRoot(GameObject* object, std::unique_ptr<GameObject>& out);
-    void AttachRoot(std::unique_ptr<GameObject> object);
+    // Marks a subtree that was just attached as live: registers its components, runs OnCreate/OnEnabled.
+    void AdoptSubtree(SceneObject* object);
+    void DetachRoot(SceneObject* object, std::unique_ptr<SceneObject>& out);
+    void AttachRoot(std::unique_ptr<SceneObject> object);
 
 private:
     struct RoutineEntry {
@@ -72,16 +72,16 @@ private:
         std::string method;
         double due;
     };
-    void DestroyNow(GameObject* object);
+    void DestroyNow(SceneObject* object);
     void Resume(RoutineEntry& entry);
     void RunUntilWait(RoutineEntry& entry);
     void StopFailed(RoutineEntry& entry, std::exception_ptr error);
 
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;  // every live component, creation order; null once destroyed
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<DelayedCall> delayed_;
-    std::vector<Handle<GameObject>> pendingObjects_;
+    std::vector<Handle<SceneObject>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;
     RoutineId nextRoutine_ = 1;
     bool compactComponents_ = false;

@@ -38,12 +38,12 @@ public:
     const std::string& GetAdvertiserText() const { return advertiser_; }
 
     // Each returns false when the object is missing. The object is identified, never dereferenced.
-    bool RegisterIconImageGameObject(const void* object) { return Register(object); }
-    bool RegisterAdChoicesLogoGameObject(const void* object) { return Register(object); }
-    bool RegisterHeadlineTextGameObject(const void* object) { return Register(object); }
-    bool RegisterBodyTextGameObject(const void* object) { return Register(object); }
-    bool RegisterAdvertiserTextGameObject(const void* object) { return Register(object); }
-    bool RegisterCallToActionGameObject(const void* object) { return Register(object); }
+    bool RegisterIconImageSceneObject(const void* object) { return Register(object); }
+    bool RegisterAdChoicesLogoSceneObject(const void* object) { return Register(object); }
+    bool RegisterHeadlineTextSceneObject(const void* object) { return Register(object); }
+    bool RegisterBodyTextSceneObject(const void* object) { return Register(object); }
+    bool RegisterAdvertiserTextSceneObject(const void* object) { return Register(object); }
+    bool RegisterCallToActionSceneObject(const void* object) { return Register(object); }
     bool IsRegistered(const void* object) const { return object && registered_.count(object) > 0; }
 
     // The viewer tapped `object`: if it is a registered part, the ad is clicked. Returns whether it was.

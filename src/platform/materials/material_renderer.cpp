@@ -25,7 +25,7 @@ void MaterialRenderer::Draw(const DrawContext& context) {
     if (!material) return;
     const TexturePtr texture = material->Loaded("_MainTex", context.textures);
     if (!texture) return;
-    const GameObject& o = gameObject();
+    const SceneObject& o = sceneObject();
     Rect area;
     DrawOptions options;
     options.tint = material->color;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// Positions are in the system's simulation space: for `world`, the same space as GameObject::position()
+// Positions are in the system's simulation space: for `world`, the same space as SceneObject::position()
 // (canvas units, y down, for UI objects); for `local`, relative to the system's object, so the particles
 // follow it when it moves.
 struct Particle {

@@ -30,14 +30,14 @@ Color Mix(Color a, Color b, float t) {
 }
 }  // namespace
 
-void ParticleSystem::Awake() { EnsureCapacity(); }
+void ParticleSystem::OnCreate() { EnsureCapacity(); }
 
-void ParticleSystem::OnEnable() { Enabled().push_back(this); }
+void ParticleSystem::OnEnabled() { Enabled().push_back(this); }
 
-void ParticleSystem::OnDisable() { std::erase(Enabled(), this); }
+void ParticleSystem::OnDisabled() { std::erase(Enabled(), this); }
 
 void ParticleSystem::Start() {
-    if (playOnAwake) Play();
+    if (playOnCreate) Play();
 }
 
 void ParticleSystem::EnsureCapacity() {
@@ -70,12 +70,12 @@ void ParticleSystem::Emit(int n) {
 }
 
 Vec3 ParticleSystem::Origin() const {
-    return simulationSpace == SimulationSpace::world ? gameObject().position() : Vec3{};
+    return simulationSpace == SimulationSpace::world ? sceneObject().position() : Vec3{};
 }
 
 void ParticleSystem::EmitOne() {
     // The cone opens along the object's up (towards the top of the screen), turned with the object.
-    float angle = gameObject().eulerAngles().z;
+    float angle = sceneObject().eulerAngles().z;
     if (shape == ParticleShape::circle) angle += Random::Range(0.0f, 360.0f);
     else angle += Random::Range(-spreadAngle / 2, spreadAngle / 2);
     const float c = std::cos(angle * kDegToRad), s = std::sin(angle * kDegToRad);
@@ -149,7 +149,7 @@ void ParticleSystem::Draw(const DrawContext& context) {
         texturePath_ = sprite.path;
         texture_ = sprite.empty() ? nullptr : context.textures.Get(sprite.path);
     }
-    const Vec3 base = simulationSpace == SimulationSpace::local ? gameObject().position() : Vec3{};
+    const Vec3 base = simulationSpace == SimulationSpace::local ? sceneObject().position() : Vec3{};
     for (int i = 0; i < count_; ++i) {
         const Particle& p = particles_[i];
         const Vec3 at = base + p.position;
@@ -165,7 +165,7 @@ void ParticleSystem::Draw(const DrawContext& context) {
 }
 
 STYLEDUEL_COMPONENT(ParticleSystem) {
-    t.Field("playOnAwake", &ParticleSystem::playOnAwake);
+    t.Field("playOnCreate", &ParticleSystem::playOnCreate);
     t.Field("looping", &ParticleSystem::looping);
     t.Field("duration", &ParticleSystem::duration);
     t.Field("maxParticles", &ParticleSystem::maxParticles);

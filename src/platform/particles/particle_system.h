@@ -20,7 +20,7 @@ namespace engine {
 class ParticleSystem : public Component, public Drawable {
 public:
     // Main settings.
-    bool playOnAwake = true;
+    bool playOnCreate = true;
     bool looping = true;
     float duration = 5;       // seconds of one cycle
     int maxParticles = 1000;  // capacity; emission waits while the buffer is full
@@ -67,10 +67,10 @@ public:
     // One step of the simulation; the frame loop calls it for every enabled system.
     void Simulate(float seconds);
 
-    void Awake() override;
-    void OnEnable() override;
+    void OnCreate() override;
+    void OnEnabled() override;
     void Start() override;
-    void OnDisable() override;
+    void OnDisabled() override;
     void Draw(const DrawContext& context) override;
 
 private:

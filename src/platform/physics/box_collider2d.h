@@ -31,8 +31,8 @@ public:
     // Tells apart colliders that reuse a freed one's address.
     std::uint64_t serial() const { return serial_; }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     std::uint64_t serial_ = 0;

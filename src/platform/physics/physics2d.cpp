@@ -27,7 +27,7 @@ State& S() {
 
 template <class Call>
 void Tell(BoxCollider2D& self, BoxCollider2D& other, Call call) {
-    GameObject& o = self.gameObject();
+    SceneObject& o = self.sceneObject();
     for (std::size_t i = 0; i < o.components().size(); ++i) {
         Component* c = o.components()[i].get();
         if (auto* listener = dynamic_cast<TriggerListener2D*>(c); listener && c->isActiveAndEnabled()) call(*listener, other);

@@ -13,7 +13,7 @@ constexpr float kEndSlack = 1e-5f;
 
 LoopMode LoopModeByName(std::string_view name) { return ValueByName(name, "loop mode", LoopMode::none); }
 
-Tween::Tween(TweenKind kind, GameObject& object, Vec3 target, const TweenSettings& settings)
+Tween::Tween(TweenKind kind, SceneObject& object, Vec3 target, const TweenSettings& settings)
     : kind_(kind),
       object_(&object),
       target_(target),
@@ -27,7 +27,7 @@ Tween::Tween(TweenKind kind, GameObject& object, Vec3 target, const TweenSetting
 }
 
 Vec3 Tween::Read() const {
-    const GameObject& o = *object_;
+    const SceneObject& o = *object_;
     switch (kind_) {
         case TweenKind::move: return isLocal_ ? o.localPosition : o.position();
         case TweenKind::rotate: return isLocal_ ? o.localEuler : o.eulerAngles();
@@ -37,7 +37,7 @@ Vec3 Tween::Read() const {
 }
 
 void Tween::Write(Vec3 value) const {
-    GameObject& o = *object_;
+    SceneObject& o = *object_;
     switch (kind_) {
         case TweenKind::move:
             if (isLocal_) o.localPosition = value;

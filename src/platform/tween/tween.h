@@ -37,7 +37,7 @@ struct TweenSettings {
 class Tween {
 public:
     TweenKind kind() const { return kind_; }
-    GameObject* object() const { return object_.get(); }
+    SceneObject* object() const { return object_.get(); }
     Vec3 from() const { return from_; }
     Vec3 target() const { return target_; }
     float duration() const { return duration_; }
@@ -59,7 +59,7 @@ public:
     const Lifetime& GetLifetime() const { return lifetime_; }
 
     // Built by the facility only.
-    Tween(TweenKind kind, GameObject& object, Vec3 target, const TweenSettings& settings);
+    Tween(TweenKind kind, SceneObject& object, Vec3 target, const TweenSettings& settings);
 
 private:
     friend class Tweens;
@@ -70,7 +70,7 @@ private:
     void Show(float progress) const;
 
     TweenKind kind_;
-    Handle<GameObject> object_;
+    Handle<SceneObject> object_;
     Vec3 from_, target_;
     float duration_;
     bool isLocal_, ignoreTimeScale_;

@@ -19,17 +19,17 @@ void Tweens::End(Tween& tween) { tween.lifetime_.End(); }
 
 bool Tweens::Gone(const std::unique_ptr<Tween>& tween) { return !tween->lifetime_.Alive() || !tween->object(); }
 
-TweenHandle Tweens::MoveTo(GameObject& object, Vec3 position, const TweenSettings& settings) {
+TweenHandle Tweens::MoveTo(SceneObject& object, Vec3 position, const TweenSettings& settings) {
     return Start(TweenKind::move, object, position, settings);
 }
-TweenHandle Tweens::RotateTo(GameObject& object, Vec3 eulerDegrees, const TweenSettings& settings) {
+TweenHandle Tweens::RotateTo(SceneObject& object, Vec3 eulerDegrees, const TweenSettings& settings) {
     return Start(TweenKind::rotate, object, eulerDegrees, settings);
 }
-TweenHandle Tweens::ScaleTo(GameObject& object, Vec3 localScale, const TweenSettings& settings) {
+TweenHandle Tweens::ScaleTo(SceneObject& object, Vec3 localScale, const TweenSettings& settings) {
     return Start(TweenKind::scale, object, localScale, settings);
 }
 
-TweenHandle Tweens::Start(TweenKind kind, GameObject& object, Vec3 target, const TweenSettings& settings) {
+TweenHandle Tweens::Start(TweenKind kind, SceneObject& object, Vec3 target, const TweenSettings& settings) {
     auto& all = All();
     for (auto& t : all)
         if (t->kind() == kind && t->object() == &object) End(*t);
@@ -39,7 +39,7 @@ TweenHandle Tweens::Start(TweenKind kind, GameObject& object, Vec3 target, const
     return all.back().get();
 }
 
-std::vector<TweenHandle> Tweens::On(const GameObject& object) {
+std::vector<TweenHandle> Tweens::On(const SceneObject& object) {
     std::vector<TweenHandle> out;
     for (auto& t : All())
         if (!Gone(t) && t->object() == &object) out.emplace_back(t.get());
@@ -50,7 +50,7 @@ void Tweens::Remove(const TweenHandle& tween) {
     if (Tween* t = tween.get()) End(*t);
 }
 
-void Tweens::RemoveAll(const GameObject& object) {
+void Tweens::RemoveAll(const SceneObject& object) {
     for (auto& t : All())
         if (t->object() == &object) End(*t);
 }
@@ -64,7 +64,7 @@ void Tweens::Update() {
     const float game = Time::deltaTime(), real = Time::unscaledDeltaTime();
     for (auto& t : all) {
         if (Gone(t)) continue;
-        GameObject* o = t->object();
+        SceneObject* o = t->object();
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         if (!t->Advance(t->ignoreTimeScale() ? real : game, game)) End(*t);
     }

@@ -17,16 +17,16 @@ namespace engine {
 
 class Tweens {
 public:
-    static TweenHandle MoveTo(GameObject& object, Vec3 position, const TweenSettings& settings);
-    static TweenHandle RotateTo(GameObject& object, Vec3 eulerDegrees, const TweenSettings& settings);
-    static TweenHandle ScaleTo(GameObject& object, Vec3 localScale, const TweenSettings& settings);
-    static TweenHandle Start(TweenKind kind, GameObject& object, Vec3 target, const TweenSettings& settings);
+    static TweenHandle MoveTo(SceneObject& object, Vec3 position, const TweenSettings& settings);
+    static TweenHandle RotateTo(SceneObject& object, Vec3 eulerDegrees, const TweenSettings& settings);
+    static TweenHandle ScaleTo(SceneObject& object, Vec3 localScale, const TweenSettings& settings);
+    static TweenHandle Start(TweenKind kind, SceneObject& object, Vec3 target, const TweenSettings& settings);
 
     // The tweens running on the object, oldest first (at most one of each kind).
-    static std::vector<TweenHandle> On(const GameObject& object);
+    static std::vector<TweenHandle> On(const SceneObject& object);
     // Ends a tween where it stands (the object keeps its current values).
     static void Remove(const TweenHandle& tween);
-    static void RemoveAll(const GameObject& object);
+    static void RemoveAll(const SceneObject& object);
     static std::size_t Count();
 
     // The animation-phase step; registered with the frame loop.

@@ -23,7 +23,7 @@ void Button::SetInteractable(bool value) {
 
 Graphic* Button::Target() const {
     if (Graphic* g = targetGraphic.get()) return g;
-    return gameObject().GetComponent<Graphic>();
+    return sceneObject().GetComponent<Graphic>();
 }
 
 void Button::OnPointerPress(const PointerEvent&) {
@@ -44,7 +44,7 @@ void Button::OnPointerClick(const PointerEvent&) {
     if (fire) onClick.Invoke();
 }
 
-void Button::OnDisable() {
+void Button::OnDisabled() {
     pressed_ = armed_ = false;
     ApplyLook();
 }

@@ -34,8 +34,8 @@ public:
     void OnPointerRelease(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
-    void OnEnable() override { ApplyLook(); }
-    void OnDisable() override;
+    void OnEnabled() override { ApplyLook(); }
+    void OnDisabled() override;
     void Update() override { ApplyLook(); }
 
 private:

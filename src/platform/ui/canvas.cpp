@@ -29,7 +29,7 @@ CanvasMapping Canvas::Mapping() const {
 }
 
 void Canvas::Fit() {
-    engine::GameObject& o = gameObject();
+    engine::SceneObject& o = sceneObject();
     if (o.parent()) return;  // a nested canvas lays out inside its parent like any UI object
     const engine::Renderer* renderer = engine::Services::Get().renderer;
     const CanvasMapping m = Mapping();
@@ -41,33 +41,33 @@ void Canvas::Fit() {
     o.localPosition = {r.pivot.x * logical.x, r.pivot.y * logical.y, o.localPosition.z};
 }
 
-Canvas* Canvas::Of(const engine::GameObject& object) {
-    const engine::GameObject* root = &object;
+Canvas* Canvas::Of(const engine::SceneObject& object) {
+    const engine::SceneObject* root = &object;
     while (root->parent()) root = root->parent();
     return root->GetComponent<Canvas>();
 }
 
-CanvasMapping Canvas::MappingOf(const engine::GameObject& object) {
+CanvasMapping Canvas::MappingOf(const engine::SceneObject& object) {
     const Canvas* canvas = Of(object);
     return canvas ? canvas->Mapping() : CanvasMapping{};
 }
 
-std::optional<engine::Vec2> Canvas::ScreenCenterOf(const engine::GameObject& object) {
+std::optional<engine::Vec2> Canvas::ScreenCenterOf(const engine::SceneObject& object) {
     if (!object.hasRect()) return std::nullopt;
     Layout::Refresh();
     return MappingOf(object).ToScreen(object.WorldRect().Center());
 }
 
-void Canvas::RootsInDrawOrder(std::vector<engine::GameObject*>& out) {
+void Canvas::RootsInDrawOrder(std::vector<engine::SceneObject*>& out) {
     out.clear();
     for (const auto& root : engine::World::Get().roots()) out.push_back(root.get());
-    auto order = [](const engine::GameObject* o) {
+    auto order = [](const engine::SceneObject* o) {
         const Canvas* c = o->GetComponent<Canvas>();
         return c ? c->sortingOrder : 0;
     };
     // A stable insertion sort: few roots, and unlike std::stable_sort it never allocates per frame.
     for (std::size_t i = 1; i < out.size(); ++i) {
-        engine::GameObject* moving = out[i];
+        engine::SceneObject* moving = out[i];
         const int key = order(moving);
         std::size_t j = i;
         for (; j > 0 && order(out[j - 1]) > key; --j) out[j] = out[j - 1];

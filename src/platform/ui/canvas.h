@@ -16,7 +16,7 @@
 #include "platform/render/renderer.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace ui {
@@ -49,16 +49,16 @@ public:
     void Fit();
 
     // The canvas at the root of an object's tree, or null.
-    static Canvas* Of(const engine::GameObject& object);
+    static Canvas* Of(const engine::SceneObject& object);
     // The mapping an object draws with: its root canvas's, or one to one without a canvas.
-    static CanvasMapping MappingOf(const engine::GameObject& object);
+    static CanvasMapping MappingOf(const engine::SceneObject& object);
     // The output pixel at the centre of the object's rect, after a layout refresh; none without a rect.
-    static std::optional<engine::Vec2> ScreenCenterOf(const engine::GameObject& object);
+    static std::optional<engine::Vec2> ScreenCenterOf(const engine::SceneObject& object);
     // Every root of the world in draw order (by canvas sorting order, then root order). Fills `out`.
-    static void RootsInDrawOrder(std::vector<engine::GameObject*>& out);
+    static void RootsInDrawOrder(std::vector<engine::SceneObject*>& out);
 
-    void Awake() override { Fit(); }
-    void OnEnable() override { Fit(); }
+    void OnCreate() override { Fit(); }
+    void OnEnabled() override { Fit(); }
 };
 
 }  // namespace ui

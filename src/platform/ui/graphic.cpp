@@ -18,12 +18,12 @@ engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
 }
 
 bool Graphic::HitTest(engine::Vec2 canvasPoint) const {
-    const engine::GameObject& o = gameObject();
+    const engine::SceneObject& o = sceneObject();
     return raycastTarget && o.hasRect() && o.WorldRect().Contains(canvasPoint);
 }
 
 engine::Rect Graphic::ScreenRect(const engine::DrawContext& context) const {
-    const engine::GameObject& o = gameObject();
+    const engine::SceneObject& o = sceneObject();
     engine::Rect r = context.ToScreen(o.WorldRect());
     // A turn about x or y (a card flip) shows as the rect narrowing around its pivot.
     const engine::Vec3 euler = o.eulerAngles();
@@ -40,8 +40,8 @@ engine::Rect Graphic::ScreenRect(const engine::DrawContext& context) const {
 engine::DrawOptions Graphic::Options(engine::Color tint) const {
     engine::DrawOptions options;
     options.tint = tint;
-    options.rotationDegrees = gameObject().eulerAngles().z;
-    options.pivot = gameObject().rect().pivot;
+    options.rotationDegrees = sceneObject().eulerAngles().z;
+    options.pivot = sceneObject().rect().pivot;
     return options;
 }
 

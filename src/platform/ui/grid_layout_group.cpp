@@ -24,7 +24,7 @@ GridLayoutGroup::Shape GridLayoutGroup::ComputeShape(int n) const {
     auto fitting = [](float space, float cell, float gap) {
         return std::max(1, static_cast<int>(std::floor((space + gap + 0.001f) / (cell + gap))));
     };
-    const engine::Vec2 size = gameObject().RectSize();
+    const engine::Vec2 size = sceneObject().RectSize();
     int columns = 0, rows = 0;
     switch (constraint) {
         case GridConstraint::fixedColumnCount: columns = fixed; break;
@@ -54,13 +54,13 @@ void GridLayoutGroup::ApplyLayout() {
     const engine::Vec2 block{shape.columns * cellSize.x + std::max(0, shape.columns - 1) * spacing.x,
                              shape.rows * cellSize.y + std::max(0, shape.rows - 1) * spacing.y};
     FitTo({block.x + padding.Horizontal(), block.y + padding.Vertical()});
-    const engine::Vec2 size = gameObject().RectSize();
+    const engine::Vec2 size = sceneObject().RectSize();
     const engine::Rect area{padding.left, padding.top, size.x - padding.Horizontal(), size.y - padding.Vertical()};
     const engine::Rect placed = AlignIn(area, block, childAlignment);
     const bool fromRight = startCorner == GridCorner::upperRight || startCorner == GridCorner::lowerRight;
     const bool fromBottom = startCorner == GridCorner::lowerLeft || startCorner == GridCorner::lowerRight;
     int i = 0;
-    for (const auto& child : gameObject().children()) {
+    for (const auto& child : sceneObject().children()) {
         if (!Takes(*child)) continue;
         int column = startAxis == GridAxis::horizontal ? i % shape.columns : i / shape.rows;
         int row = startAxis == GridAxis::horizontal ? i / shape.columns : i % shape.rows;

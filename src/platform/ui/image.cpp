@@ -56,7 +56,7 @@ void Image::Draw(const engine::DrawContext& context) {
     engine::Rect whole = ScreenRect(context);
     if (whole.w <= 0 || whole.h <= 0) return;
     // Turned pictures may reach outside their rect; test the circle around them.
-    const bool turned = gameObject().eulerAngles().z != 0;
+    const bool turned = sceneObject().eulerAngles().z != 0;
     const float reach = turned ? std::max(whole.w, whole.h) : 0;
     if (!context.IsVisible({whole.x - reach, whole.y - reach, whole.w + 2 * reach, whole.h + 2 * reach})) return;
 
@@ -72,7 +72,7 @@ void Image::Draw(const engine::DrawContext& context) {
     if (coverAspect && imageType != ImageType::sliced && whole.h > 0) source = FitAspect(source, whole.w / whole.h);
     switch (imageType) {
         case ImageType::sliced: {
-            const engine::Vec3 s = gameObject().lossyScale();
+            const engine::Vec3 s = sceneObject().lossyScale();
             const engine::Insets border{sprite.borderLeft, sprite.borderTop, sprite.borderRight, sprite.borderBottom};
             context.renderer.DrawNineSlice(*texture, {}, border, whole, tint, context.scale * std::min(std::abs(s.x), std::abs(s.y)));
             break;

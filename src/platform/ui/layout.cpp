@@ -15,9 +15,9 @@ std::vector<LayoutGroup*>& Groups() {
     return groups;
 }
 
-int Depth(const engine::GameObject& o) {
+int Depth(const engine::SceneObject& o) {
     int d = 0;
-    for (const engine::GameObject* p = o.parent(); p; p = p->parent()) ++d;
+    for (const engine::SceneObject* p = o.parent(); p; p = p->parent()) ++d;
     return d;
 }
 }  // namespace
@@ -35,7 +35,7 @@ void Layout::Refresh() {
     auto& groups = Groups();
     // Deepest first: a nested list settles its size before the list around it places it.
     std::sort(groups.begin(), groups.end(),
-              [](LayoutGroup* a, LayoutGroup* b) { return Depth(a->gameObject()) > Depth(b->gameObject()); });
+              [](LayoutGroup* a, LayoutGroup* b) { return Depth(a->sceneObject()) > Depth(b->sceneObject()); });
     for (LayoutGroup* g : groups)
         if (g->isActiveAndEnabled()) g->ApplyLayout();
 }

@@ -13,18 +13,18 @@ void Describe(engine::RecordBuilder<RectOffset>& r) {
 }
 
 LayoutGroup::~LayoutGroup() { Layout::Remove(this); }
-void LayoutGroup::OnEnable() { Layout::Add(this); }
-void LayoutGroup::OnDisable() { Layout::Remove(this); }
+void LayoutGroup::OnEnabled() { Layout::Add(this); }
+void LayoutGroup::OnDisabled() { Layout::Remove(this); }
 
-bool LayoutGroup::Takes(const engine::GameObject& child) { return child.activeSelf() && child.hasRect(); }
+bool LayoutGroup::Takes(const engine::SceneObject& child) { return child.activeSelf() && child.hasRect(); }
 
 int LayoutGroup::CountChildren() const {
     int n = 0;
-    for (const auto& c : gameObject().children()) n += Takes(*c);
+    for (const auto& c : sceneObject().children()) n += Takes(*c);
     return n;
 }
 
-void LayoutGroup::Place(engine::GameObject& child, const engine::Rect& area) {
+void LayoutGroup::Place(engine::SceneObject& child, const engine::Rect& area) {
     engine::RectLayout& r = child.rect();
     // Anchored to the group's top-left corner, the pivot lands at the area's corner plus pivot * size.
     r.anchorMin = r.anchorMax = {0, 0};
@@ -33,10 +33,10 @@ void LayoutGroup::Place(engine::GameObject& child, const engine::Rect& area) {
 }
 
 void LayoutGroup::FitTo(engine::Vec2 contentSize) {
-    engine::GameObject& o = gameObject();
+    engine::SceneObject& o = sceneObject();
     if (!fitWidth && !fitHeight) return;
     engine::RectLayout& r = o.rect();
-    const engine::GameObject* parent = o.parent();
+    const engine::SceneObject* parent = o.parent();
     const engine::Vec2 parentSize = parent && parent->hasRect() ? parent->RectSize() : engine::Vec2{};
     // sizeDelta is what the rect adds to the stretch of its anchors.
     if (fitWidth) r.sizeDelta.x = contentSize.x - (r.anchorMax.x - r.anchorMin.x) * parentSize.x;

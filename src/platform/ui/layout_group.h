@@ -10,7 +10,7 @@
 #include "platform/ui/alignment.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace ui {
@@ -33,15 +33,15 @@ public:
     // Places the children now (the layout pass calls it every refresh).
     virtual void ApplyLayout() = 0;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 protected:
     // Children that take part in the layout: active, with a rect.
-    static bool Takes(const engine::GameObject& child);
+    static bool Takes(const engine::SceneObject& child);
     int CountChildren() const;
     // Puts a child's rect at `area` (canvas units from the group rect's top-left corner, before scale).
-    static void Place(engine::GameObject& child, const engine::Rect& area);
+    static void Place(engine::SceneObject& child, const engine::Rect& area);
     // Resizes the group's own rect along the fitted axes to hold content of this size.
     void FitTo(engine::Vec2 contentSize);
 };

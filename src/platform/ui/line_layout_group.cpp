@@ -7,7 +7,7 @@
 namespace ui {
 
 void LineLayoutGroup::ApplyLayout() {
-    engine::GameObject& o = gameObject();
+    engine::SceneObject& o = sceneObject();
     // Along: the line's axis; across: the other one.
     auto along = [this](engine::Vec2 v) { return vertical_ ? v.y : v.x; };
     auto across = [this](engine::Vec2 v) { return vertical_ ? v.x : v.y; };

@@ -20,7 +20,7 @@
 #include "platform/engine/math.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace ui {

@@ -18,7 +18,7 @@
 namespace ui {
 namespace {
 using engine::Component;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Handle;
 using engine::Vec2;
 
@@ -46,7 +46,7 @@ struct Pointer {
 struct State {
     std::vector<Queued> queue, delivering;
     std::vector<Pointer> pointers;
-    std::vector<GameObject*> roots;
+    std::vector<SceneObject*> roots;
     float dragThreshold = 20;
 };
 State& S() {
@@ -57,8 +57,8 @@ State& S() {
 const engine::SystemRegistrar pointerSystem{engine::Phase::Input, 0, &PointerInput::Process};
 
 template <class H>
-Component* FindHandler(GameObject* hit) {
-    for (GameObject* o = hit; o; o = o->parent())
+Component* FindHandler(SceneObject* hit) {
+    for (SceneObject* o = hit; o; o = o->parent())
         for (const auto& c : o->components())
             if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return c.get();
     return nullptr;
@@ -69,7 +69,7 @@ H* As(const Handle<Component>& handle) {
     return dynamic_cast<H*>(handle.get());
 }
 
-GameObject* HitIn(GameObject& o, Vec2 point) {
+SceneObject* HitIn(SceneObject& o, Vec2 point) {
     if (!o.activeSelf()) return nullptr;
     for (const auto& c : o.components())
         if (auto* clipper = dynamic_cast<Clipper*>(c.get());
@@ -77,25 +77,25 @@ GameObject* HitIn(GameObject& o, Vec2 point) {
             return nullptr;
     const auto& children = o.children();
     for (std::size_t i = children.size(); i-- > 0;)
-        if (GameObject* hit = HitIn(*children[i], point)) return hit;
+        if (SceneObject* hit = HitIn(*children[i], point)) return hit;
     for (const auto& c : o.components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && c->enabled() && g->HitTest(point)) return &o;
     return nullptr;
 }
 
 // The topmost hit and the mapping of its canvas (of the topmost canvas when nothing is hit).
-GameObject* RaycastAll(Vec2 screen, CanvasMapping& mapping) {
+SceneObject* RaycastAll(Vec2 screen, CanvasMapping& mapping) {
     State& s = S();
     Canvas::RootsInDrawOrder(s.roots);
     bool haveMapping = false;
     for (std::size_t i = s.roots.size(); i-- > 0;) {
-        GameObject& root = *s.roots[i];
+        SceneObject& root = *s.roots[i];
         const CanvasMapping m = Canvas::MappingOf(root);
         if (!haveMapping && root.GetComponent<Canvas>()) {
             mapping = m;
             haveMapping = true;
         }
-        if (GameObject* hit = HitIn(root, m.ToCanvas(screen))) {
+        if (SceneObject* hit = HitIn(root, m.ToCanvas(screen))) {
             mapping = m;
             return hit;
         }
@@ -139,7 +139,7 @@ void DeliverRelease(Pointer& p, Vec2 screen);
 void DeliverPress(Pointer& p, Vec2 screen) {
     if (p.down) DeliverRelease(p, screen);  // a release went missing; end that press first
     CanvasMapping mapping;
-    GameObject* hit = RaycastAll(screen, mapping);
+    SceneObject* hit = RaycastAll(screen, mapping);
     const int id = p.id;
     p = {};
     p.id = id;
@@ -190,7 +190,7 @@ void DeliverRelease(Pointer& p, Vec2 screen) {
 
 void DeliverScroll(Vec2 screen, Vec2 amount) {
     CanvasMapping mapping;
-    GameObject* hit = RaycastAll(screen, mapping);
+    SceneObject* hit = RaycastAll(screen, mapping);
     auto* h = dynamic_cast<ScrollHandler*>(FindHandler<ScrollHandler>(hit));
     if (!h) return;
     PointerEvent e;
@@ -276,7 +276,7 @@ void PointerInput::Process() {
     s.delivering.clear();
 }
 
-GameObject* PointerInput::Raycast(Vec2 screen) {
+SceneObject* PointerInput::Raycast(Vec2 screen) {
     Layout::Refresh();
     CanvasMapping unused;
     return RaycastAll(screen, unused);

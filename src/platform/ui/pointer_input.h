@@ -16,7 +16,7 @@
 union SDL_Event;
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace ui {
@@ -38,7 +38,7 @@ public:
     static void Process();
 
     // The topmost object under an output pixel that presses would land on, or null.
-    static engine::GameObject* Raycast(engine::Vec2 screen);
+    static engine::SceneObject* Raycast(engine::Vec2 screen);
 
     // How far (canvas units) a finger moves before a press becomes a drag. Default 20.
     static void SetDragThreshold(float canvasUnits);

@@ -7,6 +7,6 @@ namespace ui {
 
 STYLEDUEL_COMPONENT(RectMask) {}
 
-engine::Rect RectMask::ClipRect() const { return gameObject().WorldRect(); }
+engine::Rect RectMask::ClipRect() const { return sceneObject().WorldRect(); }
 
 }  // namespace ui

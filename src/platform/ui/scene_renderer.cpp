@@ -15,7 +15,7 @@ namespace ui {
 namespace {
 struct State {
     engine::Color clear{0, 0, 0, 1};
-    std::vector<engine::GameObject*> roots;
+    std::vector<engine::SceneObject*> roots;
 };
 State& S() {
     static State state;
@@ -24,7 +24,7 @@ State& S() {
 
 const engine::SystemRegistrar renderSystem{engine::Phase::Render, 0, &SceneRenderer::RenderFrame};
 
-void DrawObject(engine::GameObject& o, const engine::DrawContext& context) {
+void DrawObject(engine::SceneObject& o, const engine::DrawContext& context) {
     if (!o.activeSelf()) return;
     const auto& components = o.components();
     const Clipper* clipper = nullptr;
@@ -55,7 +55,7 @@ void SceneRenderer::DrawScene(engine::Renderer& renderer, engine::TextureCache& 
     State& s = S();
     Canvas::RootsInDrawOrder(s.roots);
     const engine::Size out = renderer.OutputSize();
-    for (engine::GameObject* root : s.roots) {
+    for (engine::SceneObject* root : s.roots) {
         const CanvasMapping m = Canvas::MappingOf(*root);
         engine::DrawContext context{renderer, textures, text, m.scale, m.offset};
         context.visible = {0, 0, static_cast<float>(out.w), static_cast<float>(out.h)};

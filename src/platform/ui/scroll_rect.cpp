@@ -51,12 +51,12 @@ float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
 engine::Rect ScrollRect::ClipRect() const {
-    const engine::GameObject* view = viewport ? viewport.get() : &gameObject();
+    const engine::SceneObject* view = viewport ? viewport.get() : &sceneObject();
     return view->WorldRect();
 }
 
 Vec2 ScrollRect::ContentScale() const {
-    const engine::GameObject* parent = content ? content->parent() : nullptr;
+    const engine::SceneObject* parent = content ? content->parent() : nullptr;
     const engine::Vec3 s = parent ? parent->lossyScale() : engine::Vec3::One();
     return {s.x, s.y};
 }
@@ -146,12 +146,12 @@ void ScrollRect::OnScroll(const PointerEvent&, Vec2 amount) {
     SetContentPosition(p);
 }
 
-void ScrollRect::OnDisable() {
+void ScrollRect::OnDisabled() {
     dragging_ = false;
     velocity_ = {};
 }
 
-void ScrollRect::LateUpdate() {
+void ScrollRect::AfterUpdate() {
     if (!content) return;
     const float dt = engine::Time::unscaledDeltaTime();
     if (dt <= 0) return;

@@ -17,7 +17,7 @@
 #include "platform/ui/pointer_handlers.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace ui {
@@ -27,8 +27,8 @@ constexpr auto EnumNames(MovementType) { return std::array<std::string_view, 3>{
 
 class ScrollRect : public engine::Component, public DragHandler, public ScrollHandler, public Clipper {
 public:
-    engine::Handle<engine::GameObject> content;
-    engine::Handle<engine::GameObject> viewport;  // empty: this object's own rect
+    engine::Handle<engine::SceneObject> content;
+    engine::Handle<engine::SceneObject> viewport;  // empty: this object's own rect
     bool horizontal = false;
     bool vertical = true;
     MovementType movementType = MovementType::elastic;
@@ -42,7 +42,7 @@ public:
     bool dragging() const { return dragging_; }
     void StopMovement() { velocity_ = {}; }
 
-    bool IsClipping() const override { return !viewport || viewport.get() == &gameObject(); }
+    bool IsClipping() const override { return !viewport || viewport.get() == &sceneObject(); }
     engine::Rect ClipRect() const override;
 
     void OnPotentialDrag(const PointerEvent& event) override;
@@ -50,8 +50,8 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnScroll(const PointerEvent& event, engine::Vec2 amount) override;
-    void LateUpdate() override;
-    void OnDisable() override;
+    void AfterUpdate() override;
+    void OnDisabled() override;
 
 private:
     // The move (in content units) that brings the content, shifted by `delta`, back inside the viewport.

@@ -30,7 +30,7 @@ engine::TextAlign LineAlign(Alignment a) {
 void Text::Draw(const engine::DrawContext& context) {
     const engine::Color tint = DrawColor();
     if (text.empty() || tint.a <= 0) return;
-    const engine::GameObject& o = gameObject();
+    const engine::SceneObject& o = sceneObject();
     const engine::Rect area = ScreenRect(context);
     if (area.w <= 0 || area.h <= 0 || !context.IsVisible(area)) return;
 

@@ -97,7 +97,7 @@ TEST_F(AdScreenTest, BannerSitsAtItsAnchorAndStaysAcrossSceneLoads) {
     banner.LoadAd({});
     banner.Show();
     Run(1);
-    engine::GameObject& slot = Find("AdScreen/Banners/Banner");
+    engine::SceneObject& slot = Find("AdScreen/Banners/Banner");
     ASSERT_TRUE(slot.activeSelf());
     const engine::Rect r = slot.WorldRect();
     const engine::Rect screen = Find("AdScreen").WorldRect();

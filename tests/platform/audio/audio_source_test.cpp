@@ -38,11 +38,11 @@ protected:
         std::filesystem::remove_all(root_);
         EngineTest::TearDown();
     }
-    AudioSource* MakeSource(bool playOnAwake, bool loop) {
-        GameObject* o = World::Get().CreateObject("Sfx");
+    AudioSource* MakeSource(bool playOnCreate, bool loop) {
+        SceneObject* o = World::Get().CreateObject("Sfx");
         auto* s = o->AddComponent<AudioSource>();
         s->clip = {"sounds/tap.wav"};
-        s->playOnAwake = playOnAwake;
+        s->playOnCreate = playOnCreate;
         s->loop = loop;
         return s;
     }
@@ -83,7 +83,7 @@ TEST_F(AudioSourceTest, PlayStopAndOneShots) {
     s->Stop();
     EXPECT_FALSE(s->isPlaying()) << "stop also ends the one-shots";
     s->Play();
-    s->gameObject().SetActive(false);
+    s->sceneObject().SetActive(false);
     EXPECT_FALSE(s->isPlaying()) << "deactivating the object stops its sound";
     s->Play();
     EXPECT_FALSE(s->isPlaying());
@@ -125,9 +125,9 @@ TEST_F(AudioSourceTest, ListenerSettingsReachAMixerThatAppearsLater) {
 
 TEST_F(AudioSourceTest, ObjectDestroyedWhileWakingNeverSounds) {
     struct SelfDestruct : Component {
-        void Awake() override { World::Get().Destroy(&gameObject()); }
+        void OnCreate() override { World::Get().Destroy(&sceneObject()); }
     };
-    GameObject* o = World::Get().CreateObject("Gone");
+    SceneObject* o = World::Get().CreateObject("Gone");
     o->SetActive(false);
     o->AddComponent<SelfDestruct>();
     auto* s = o->AddComponent<AudioSource>();

@@ -20,13 +20,13 @@ class Recorder : public Component {
 public:
     std::string tag = "r";
     int counter = 0;
-    void Awake() override { journal.push_back(tag + ".Awake"); }
-    void OnEnable() override { journal.push_back(tag + ".OnEnable"); }
+    void OnCreate() override { journal.push_back(tag + ".OnCreate"); }
+    void OnEnabled() override { journal.push_back(tag + ".OnEnabled"); }
     void Start() override { journal.push_back(tag + ".Start"); }
     void Update() override {
         if (journal.empty() || journal.back() != tag + ".Update") journal.push_back(tag + ".Update");
     }
-    void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
+    void OnDisabled() override { journal.push_back(tag + ".OnDisabled"); }
     void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
     void Bump() { ++counter; }
     void Add(int n) { counter += n; }
@@ -47,34 +47,34 @@ protected:
 };
 
 TEST_F(EngineLifecycle, CallsHandlersInDocumentedOrder) {
-    GameObject* o = World::Get().CreateObject("A");
+    SceneObject* o = World::Get().CreateObject("A");
     auto* r = o->AddComponent<Recorder>();
     Step(2);
     o->SetActive(false);
     o->SetActive(true);
     r->SetEnabled(false);
     World::Get().Destroy(o);
-    EXPECT_FALSE(Handle<GameObject>(o).get() == nullptr) << "destruction waits for the end of the frame";
+    EXPECT_FALSE(Handle<SceneObject>(o).get() == nullptr) << "destruction waits for the end of the frame";
     Step(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.OnDisable",
-                                                 "r.OnEnable", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnCreate", "r.OnEnabled", "r.Start", "r.Update", "r.OnDisabled",
+                                                 "r.OnEnabled", "r.OnDisabled", "r.OnDestroy"}));
 }
 
 TEST_F(EngineLifecycle, InactiveObjectsWakeOnlyWhenActivated) {
-    GameObject* parent = World::Get().CreateObject("P");
+    SceneObject* parent = World::Get().CreateObject("P");
     parent->SetActive(false);
-    GameObject* child = World::Get().CreateObject("C", parent);
+    SceneObject* child = World::Get().CreateObject("C", parent);
     child->AddComponent<Recorder>();
     Step(1);
     EXPECT_TRUE(journal.empty());
     parent->SetActive(true);
     Step(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnCreate", "r.OnEnabled", "r.Start", "r.Update"}));
 }
 
 TEST_F(EngineLifecycle, HandlesReadEmptyAfterDestruction) {
-    GameObject* o = World::Get().CreateObject("A");
-    Handle<GameObject> ho(o);
+    SceneObject* o = World::Get().CreateObject("A");
+    Handle<SceneObject> ho(o);
     Handle<Recorder> hc(o->AddComponent<Recorder>());
     World::Get().Destroy(o);
     Step(1);
@@ -92,7 +92,7 @@ TEST_F(EngineLifecycle, GameWaitsStopAtTimeScaleZeroRealWaitsGoOn) {
     struct Case { bool real; int expected; };
     for (Case c : {Case{false, 0}, Case{true, 1}}) {
         Engine::Reset();
-        GameObject* o = World::Get().CreateObject("A");
+        SceneObject* o = World::Get().CreateObject("A");
         auto* r = o->AddComponent<Recorder>();
         int ticks = 0;
         Time::SetTimeScale(0);
@@ -103,7 +103,7 @@ TEST_F(EngineLifecycle, GameWaitsStopAtTimeScaleZeroRealWaitsGoOn) {
 }
 
 TEST_F(EngineLifecycle, RoutineRunsAtOnceUntilFirstWaitAndStopsWithItsObject) {
-    GameObject* o = World::Get().CreateObject("A");
+    SceneObject* o = World::Get().CreateObject("A");
     auto* r = o->AddComponent<Recorder>();
     int ticks = 0;
     r->StartRoutine([](int& t) -> Routine {
@@ -122,7 +122,7 @@ TEST_F(EngineLifecycle, RoutineRunsAtOnceUntilFirstWaitAndStopsWithItsObject) {
 }
 
 TEST_F(EngineLifecycle, DelayedCallsByNameRunInGameTimeAndCancel) {
-    GameObject* o = World::Get().CreateObject("A");
+    SceneObject* o = World::Get().CreateObject("A");
     auto* r = o->AddComponent<Recorder>();
     r->Invoke("Bump", 0.5f);
     r->Invoke("Bump", 1.0f);
@@ -165,7 +165,7 @@ TEST_F(EngineLifecycle, SceneDataFillsFieldsTemplatesAndBindings) {
          {"template":"Entry","name":"E2","components":[{"type":"Recorder","counter":5}],"set":{"Icon:Recorder.tag":"big"}}]}]})");
     SceneBuild build = SceneLoader::Build(doc);
     ASSERT_TRUE(build.problems.empty()) << build.problems.front();
-    GameObject* list = World::Get().AddRoot(std::move(build.roots[0]));
+    SceneObject* list = World::Get().AddRoot(std::move(build.roots[0]));
     EXPECT_EQ(list->FindPath("E1")->GetComponent<Recorder>()->counter, 1);
     EXPECT_EQ(list->FindPath("E2")->GetComponent<Recorder>()->counter, 5);
     EXPECT_EQ(list->FindPath("E2/Icon")->GetComponent<Recorder>()->tag, "big");
@@ -196,7 +196,7 @@ TEST_F(EngineLifecycle, DeepObjectTreesLoadWhole) {
     for (int i = 0; i < 40; ++i) node = {{"name", "N"}, {"children", {node}}};
     SceneBuild build = SceneLoader::Build({{"objects", {node}}});
     ASSERT_TRUE(build.problems.empty()) << build.problems.front();
-    GameObject* root = World::Get().AddRoot(std::move(build.roots[0]));
+    SceneObject* root = World::Get().AddRoot(std::move(build.roots[0]));
     std::string path;
     for (int i = 0; i < 40; ++i) path += "N/";
     EXPECT_NE(root->FindPath(path.substr(2) + "Leaf"), nullptr);

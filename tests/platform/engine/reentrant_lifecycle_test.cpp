@@ -1,5 +1,5 @@
 // Handlers that change the world while the world is calling them: toggling, moving, adding and destroying
-// objects from inside Awake/OnEnable/OnDisable/OnDestroy/Update, routines that fail, and NextFrame waits
+// objects from inside OnCreate/OnEnabled/OnDisabled/OnDestroy/Update, routines that fail, and NextFrame waits
 // started in the middle of a frame.
 #include <algorithm>
 #include <climits>
@@ -30,13 +30,13 @@ class Probe : public Component {
 public:
     using Hook = std::function<void(Probe&)>;
     std::string tag = "p";
-    Hook onAwake, onEnable, onStart, onUpdate, onDisable, onDestroy;
+    Hook onCreate, onEnabled, onStart, onUpdate, onDisabled, onDestroy;
 
-    void Awake() override { Note("Awake", onAwake); }
-    void OnEnable() override { Note("OnEnable", onEnable); }
+    void OnCreate() override { Note("OnCreate", onCreate); }
+    void OnEnabled() override { Note("OnEnabled", onEnabled); }
     void Start() override { Note("Start", onStart); }
     void Update() override { Note("Update", onUpdate); }
-    void OnDisable() override { Note("OnDisable", onDisable); }
+    void OnDisabled() override { Note("OnDisabled", onDisabled); }
     void OnDestroy() override { Note("OnDestroy", onDestroy); }
 
 private:
@@ -47,8 +47,8 @@ private:
 };
 STYLEDUEL_COMPONENT(Probe) { t.Field("tag", &Probe::tag); }
 
-// Tagged before it is attached, so that its Awake and OnEnable are journalled under its own tag.
-Probe* AddProbe(GameObject* o, std::string tag) {
+// Tagged before it is attached, so that its OnCreate and OnEnabled are journalled under its own tag.
+Probe* AddProbe(SceneObject* o, std::string tag) {
     auto p = std::make_unique<Probe>();
     p->tag = std::move(tag);
     return static_cast<Probe*>(o->AddComponent(std::move(p)));
@@ -58,20 +58,20 @@ void CollectProbes(std::vector<Probe*>& out) {
     for (const auto& r : World::Get().roots()) r->GetComponentsInChildren<Probe>(out, true);
 }
 
-// A probe that still exists is enabled (OnEnable without its OnDisable) exactly when its object is active
-// and it is enabled; one that is gone had an OnDisable for every OnEnable and an OnDestroy for its Awake.
+// A probe that still exists is enabled (OnEnabled without its OnDisabled) exactly when its object is active
+// and it is enabled; one that is gone had an OnDisabled for every OnEnabled and an OnDestroy for its OnCreate.
 void ExpectBalanced(const std::vector<std::string>& tags, const std::string& label) {
     std::vector<Probe*> live;
     CollectProbes(live);
     for (const auto& tag : tags) {
-        const int open = Count(tag + ".OnEnable") - Count(tag + ".OnDisable");
+        const int open = Count(tag + ".OnEnabled") - Count(tag + ".OnDisabled");
         auto it = std::find_if(live.begin(), live.end(), [&](Probe* p) { return p->tag == tag; });
         if (it != live.end()) {
             Probe* p = *it;
-            EXPECT_EQ(open, p->enabled() && p->gameObject().activeInHierarchy() ? 1 : 0) << label << ": " << tag;
+            EXPECT_EQ(open, p->enabled() && p->sceneObject().activeInHierarchy() ? 1 : 0) << label << ": " << tag;
         } else {
             EXPECT_EQ(open, 0) << label << ": " << tag << " is gone but still enabled";
-            EXPECT_EQ(Count(tag + ".Awake"), Count(tag + ".OnDestroy")) << label << ": " << tag;
+            EXPECT_EQ(Count(tag + ".OnCreate"), Count(tag + ".OnDestroy")) << label << ": " << tag;
         }
     }
 }
@@ -90,38 +90,38 @@ TEST_F(ReentrantLifecycle, ActivationStaysConsistentWhenHandlersChangeTheTree) {
         std::function<void()> run;
     };
     const Case cases[] = {
-        {"OnEnable deactivates its own object",
+        {"OnEnabled deactivates its own object",
          [] {
-             GameObject* a = World::Get().CreateObject("A");
+             SceneObject* a = World::Get().CreateObject("A");
              a->SetActive(false);
-             AddProbe(a, "a1")->onEnable = [a](Probe&) { a->SetActive(false); };
+             AddProbe(a, "a1")->onEnabled = [a](Probe&) { a->SetActive(false); };
              AddProbe(a, "a2");
              AddProbe(World::Get().CreateObject("C", a), "c");
              a->SetActive(true);
          }},
-        {"OnDisable reactivates its own object",
+        {"OnDisabled reactivates its own object",
          [] {
-             GameObject* a = World::Get().CreateObject("A");
+             SceneObject* a = World::Get().CreateObject("A");
              Probe* a1 = AddProbe(a, "a1");
              AddProbe(a, "a2");
              AddProbe(World::Get().CreateObject("C", a), "c");
-             a1->onDisable = [a](Probe&) { a->SetActive(true); };
+             a1->onDisabled = [a](Probe&) { a->SetActive(true); };
              a->SetActive(false);
          }},
         {"a child moves itself away while its parent activates",
          [] {
-             GameObject* p = World::Get().CreateObject("P");
+             SceneObject* p = World::Get().CreateObject("P");
              p->SetActive(false);
-             GameObject* first = World::Get().CreateObject("First", p);
-             AddProbe(first, "first")->onEnable = [first](Probe&) { first->SetParent(nullptr); };
+             SceneObject* first = World::Get().CreateObject("First", p);
+             AddProbe(first, "first")->onEnabled = [first](Probe&) { first->SetParent(nullptr); };
              AddProbe(World::Get().CreateObject("Second", p), "second");
              p->SetActive(true);
          }},
         {"a child moves itself away while its parent deactivates",
          [] {
-             GameObject* p = World::Get().CreateObject("P");
-             GameObject* first = World::Get().CreateObject("First", p);
-             AddProbe(first, "first")->onDisable = [first](Probe&) { first->SetParent(nullptr); };
+             SceneObject* p = World::Get().CreateObject("P");
+             SceneObject* first = World::Get().CreateObject("First", p);
+             AddProbe(first, "first")->onDisabled = [first](Probe&) { first->SetParent(nullptr); };
              AddProbe(World::Get().CreateObject("Second", p), "second");
              p->SetActive(false);
          }},
@@ -138,19 +138,19 @@ TEST_F(ReentrantLifecycle, ActivationStaysConsistentWhenHandlersChangeTheTree) {
 TEST_F(ReentrantLifecycle, DestructionTakesWhatItsHandlersAdd) {
     struct Case {
         const char* name;
-        std::function<void(GameObject* dying, Probe& probe)> arrange;
+        std::function<void(SceneObject* dying, Probe& probe)> arrange;
     };
     const Case cases[] = {
-        {"OnDisable creates a child",
-         [](GameObject* dying, Probe& p) {
-             p.onDisable = [dying](Probe&) { AddProbe(World::Get().CreateObject("Late", dying), "late"); };
+        {"OnDisabled creates a child",
+         [](SceneObject* dying, Probe& p) {
+             p.onDisabled = [dying](Probe&) { AddProbe(World::Get().CreateObject("Late", dying), "late"); };
          }},
         {"OnDestroy creates a child",
-         [](GameObject* dying, Probe& p) {
+         [](SceneObject* dying, Probe& p) {
              p.onDestroy = [dying](Probe&) { AddProbe(World::Get().CreateObject("Late", dying), "late"); };
          }},
         {"OnDestroy adds components to its own object",
-         [](GameObject* dying, Probe& p) {
+         [](SceneObject* dying, Probe& p) {
              p.onDestroy = [dying](Probe&) {
                  for (int i = 0; i < 8; ++i) AddProbe(dying, "late");
              };
@@ -159,7 +159,7 @@ TEST_F(ReentrantLifecycle, DestructionTakesWhatItsHandlersAdd) {
     for (const auto& c : cases) {
         Engine::Reset();
         journal.clear();
-        GameObject* dying = World::Get().CreateObject("Dying");
+        SceneObject* dying = World::Get().CreateObject("Dying");
         c.arrange(dying, *AddProbe(dying, "d"));
         Step(1);
         World::Get().Destroy(dying);
@@ -171,18 +171,18 @@ TEST_F(ReentrantLifecycle, DestructionTakesWhatItsHandlersAdd) {
 }
 
 TEST_F(ReentrantLifecycle, AComponentDestroyedBeforeItWentLiveNeverEnablesOrStarts) {
-    struct Case { const char* label; bool inAwake; };
-    for (Case c : {Case{"destroyed in its own Awake", true}, Case{"destroyed by a sibling's Awake", false}}) {
+    struct Case { const char* label; bool inOnCreate; };
+    for (Case c : {Case{"destroyed in its own OnCreate", true}, Case{"destroyed by a sibling's OnCreate", false}}) {
         journal.clear();
-        GameObject* o = World::Get().CreateObject("Host");
+        SceneObject* o = World::Get().CreateObject("Host");
         o->SetActive(false);
         Probe* first = AddProbe(o, "first");
         Probe* second = AddProbe(o, "second");
-        if (c.inAwake) second->onAwake = [](Probe& self) { World::Get().Destroy(&self); };
-        else first->onAwake = [second](Probe&) { World::Get().Destroy(second); };
+        if (c.inOnCreate) second->onCreate = [](Probe& self) { World::Get().Destroy(&self); };
+        else first->onCreate = [second](Probe&) { World::Get().Destroy(second); };
         o->SetActive(true);
         Step(2);
-        EXPECT_EQ(Count("second.OnEnable"), 0) << c.label;
+        EXPECT_EQ(Count("second.OnEnabled"), 0) << c.label;
         EXPECT_EQ(Count("second.Start"), 0) << c.label;
         EXPECT_EQ(Count("second.Update"), 0) << c.label;
         EXPECT_EQ(Count("first.Start"), 1) << c.label << ": the rest of the object goes on";
@@ -193,13 +193,13 @@ TEST_F(ReentrantLifecycle, AComponentDestroyedBeforeItWentLiveNeverEnablesOrStar
 }
 
 TEST_F(ReentrantLifecycle, AnObjectOnItsWayOutCannotBeMovedOutOfItsTree) {
-    GameObject* parent = World::Get().CreateObject("Parent");
-    GameObject* child = World::Get().CreateObject("Child", parent);
+    SceneObject* parent = World::Get().CreateObject("Parent");
+    SceneObject* child = World::Get().CreateObject("Child", parent);
     AddProbe(child, "child");
     Step(1);
     World::Get().Destroy(parent);
     child->SetParent(nullptr);
-    Handle<GameObject> held(child);
+    Handle<SceneObject> held(child);
     Step(2);
     EXPECT_FALSE(held) << "the child goes with its parent";
     EXPECT_TRUE(World::Get().roots().empty());
@@ -208,14 +208,14 @@ TEST_F(ReentrantLifecycle, AnObjectOnItsWayOutCannotBeMovedOutOfItsTree) {
 
 TEST_F(ReentrantLifecycle, ObjectsMovedBetweenBuiltAndLiveTreesRunOnce) {
     // A live object put under a tree that is not in the world yet, which then goes live.
-    auto built = std::make_unique<GameObject>("Built");
-    GameObject* mover = World::Get().CreateObject("Mover");
+    auto built = std::make_unique<SceneObject>("Built");
+    SceneObject* mover = World::Get().CreateObject("Mover");
     AddProbe(mover, "mover");
     mover->SetParent(built.get());
     World::Get().AddRoot(std::move(built));
     // A child of a tree still being built, moved under a live parent.
-    auto draft = std::make_unique<GameObject>("Draft");
-    auto* draftChild = draft->AddChild(std::make_unique<GameObject>("DraftChild"));
+    auto draft = std::make_unique<SceneObject>("Draft");
+    auto* draftChild = draft->AddChild(std::make_unique<SceneObject>("DraftChild"));
     AddProbe(draftChild, "draft");
     draftChild->SetParent(World::Get().CreateObject("Live"));
     draft.reset();
@@ -226,7 +226,7 @@ TEST_F(ReentrantLifecycle, ObjectsMovedBetweenBuiltAndLiveTreesRunOnce) {
 }
 
 TEST_F(ReentrantLifecycle, ClearLeavesNothingBehindEvenWhatOnDestroyCreates) {
-    GameObject* keep = World::Get().CreateObject("Keep");
+    SceneObject* keep = World::Get().CreateObject("Keep");
     World::Get().DontDestroyOnLoad(keep);
     AddProbe(keep, "keep")->onDestroy = [](Probe&) { AddProbe(World::Get().CreateObject("Phoenix"), "phoenix"); };
     keep->GetComponent<Probe>()->StartRoutine([]() -> Routine {

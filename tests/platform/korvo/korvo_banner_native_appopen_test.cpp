@@ -116,9 +116,9 @@ TEST_F(AdNetworksTest, KorvoNativeClickOnARegisteredPartOpensAndClosesTheAd) {
     Advance(1);
     ASSERT_NE(ad, nullptr);
     int headline = 0, body = 0, other = 0;
-    EXPECT_TRUE(ad->RegisterHeadlineTextGameObject(&headline));
-    EXPECT_TRUE(ad->RegisterBodyTextGameObject(&body));
-    EXPECT_FALSE(ad->RegisterIconImageGameObject(nullptr));
+    EXPECT_TRUE(ad->RegisterHeadlineTextSceneObject(&headline));
+    EXPECT_TRUE(ad->RegisterBodyTextSceneObject(&body));
+    EXPECT_FALSE(ad->RegisterIconImageSceneObject(nullptr));
     EXPECT_FALSE(ad->PerformClick(&other));
     Frame();
     EXPECT_TRUE(log.empty());

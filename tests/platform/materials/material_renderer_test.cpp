@@ -18,7 +18,7 @@ namespace {
 
 class MaterialTest : public testing_support::EngineTest {
 protected:
-    GameObject* Load(const char* text) {
+    SceneObject* Load(const char* text) {
         SceneBuild build = SceneLoader::Build(nlohmann::json::parse(text));
         EXPECT_TRUE(build.problems.empty()) << (build.problems.empty() ? "" : build.problems.front());
         return World::Get().AddRoot(std::move(build.roots.at(0)));
@@ -35,7 +35,7 @@ constexpr const char* kGirl = R"({"objects":[{"name":"Girl","components":[
       {"name":"Hidden","active":false,"components":[{"type":"SkinnedMeshRenderer","materials":["Girl_Body"]}]}]}]})";
 
 TEST_F(MaterialTest, SceneDataSharesOneAssetPerName) {
-    GameObject* girl = Load(kGirl);
+    SceneObject* girl = Load(kGirl);
     auto* skinned = girl->GetComponent<SkinnedMeshRenderer>();
     auto* mesh = girl->GetComponent<MeshRenderer>();
     ASSERT_EQ(skinned->sharedMaterials.size(), 2u);
@@ -45,7 +45,7 @@ TEST_F(MaterialTest, SceneDataSharesOneAssetPerName) {
     EXPECT_EQ(mesh->sharedMaterials[0]->GetTexture("_Missing"), nullptr);
     EXPECT_FALSE(skinned->hasOwnMaterials());
 
-    GameObject* other = Load(R"({"objects":[{"components":[{"type":"MeshRenderer","materials":[
+    SceneObject* other = Load(R"({"objects":[{"components":[{"type":"MeshRenderer","materials":[
         {"name":"Girl_Body","textures":{"_MainTex":"levels/other.png"}}]}]}]})");
     EXPECT_EQ(other->GetComponent<MeshRenderer>()->sharedMaterials[0], mesh->sharedMaterials[0]);
     EXPECT_NE(LogLines().back().find("Girl_Body is declared again"), std::string::npos);
@@ -57,7 +57,7 @@ TEST_F(MaterialTest, SceneDataSharesOneAssetPerName) {
 
 // What a level does to dress its character in the chosen skin: every "_Body" material of the renderers
 // on the object and its active descendants, skinned ones first, gets the texture.
-void Retexture(GameObject& root, const Sprite& skin) {
+void Retexture(SceneObject& root, const Sprite& skin) {
     std::vector<SkinnedMeshRenderer*> skinned;
     root.GetComponentsInChildren(skinned);
     std::vector<MeshRenderer*> meshes;
@@ -71,8 +71,8 @@ void Retexture(GameObject& root, const Sprite& skin) {
 }
 
 TEST_F(MaterialTest, OwnCopiesChangeWithoutTouchingTheSharedAsset) {
-    GameObject* girl = Load(kGirl);
-    GameObject* bystander = Load(R"({"objects":[{"components":[{"type":"MeshRenderer","materials":["Girl_Body"]}]}]})");
+    SceneObject* girl = Load(kGirl);
+    SceneObject* bystander = Load(R"({"objects":[{"components":[{"type":"MeshRenderer","materials":["Girl_Body"]}]}]})");
     Retexture(*girl, {"levels/skin2.png"});
 
     auto* skinned = girl->GetComponent<SkinnedMeshRenderer>();
@@ -103,7 +103,7 @@ TEST_F(MaterialDrawTest, DrawsTheMainTextureOfItsOwnCopyOnceItHasOne) {
     using engine::testing::kRed;
     WritePng("skins/red.png", kRed);
     WritePng("skins/green.png", kGreen);
-    GameObject* o = World::Get().CreateObject("Quad");
+    SceneObject* o = World::Get().CreateObject("Quad");
     o->localPosition = {10, 10, 0};
     auto* r = o->AddComponent<MeshRenderer>();
     r->size = {8, 8};

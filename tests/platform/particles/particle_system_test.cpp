@@ -17,7 +17,7 @@ namespace {
 class ParticleTest : public testing_support::EngineTest {
 protected:
     ParticleSystem* MakeSystem() {
-        GameObject* o = World::Get().CreateObject("Sparks");
+        SceneObject* o = World::Get().CreateObject("Sparks");
         o->localPosition = {100, 200, 0};
         auto* ps = o->AddComponent<ParticleSystem>();
         ps->startLifetime = 100;
@@ -60,7 +60,7 @@ TEST_F(ParticleTest, EmissionCountsOverTime) {
 
 TEST_F(ParticleTest, PlayStopClearAndEmit) {
     ParticleSystem* ps = MakeSystem();
-    ps->playOnAwake = false;
+    ps->playOnCreate = false;
     ps->emissionRate = 10;
     Run(1.0f);
     EXPECT_FALSE(ps->isPlaying());
@@ -93,7 +93,7 @@ TEST_F(ParticleTest, ParticlesDieAtTheEndOfTheirLifetime) {
 
 TEST_F(ParticleTest, GravityDirectionAndFade) {
     ParticleSystem* ps = MakeSystem();
-    ps->playOnAwake = false;
+    ps->playOnCreate = false;
     ps->startSpeed = 60;
     ps->spreadAngle = 0;
     ps->gravity = {0, 100, 0};
@@ -101,7 +101,7 @@ TEST_F(ParticleTest, GravityDirectionAndFade) {
     ps->colorOverLifetime = true;
     ps->startColor = {1, 0, 0, 1};
     ps->endColor = {1, 0, 0, 0};
-    ps->gameObject().localEuler = {0, 0, 90};
+    ps->sceneObject().localEuler = {0, 0, 90};
     Step(1);
     ps->Emit(1);
     Run(1.0f);
@@ -124,7 +124,7 @@ TEST_F(ParticleTest, SimulationSpaces) {
         ps->simulationSpace = c.space;
         Step(1);
         ps->Emit(1);
-        ps->gameObject().localPosition = {500, 500, 0};
+        ps->sceneObject().localPosition = {500, 500, 0};
         Step(1);
         std::array<Particle, 1> live{};
         ASSERT_EQ(ps->GetParticles(live), 1);
@@ -154,10 +154,10 @@ TEST_F(ParticleTest, LiveParticlesCanBeRewritten) {
 using ParticleDrawTest = engine::testing::OffscreenEngineTest;
 
 TEST_F(ParticleDrawTest, DrawsEachParticleAsATintedSquareWhereItIs) {
-    GameObject* o = World::Get().CreateObject("Sparks");
+    SceneObject* o = World::Get().CreateObject("Sparks");
     o->localPosition = {16, 12, 0};
     auto* ps = o->AddComponent<ParticleSystem>();
-    ps->playOnAwake = false;
+    ps->playOnCreate = false;
     ps->startSpeed = 0;
     ps->startSize = 8;
     ps->startColor = {0, 0, 1, 1};

@@ -18,7 +18,7 @@ namespace {
 using Physics2DTest = testing_support::EngineTest;
 
 TEST_F(Physics2DTest, CameraConvertsBetweenWorldAndScreen) {
-    GameObject* o = World::Get().CreateObject("Main Camera");
+    SceneObject* o = World::Get().CreateObject("Main Camera");
     o->localPosition = {2, 1, -10};
     auto* cam = o->AddComponent<Camera2D>();
     cam->size = 5;
@@ -45,7 +45,7 @@ TEST_F(Physics2DTest, CameraConvertsBetweenWorldAndScreen) {
 }
 
 BoxCollider2D* Box(const char* name, Vec3 at, Vec2 size, bool trigger = false) {
-    GameObject* o = World::Get().CreateObject(name);
+    SceneObject* o = World::Get().CreateObject(name);
     o->localPosition = at;
     auto* c = o->AddComponent<BoxCollider2D>();
     c->size = size;
@@ -58,7 +58,7 @@ TEST_F(Physics2DTest, ColliderBoundsAndQueries) {
     BoxCollider2D* b = Box("B", {1.5f, 0, 0}, {2, 2});
     BoxCollider2D* c = Box("C", {10, 0, 0}, {1, 1});
     c->offset = {1, 0};
-    c->gameObject().localScale = {2, 2, 1};  // centre at 12, half-size 1
+    c->sceneObject().localScale = {2, 2, 1};  // centre at 12, half-size 1
     struct Case { const BoxCollider2D* x; const BoxCollider2D* y; bool overlap; };
     for (Case k : {Case{a, b, true}, Case{a, c, false}, Case{b, c, false}}) EXPECT_EQ(k.x->Overlaps(*k.y), k.overlap);
     EXPECT_TRUE(c->OverlapPoint({12.9f, 0.9f}));
@@ -79,32 +79,32 @@ std::vector<std::string> events;
 
 class TriggerLog : public Component, public TriggerListener2D {
 public:
-    void OnTriggerEnter2D(BoxCollider2D& other) override { events.push_back(gameObject().name() + "+" + other.gameObject().name()); }
-    void OnTriggerExit2D(BoxCollider2D& other) override { events.push_back(gameObject().name() + "-" + other.gameObject().name()); }
+    void OnTriggerEnter2D(BoxCollider2D& other) override { events.push_back(sceneObject().name() + "+" + other.sceneObject().name()); }
+    void OnTriggerExit2D(BoxCollider2D& other) override { events.push_back(sceneObject().name() + "-" + other.sceneObject().name()); }
 };
 
 TEST_F(Physics2DTest, TriggersReportEnterAndExitOnce) {
     events.clear();
     BoxCollider2D* dragged = Box("Toy", {-5, 0, 0}, {1, 1});
-    dragged->gameObject().AddComponent<TriggerLog>();
+    dragged->sceneObject().AddComponent<TriggerLog>();
     BoxCollider2D* target = Box("Basket", {0, 0, 0}, {2, 2}, true);
-    target->gameObject().AddComponent<TriggerLog>();
+    target->sceneObject().AddComponent<TriggerLog>();
     BoxCollider2D* solid = Box("Wall", {0, 0, 0}, {2, 2});
-    solid->gameObject().AddComponent<TriggerLog>();
+    solid->sceneObject().AddComponent<TriggerLog>();
     Step(1);
     EXPECT_EQ(events, (std::vector<std::string>{"Basket+Wall", "Wall+Basket"})) << "a trigger over a solid box reports";
     events.clear();
 
-    dragged->gameObject().localPosition = {0.5f, 0, 0};
+    dragged->sceneObject().localPosition = {0.5f, 0, 0};
     Step(3);
     EXPECT_EQ(events, (std::vector<std::string>{"Toy+Basket", "Basket+Toy"})) << "two solid boxes never report";
     events.clear();
-    dragged->gameObject().localPosition = {5, 0, 0};
+    dragged->sceneObject().localPosition = {5, 0, 0};
     Step(2);
     EXPECT_EQ(events, (std::vector<std::string>{"Toy-Basket", "Basket-Toy"}));
 
     events.clear();
-    dragged->gameObject().localPosition = {0, 0, 0};
+    dragged->sceneObject().localPosition = {0, 0, 0};
     Step(1);
     dragged->SetEnabled(false);
     Step(1);
@@ -113,7 +113,7 @@ TEST_F(Physics2DTest, TriggersReportEnterAndExitOnce) {
     events.clear();
     dragged->SetEnabled(true);
     Step(1);
-    World::Get().Destroy(&dragged->gameObject());
+    World::Get().Destroy(&dragged->sceneObject());
     Step(2);
     EXPECT_EQ(events, (std::vector<std::string>{"Toy+Basket", "Basket+Toy"})) << "a destroyed collider sends no exit";
 }
@@ -130,15 +130,15 @@ TEST_F(Physics2DTest, PrefabFieldsHoldTemplatesAndSpecsAndMakeCopies) {
         {"type":"Spawner","prefabs":["Robot", {"template":"Robot","name":"BigRobot","scale":[2,2,1]},
                                      {"name":"Crate","components":[{"type":"BoxCollider2D","isTrigger":true}]}, null]}]}]})"));
     ASSERT_TRUE(build.problems.empty()) << build.problems.front();
-    GameObject* root = World::Get().AddRoot(std::move(build.roots[0]));
+    SceneObject* root = World::Get().AddRoot(std::move(build.roots[0]));
     auto* spawner = root->GetComponent<Spawner>();
     ASSERT_EQ(spawner->prefabs.size(), 4u);
     EXPECT_TRUE(spawner->prefabs[3].empty());
-    EXPECT_EQ(spawner->prefabs[3].Instantiate(), nullptr);
+    EXPECT_EQ(spawner->prefabs[3].Clone(), nullptr);
 
-    GameObject* robot = spawner->prefabs[0].Instantiate();
-    GameObject* big = spawner->prefabs[1].Instantiate(root);
-    GameObject* crate = spawner->prefabs[2].Instantiate();
+    SceneObject* robot = spawner->prefabs[0].Clone();
+    SceneObject* big = spawner->prefabs[1].Clone(root);
+    SceneObject* crate = spawner->prefabs[2].Clone();
     ASSERT_TRUE(robot && big && crate);
     EXPECT_EQ(robot->GetComponent<BoxCollider2D>()->size, (Vec2{3, 3}));
     EXPECT_EQ(big->name(), "BigRobot");

@@ -23,7 +23,7 @@ protected:
         Tweens::Clear();
         EngineTest::TearDown();
     }
-    GameObject* object = nullptr;
+    SceneObject* object = nullptr;
 };
 
 constexpr Vec3 kStart{10, 20, 30};
@@ -104,7 +104,7 @@ TEST_F(TweenTest, LoopModesAndRepeatPauses) {
     for (const Case& c : cases) {
         Engine::Reset();
         Tweens::Clear();
-        GameObject* o = World::Get().CreateObject("Item");
+        SceneObject* o = World::Get().CreateObject("Item");
         TweenHandle t = Tweens::MoveTo(*o, {100, 0, 0}, {.duration = 1, .isLocal = true, .loop = c.loop});
         t->SetRepeatDelay(c.pause);
         float now = 0;
@@ -117,7 +117,7 @@ TEST_F(TweenTest, LoopModesAndRepeatPauses) {
 }
 
 TEST_F(TweenTest, GameTimeTweensAndPausesHoldAtTimeScaleZeroRealTimeTweensGoOn) {
-    GameObject* real = World::Get().CreateObject("Real");
+    SceneObject* real = World::Get().CreateObject("Real");
     Tweens::MoveTo(*object, {100, 0, 0}, {.duration = 1, .isLocal = true});
     Tweens::MoveTo(*real, {100, 0, 0}, {.duration = 1, .isLocal = true, .ignoreTimeScale = true});
     Time::SetTimeScale(0);
@@ -204,11 +204,11 @@ TEST_F(TweenTest, WorldAndLocalTargets) {
     };
     for (const Case& c : cases) {
         Tweens::Clear();
-        GameObject* parent = World::Get().CreateObject("Parent");
+        SceneObject* parent = World::Get().CreateObject("Parent");
         parent->localPosition = {100, 0, 0};
         parent->localScale = {2, 2, 2};
         parent->localEuler = {0, 0, 30};
-        GameObject* child = World::Get().CreateObject("Child", parent);
+        SceneObject* child = World::Get().CreateObject("Child", parent);
         Tweens::Start(c.kind, *child, c.target, {.duration = 0.5f, .isLocal = c.isLocal});
         Run(0.5f);
         Vec3 local = c.kind == TweenKind::move ? child->localPosition
@@ -230,7 +230,7 @@ TEST_F(TweenTest, WorldAndLocalTargets) {
 TEST_F(TweenTest, ATweenAskedForDuringAFrameBeginsWithTheNextOne) {
     struct Starter : Component {
         void Update() override {
-            if (!started) Tweens::MoveTo(gameObject(), {60, 0, 0}, {.duration = 1, .isLocal = true});
+            if (!started) Tweens::MoveTo(sceneObject(), {60, 0, 0}, {.duration = 1, .isLocal = true});
             started = true;
         }
         bool started = false;

@@ -32,7 +32,7 @@ constexpr const char* kScene = R"({"objects": [
      "children": [{"name": "Caption", "rect": {"stretch": true}, "components": [{"type": "Text", "text": "A"}]}]},
     {"name": "B", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 200]}, "position": [600, 100, 0],
      "components": [{"type": "Image"},
-                    {"type": "Button", "onClick": [{"target": {"ref": "panel"}, "component": "GameObject", "method": "SetActive", "arg": true}]}]},
+                    {"type": "Button", "onClick": [{"target": {"ref": "panel"}, "component": "SceneObject", "method": "SetActive", "arg": true}]}]},
     {"name": "Cover", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [300, 300]}, "position": [50, 50, 0],
      "components": [{"type": "Image", "color": [1, 1, 1, 0.2], "raycastTarget": false}]},
     {"name": "Panel", "id": "panel", "active": false, "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [200, 200]},

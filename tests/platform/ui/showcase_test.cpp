@@ -29,7 +29,7 @@ public:
 };
 
 TEST_F(ShowcaseScene, ButtonsOpenThePanelAndFillTheBar) {
-    engine::GameObject& panel = Find("Canvas/Panel");
+    engine::SceneObject& panel = Find("Canvas/Panel");
     Image& bar = Get<Image>("Canvas/BarFrame/Bar");
     Tap("Canvas/Buttons/LockedBtn");
     EXPECT_FALSE(panel.activeSelf());

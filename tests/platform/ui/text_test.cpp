@@ -18,17 +18,17 @@ TEST_F(TextLabels, RasteriseOnlyWhenTheTextOrItsStyleChanges) {
 
     struct Case {
         const char* change;
-        void (*apply)(Text&, engine::GameObject&);
+        void (*apply)(Text&, engine::SceneObject&);
         bool rasterised;
     };
     const Case cases[] = {
-        {"nothing", [](Text&, engine::GameObject&) {}, false},
-        {"the colour (a tint)", [](Text& t, engine::GameObject&) { t.color = {1, 0, 0, 1}; }, false},
-        {"the object's scale (an entrance)", [](Text&, engine::GameObject& o) { o.localScale = {0.5f, 0.5f, 1}; }, false},
-        {"the same text again", [](Text& t, engine::GameObject&) { t.SetText("Coins 100"); }, false},
-        {"the text", [](Text& t, engine::GameObject&) { t.SetText("Coins 200"); }, true},
-        {"the size", [](Text& t, engine::GameObject&) { t.fontSize = 60; }, true},
-        {"the alignment", [](Text& t, engine::GameObject&) { t.alignment = Alignment::middleRight; }, true},
+        {"nothing", [](Text&, engine::SceneObject&) {}, false},
+        {"the colour (a tint)", [](Text& t, engine::SceneObject&) { t.color = {1, 0, 0, 1}; }, false},
+        {"the object's scale (an entrance)", [](Text&, engine::SceneObject& o) { o.localScale = {0.5f, 0.5f, 1}; }, false},
+        {"the same text again", [](Text& t, engine::SceneObject&) { t.SetText("Coins 100"); }, false},
+        {"the text", [](Text& t, engine::SceneObject&) { t.SetText("Coins 200"); }, true},
+        {"the size", [](Text& t, engine::SceneObject&) { t.fontSize = 60; }, true},
+        {"the alignment", [](Text& t, engine::SceneObject&) { t.alignment = Alignment::middleRight; }, true},
     };
     for (const Case& c : cases) {
         const engine::TexturePtr before = label.texture();

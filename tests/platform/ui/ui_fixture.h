@@ -73,8 +73,8 @@ public:  // helpers are public so that tables of cases can call them
         for (auto& r : build.roots) engine::World::Get().AddRoot(std::move(r));
     }
 
-    static engine::GameObject& Find(std::string_view path) {
-        engine::GameObject* o = engine::World::Get().FindPath(path);
+    static engine::SceneObject& Find(std::string_view path) {
+        engine::SceneObject* o = engine::World::Get().FindPath(path);
         if (!o) ADD_FAILURE() << "no object " << path;
         return *o;
     }
