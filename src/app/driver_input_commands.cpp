@@ -33,9 +33,8 @@ void CollectButtons(const engine::SceneObject& object, json& out) {
     if (!object.activeSelf() || object.destroyed()) return;
     for (const auto& c : object.components())
         if (const auto* button = dynamic_cast<const ui::Button*>(c.get()); button && button->enabled()) {
-            json calls = json::array();
-            for (const auto& binding : button->onClick.bindings) calls.push_back(binding.Describe());
-            out.push_back({{"path", object.Path()}, {"interactable", button->interactable}, {"calls", calls}});
+            out.push_back({{"path", object.Path()}, {"interactable", button->interactable},
+                           {"calls", button->onClick.Describe()}});
         }
     for (const auto& child : object.children()) CollectButtons(*child, out);
 }

@@ -40,10 +40,11 @@ void ShowRanks(const ItemList& list) {
         if (ItemInfo* info = list.itemValues[i].itemInfo.get()) info->SetRank(ItemRank(i, count));
 }
 
-void AddTapHandlers(const ItemList& list, const std::function<void(int)>& onTap) {
+void AddTapHandlers(const ItemList& list, const std::string& calls, const std::function<void(int)>& onTap) {
     for (int i = 0; i < static_cast<int>(list.itemValues.size()); ++i)
         if (ItemInfo* info = list.itemValues[i].itemInfo.get(); info && info->item_UI.itemBtn)
-            info->item_UI.itemBtn->onClick.AddListener([onTap, i] { onTap(i); });
+            info->item_UI.itemBtn->onClick.AddListener([onTap, i] { onTap(i); },
+                                                       calls + "(" + std::to_string(i) + ")");
 }
 
 STYLEDUEL_COMPONENT(ItemList) { t.Field("itemValues", &ItemList::itemValues); }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -43,6 +44,8 @@ void RefreshBadgesAndTint(const ItemList& list, int selectedIndex, engine::Color
 // Every entry's stars show its rank from its place in the list.
 void ShowRanks(const ItemList& list);
 // Calls `onTap(index)` when the button of entry `index` is clicked; entries without a button are skipped.
-void AddTapHandlers(const ItemList& list, const std::function<void(int)>& onTap);
+// `calls` names the operation for the driver's button list: "FashionStyle.SelectItem" labels entry 3
+// "FashionStyle.SelectItem(3)".
+void AddTapHandlers(const ItemList& list, const std::string& calls, const std::function<void(int)>& onTap);
 
 }  // namespace styles

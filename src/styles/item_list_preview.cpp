@@ -11,7 +11,7 @@ namespace styles {
 void ItemListPreview::Start() {
     if (!list) return;
     ShowRanks(*list);
-    AddTapHandlers(*list, [this](int index) { OnEntryTap(index); });
+    AddTapHandlers(*list, "ItemListPreview.OnEntryTap", [this](int index) { OnEntryTap(index); });
     Refresh();
 }
 

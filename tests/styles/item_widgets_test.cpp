@@ -141,7 +141,7 @@ TEST_F(ItemWidgets, MissingViewsAreSkipped) {
     list.itemValues.push_back({bare, true, true, false, 0});
     styles::RefreshBadgesAndTint(list, 0, {});
     styles::ShowRanks(list);
-    styles::AddTapHandlers(list, [](int) {});
+    styles::AddTapHandlers(list, "Test.Tap", [](int) {});
     EXPECT_EQ(bare->cardRank, 2);
 }
 
@@ -155,10 +155,12 @@ TEST_F(ItemWidgets, ShowRanksFollowsTheRankRuleAndTapsReportTheirIndex) {
     EXPECT_EQ(Shown(*list.itemValues[1].itemInfo), (std::vector<bool>{true, true, false, false, false}));
 
     std::vector<int> tapped;
-    styles::AddTapHandlers(list, [&](int index) { tapped.push_back(index); });
+    styles::AddTapHandlers(list, "Test.Tap", [&](int index) { tapped.push_back(index); });
     list.itemValues[4].itemInfo->item_UI.itemBtn->onClick.Invoke();
     list.itemValues[0].itemInfo->item_UI.itemBtn->onClick.Invoke();
     EXPECT_EQ(tapped, (std::vector<int>{4, 0}));
+    EXPECT_EQ(list.itemValues[4].itemInfo->item_UI.itemBtn->onClick.Describe(),
+              (std::vector<std::string>{"Test.Tap(4)"}));
 }
 
 }  // namespace

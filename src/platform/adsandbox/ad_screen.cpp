@@ -103,7 +103,7 @@ void Build() {
 
     SceneObject* close = Child(full, "CloseBtn", {1, 0}, {1, 0}, {1, 0}, {480, 130}, {-40, 60});
     close->AddComponent<ui::Image>()->color = kButton;
-    close->AddComponent<ui::Button>()->onClick.AddListener([] { Stage::Close(); });
+    close->AddComponent<ui::Button>()->onClick.AddListener([] { Stage::Close(); }, "AdScreen.Close");
     w.closeLabel = Label(Stretch(close, "Label"), 52, {1, 1, 1, 1});
 }
 

@@ -13,13 +13,21 @@ std::string Binding::Describe() const {
     return component + "." + method + (std::holds_alternative<std::monostate>(arg) ? "" : "(" + a + ")");
 }
 
-int Listeners::AddListener(std::function<void()> handler) {
-    handlers_.emplace_back(nextId_, std::move(handler));
+int Listeners::AddListener(std::function<void()> handler, std::string label) {
+    handlers_.push_back({nextId_, std::move(handler), label.empty() ? "(code)" : std::move(label)});
     return nextId_++;
 }
 
 void Listeners::RemoveListener(int id) {
-    std::erase_if(handlers_, [id](const auto& h) { return h.first == id; });
+    std::erase_if(handlers_, [id](const Handler& h) { return h.id == id; });
+}
+
+std::vector<std::string> Listeners::Describe() const {
+    std::vector<std::string> out;
+    out.reserve(bindings.size() + handlers_.size());
+    for (const auto& b : bindings) out.push_back(b.Describe());
+    for (const auto& h : handlers_) out.push_back(h.label);
+    return out;
 }
 
 void Listeners::Invoke() const {
@@ -27,7 +35,7 @@ void Listeners::Invoke() const {
     const auto bindingsNow = bindings;
     for (const auto& b : bindingsNow) CallBinding(b);
     const auto handlersNow = handlers_;
-    for (const auto& h : handlersNow) h.second();
+    for (const auto& h : handlersNow) h.call();
 }
 
 bool CallBinding(const Binding& b) {

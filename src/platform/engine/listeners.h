@@ -26,15 +26,24 @@ class Listeners {
 public:
     std::vector<Binding> bindings;
 
-    int AddListener(std::function<void()> handler);
+    // `label` says what the handler calls ("FashionStyle.SelectItem(3)"), so the driver and QA can
+    // tell what a button wired in code does; an unlabelled handler reads as "(code)".
+    int AddListener(std::function<void()> handler, std::string label = {});
     void RemoveListener(int id);
     void RemoveAllListeners() { handlers_.clear(); }
     // Calls every binding whose target still exists, then every run-time handler, in order.
     void Invoke() const;
     bool empty() const { return bindings.empty() && handlers_.empty(); }
+    // What Invoke would call, in order: each binding's Describe(), then each handler's label.
+    std::vector<std::string> Describe() const;
 
 private:
-    std::vector<std::pair<int, std::function<void()>>> handlers_;
+    struct Handler {
+        int id;
+        std::function<void()> call;
+        std::string label;
+    };
+    std::vector<Handler> handlers_;
     int nextId_ = 1;
 };
 

@@ -141,9 +141,18 @@ TEST_F(ButtonClicks, TopmostObjectWinsTheRaycast) {
     EXPECT_EQ(PointerInput::Raycast(Screen(kOnA)), &Find("Canvas/A")) << "now drawn last";
 }
 
-TEST_F(ButtonClicks, BindingsAndRunTimeHandlersBothRun) {
+TEST_F(ButtonClicks, BindingsAndRunTimeHandlersBothRunAndDescribeThemselves) {
     int extra = 0;
-    Get<Button>("Canvas/A").onClick.AddListener([&] { ++extra; });
+    engine::Listeners& clicks = Get<Button>("Canvas/A").onClick;
+    const std::size_t bound = clicks.bindings.size();
+    clicks.AddListener([&] { ++extra; }, "Counter.Add(1)");
+    const int unlabelled = clicks.AddListener([] {});
+    std::vector<std::string> calls = clicks.Describe();
+    ASSERT_EQ(calls.size(), bound + 2);
+    EXPECT_EQ(calls[bound], "Counter.Add(1)");
+    EXPECT_EQ(calls[bound + 1], "(code)") << "a handler without a label still shows up";
+    clicks.RemoveListener(unlabelled);
+    EXPECT_EQ(clicks.Describe().size(), bound + 1);
     TapCanvas(kOnA);
     EXPECT_EQ(Clicks(), 1);
     EXPECT_EQ(extra, 1);
