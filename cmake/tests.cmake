@@ -11,4 +11,5 @@ target_compile_definitions(styleduel_tests PRIVATE
   STYLEDUEL_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
   STYLEDUEL_BINARY="$<TARGET_FILE:styleduel>")
 add_dependencies(styleduel_tests styleduel)
-gtest_discover_tests(styleduel_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+# Table cases are listed by their names, never by a dump of their values.
+gtest_discover_tests(styleduel_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)

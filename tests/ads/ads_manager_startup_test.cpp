@@ -8,6 +8,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
 #include "platform/korvo/test_ids.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ TEST_F(AdsTest, KorvoLoadsAskedForBeforeInitialisationDoNothing) {
 }
 
 struct FeedCase {
+    const char* name;
     AdsType mode;
     bool setAdIds;
     std::string expectedInterstitial;
@@ -155,9 +157,12 @@ TEST_P(FeedIdsTest, FeedIdsApplyInLiveModeOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, FeedIdsTest,
-    ::testing::Values(FeedCase{AdsType::TestAds, true, korvo::test_ids::kInterstitial, korvo::test_ids::kAppOpen},
-                      FeedCase{AdsType::LiveAds, true, "feed-interstitial", "feed-appopen"},
-                      FeedCase{AdsType::LiveAds, false, "kv-2231907745/interstitial-main", "kv-2231907745/appopen-main"}));
+    ::testing::Values(FeedCase{"TestAdsKeepTestUnits", AdsType::TestAds, true, korvo::test_ids::kInterstitial,
+                               korvo::test_ids::kAppOpen},
+                      FeedCase{"LiveAdsTakeTheFeedsUnits", AdsType::LiveAds, true, "feed-interstitial", "feed-appopen"},
+                      FeedCase{"LiveAdsWithoutFeedUnits", AdsType::LiveAds, false, "kv-2231907745/interstitial-main",
+                               "kv-2231907745/appopen-main"}),
+    support::ByName());
 
 TEST_F(AdsTest, FeedArrivingAfterTheFirstLoadsReachesLaterLoadsOnly) {
     MyAdsManager* manager = ReadyManager({{"adsType", "LiveAds"}});

@@ -209,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Ages, AppOpenFreshnessTest,
                          ::testing::Values(FreshnessCase{std::chrono::minutes(0), true},
                                            FreshnessCase{std::chrono::minutes(3 * 60 + 59), true},
                                            FreshnessCase{std::chrono::minutes(4 * 60), false},
-                                           FreshnessCase{std::chrono::minutes(9 * 60), false}));
+                                           FreshnessCase{std::chrono::minutes(9 * 60), false}),
+                         [](const auto& info) { return "Aged" + std::to_string(info.param.age.count()) + "Minutes"; });
 
 TEST_F(AdsTest, AppOpenAdPresentsLogsAndReloadsAfterItsDismissal) {
     MyAdsManager* manager = ReadyManager();

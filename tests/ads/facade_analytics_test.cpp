@@ -12,6 +12,7 @@
 #include "ads_fixture.h"
 #include "platform/engine/log.h"
 #include "support/temp_data_folder.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -90,7 +91,12 @@ TEST_P(AdsOffTest, AdsOffDropsInterstitialsAndBannersSilentlyButNotVideosNorHidi
 
 INSTANTIATE_TEST_SUITE_P(Settings, AdsOffTest,
                          ::testing::Values(AdsOffCase{false, 0, "Fashion Style"}, AdsOffCase{false, 1, ""},
-                                           AdsOffCase{true, 0, "Fashion Style"}, AdsOffCase{true, 1, "Mode Selection"}));
+                                           AdsOffCase{true, 0, "Fashion Style"}, AdsOffCase{true, 1, "Mode Selection"}),
+                         [](const auto& info) {
+                             const AdsOffCase& c = info.param;
+                             return std::string(c.removeAds ? "AdsRemoved" : "AdsOn") + "Sequence" +
+                                    std::to_string(c.sequenceID) + support::CaseName(c.scene);
+                         });
 
 TEST_F(AdsTest, AnalyticsHookRecordsEveryCallWithItsTextsAndNeverFails) {
     LogEvents& hook = LogEvents::Instance();

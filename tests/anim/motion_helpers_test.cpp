@@ -126,7 +126,11 @@ TEST_P(ObjectRotatorSpin, SpinsOneAxisAndKeepsTheOthers) {
 INSTANTIATE_TEST_SUITE_P(Axes, ObjectRotatorSpin,
                          testing::Values(RotatorCase{anim::Axis::X, -90, 1.5f, -135, {-135, 15, 25}},
                                          RotatorCase{anim::Axis::Y, 100, 4, 40, {5, 40, 25}},
-                                         RotatorCase{anim::Axis::Z, -200, 2, -40, {5, 15, -40}}));
+                                         RotatorCase{anim::Axis::Z, -200, 2, -40, {5, 15, -40}}),
+                         [](const auto& info) {
+                             const anim::Axis axis = info.param.axis;
+                             return std::string(axis == anim::Axis::X ? "X" : axis == anim::Axis::Y ? "Y" : "Z");
+                         });
 
 TEST_F(MotionHelpers, ScrollerReturnsToItsFirstPositionWhenShownAgain) {
     SceneObject* parent = World::Get().CreateObject("Viewport");

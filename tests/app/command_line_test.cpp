@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ const GoodCase kGood[] = {
     {{"--scene", "A", "--scene", "B"}, [](const Options& o) { return o.scene == "B"; }, "the last of a repeated option wins"},
     {{"--help"}, [](const Options& o) { return o.help; }, "help"},
 };
-INSTANTIATE_TEST_SUITE_P(Table, CommandLineAccepts, ::testing::ValuesIn(kGood));
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineAccepts, ::testing::ValuesIn(kGood),
+                         [](const auto& info) { return support::CaseName(info.param.what); });
 
 struct BadCase {
     std::vector<std::string_view> args;
@@ -79,6 +81,15 @@ const BadCase kBad[] = {
     {{"--height", "12.5"}, "--height"},
     {{"--drive", "--bogus"}, "unknown argument: --bogus"},
 };
-INSTANTIATE_TEST_SUITE_P(Table, CommandLineRefuses, ::testing::ValuesIn(kBad));
+// Named after the arguments themselves ("--dt -0.5" reads "DtMinus0Point5"); "=" reads "Is".
+std::string BadCaseName(const ::testing::TestParamInfo<BadCase>& info) {
+    std::string args;
+    for (std::string_view arg : info.param.args) {
+        for (char c : arg) args += c == '=' ? std::string(" is ") : std::string(1, c);
+        args += ' ';
+    }
+    return support::CaseName(args);
+}
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineRefuses, ::testing::ValuesIn(kBad), BadCaseName);
 
 }  // namespace

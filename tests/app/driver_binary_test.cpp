@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/driven_game.h"
+#include "support/case_name.h"
 
 using json = nlohmann::json;
 
@@ -139,6 +140,7 @@ TEST(DriverBinary, AnswersAppearOnlyOnStandardOutput) {
 }
 
 struct ExitCase {
+    const char* name;
     std::vector<std::string> args;
     int code;
     const char* stderrMentions;
@@ -153,9 +155,12 @@ TEST_P(GameExitCodes, WithAClearReasonOnStandardError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GameExitCodes,
-                         ::testing::Values(ExitCase{{"--frobnicate"}, 2, "unknown argument: --frobnicate"},
-                                           ExitCase{{"--drive", "--dt", "0"}, 2, "--dt"},
-                                           ExitCase{{"--drive", "--assets", "/no/such/folder"}, 2, "is not a folder"},
-                                           ExitCase{{"--drive", "--scene", "NoSuchScene"}, 1, "cannot load scene NoSuchScene"}));
+                         ::testing::Values(ExitCase{"UnknownArgument", {"--frobnicate"}, 2, "unknown argument: --frobnicate"},
+                                           ExitCase{"ZeroStep", {"--drive", "--dt", "0"}, 2, "--dt"},
+                                           ExitCase{"MissingAssetsFolder", {"--drive", "--assets", "/no/such/folder"}, 2,
+                                                    "is not a folder"},
+                                           ExitCase{"UnknownScene", {"--drive", "--scene", "NoSuchScene"}, 1,
+                                                    "cannot load scene NoSuchScene"}),
+                         support::ByName());
 
 }  // namespace

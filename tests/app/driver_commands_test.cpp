@@ -14,6 +14,7 @@
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 #include "support/engine_fixture.h"
+#include "support/case_name.h"
 
 using json = nlohmann::json;
 
@@ -140,6 +141,7 @@ TEST_F(DriverCommandsTest, CommandsNestedSixtyFourLevelsAreAnswered) {
 struct BadCommand {
     std::string line;
     const char* error;
+    const char* name = nullptr;  // the case's name where the error alone does not tell it apart
 };
 
 // A command whose member holds a value nested `depth` lists deep.
@@ -158,11 +160,11 @@ const BadCommand kBadCommands[] = {
     {"{\"cmd\":", "malformed JSON: {\"cmd\":"},
     {"", "malformed JSON: "},
     {"[1,2]", "a command must be a JSON object"},
-    {"{\"frames\":1}", "a command needs \"cmd\" with a text"},
-    {"{\"cmd\":5}", "a command needs \"cmd\" with a text"},
+    {"{\"frames\":1}", "a command needs \"cmd\" with a text", "WithoutCmd"},
+    {"{\"cmd\":5}", "a command needs \"cmd\" with a text", "CmdNotAText"},
     {"{\"cmd\":\"dance\"}", "unknown command dance"},
-    {"{\"cmd\":\"step\",\"frames\":\"many\"}", "\"frames\" must be a whole number"},
-    {"{\"cmd\":\"step\",\"frames\":1.5}", "\"frames\" must be a whole number"},
+    {"{\"cmd\":\"step\",\"frames\":\"many\"}", "\"frames\" must be a whole number", "FramesAsText"},
+    {"{\"cmd\":\"step\",\"frames\":1.5}", "\"frames\" must be a whole number", "FramesWithAFraction"},
     {"{\"cmd\":\"step\",\"frames\":-1}", "\"frames\" must not be negative"},
     {"{\"cmd\":\"wait\"}", "\"seconds\" is missing"},
     {"{\"cmd\":\"wait\",\"seconds\":-2}", "\"seconds\" must be a number of seconds, not negative"},
@@ -176,9 +178,9 @@ const BadCommand kBadCommands[] = {
      "DriverProbe.count: expected an integer"},
     {"{\"cmd\":\"set\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"field\":\"buddy\",\"value\":{\"child\":\"Q\"}}",
      "DriverProbe.buddy: dangling reference {\"child\":\"Q\"}"},
-    {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Add\"}", "DriverProbe.Add takes a whole number"},
+    {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Add\"}", "DriverProbe.Add takes a whole number", "AddWithoutArgument"},
     {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Add\",\"args\":[\"1\"]}",
-     "DriverProbe.Add takes a whole number"},
+     "DriverProbe.Add takes a whole number", "AddWithAText"},
     {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Add\",\"args\":[1,2]}",
      "DriverProbe.Add takes at most one argument"},
     {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Add\",\"args\":7}", "\"args\" must be a list"},
@@ -201,11 +203,13 @@ const BadCommand kBadCommands[] = {
     {std::string("{\"cmd\":\"step\"}\0{\"cmd\":\"step\"}", 29), "malformed JSON: a NUL character in the line"},
     // Values nested far deeper than any command needs are refused before they reach a command.
     {Nested(R"({"cmd":"set","path":"Root/A","component":"DriverProbe","field":"buddy","value":)", 100000),
-     "a command may nest at most 64 levels"},
+     "a command may nest at most 64 levels", "SetValueNestedTooDeep"},
     {Nested(R"({"cmd":"call","path":"Root/A","component":"DriverProbe","method":"Rename","args":)", 100000),
-     "a command may nest at most 64 levels"},
-    {Nested(R"({"cmd":"step","x":)", 64), "a command may nest at most 64 levels"},
+     "a command may nest at most 64 levels", "CallArgumentsNestedTooDeep"},
+    {Nested(R"({"cmd":"step","x":)", 64), "a command may nest at most 64 levels", "MemberNested64Deep"},
 };
-INSTANTIATE_TEST_SUITE_P(Table, DriverRefuses, ::testing::ValuesIn(kBadCommands));
+INSTANTIATE_TEST_SUITE_P(Table, DriverRefuses, ::testing::ValuesIn(kBadCommands), [](const auto& info) {
+    return support::CaseName(info.param.name ? info.param.name : info.param.error);
+});
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/engine/log.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -175,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const SaveData& r) {
                       return r.commonItems->crownUnlocked == std::vector<bool>{false, false} &&
                              r.commonItems->shoesUnlocked == std::vector<bool>{false};
-                  }}));
+                  }}),
+    [](const auto& info) { return support::CaseName(info.param.member); });
 
 // Inside a Players entry the same rule holds one level down: the entry keeps a new entry's value (locked).
 TEST(SaveText, BadIsLockedInsideAPlayersEntryKeepsThatEntryLocked) {
@@ -198,24 +200,33 @@ TEST(SaveText, Int32EndsLoad) {
 }
 
 // Text that is no save record at all leaves the record untouched and says why.
-class SaveTextRejected : public ::testing::TestWithParam<std::string> {};
+struct RejectedText {
+    const char* name;
+    std::string text;
+};
+
+class SaveTextRejected : public ::testing::TestWithParam<RejectedText> {};
 
 TEST_P(SaveTextRejected, LeavesTheRecordUntouched) {
     SaveData r;
     r.Coins = 9;
     std::string problem;
-    EXPECT_FALSE(ReadSaveText(GetParam(), r, problem));
+    EXPECT_FALSE(ReadSaveText(GetParam().text, r, problem));
     EXPECT_FALSE(problem.empty());
     EXPECT_EQ(r.Coins, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveTextRejected,
-                         ::testing::Values(std::string(), std::string("   "), std::string("{\"Coins\": 5"),
-                                           std::string("{\"Coins\": 5} {}"), std::string("[{\"Coins\": 5}]"),
-                                           std::string("null"), std::string("\"text\""),
-                                           std::string("\xff\xfe\x00\x01garbage", 12),
-                                           std::string("{\"ProfileName\": \"\xC3\"}"),
-                                           std::string(200000, '[') + std::string(200000, ']'),
-                                           "{\"Players\": " + std::string(100, '[') + std::string(100, ']') + "}"));
+                         ::testing::Values(RejectedText{"Empty", ""}, RejectedText{"Blank", "   "},
+                                           RejectedText{"CutShort", "{\"Coins\": 5"},
+                                           RejectedText{"TwoValues", "{\"Coins\": 5} {}"},
+                                           RejectedText{"AList", "[{\"Coins\": 5}]"}, RejectedText{"Null", "null"},
+                                           RejectedText{"AText", "\"text\""},
+                                           RejectedText{"Binary", std::string("\xff\xfe\x00\x01garbage", 12)},
+                                           RejectedText{"BrokenUtf8", "{\"ProfileName\": \"\xC3\"}"},
+                                           RejectedText{"NestedVeryDeep", std::string(200000, '[') + std::string(200000, ']')},
+                                           RejectedText{"MemberNestedTooDeep",
+                                                        "{\"Players\": " + std::string(100, '[') + std::string(100, ']') + "}"}),
+                         support::ByName());
 
 }  // namespace

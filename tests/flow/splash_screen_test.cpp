@@ -2,6 +2,9 @@
 // then opens the next scene, or closes the app when the promotion feed says so.
 #include "flow/splash_screen.h"
 
+#include <cmath>
+#include <string>
+
 #include "core/games_info.h"
 #include "flow_fixture.h"
 #include "platform/audio/audio_listener.h"
@@ -60,7 +63,8 @@ TEST_P(SplashTiming, LeavesAfterWaitTimeWhateverTheFrameRate) {
     EXPECT_LE(seconds, 3 + dt * 1.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, SplashTiming, ::testing::Values(1.0f / 24, 1.0f / 30, 1.0f / 60, 1.0f / 144, 0.5f));
+INSTANTIATE_TEST_SUITE_P(FrameRates, SplashTiming, ::testing::Values(1.0f / 24, 1.0f / 30, 1.0f / 60, 1.0f / 144, 0.5f),
+                         [](const auto& info) { return "At" + std::to_string(std::lround(1 / info.param)) + "FramesASecond"; });
 
 TEST_F(SplashScreen, UndoesAPauseLeftByThePreviousScene) {
     engine::Time::SetTimeScale(0);
@@ -109,7 +113,8 @@ TEST_P(SplashNoWait, LeavesOnTheFirstFrame) {
     EXPECT_EQ(engine::SceneManager::ActiveScene(), "MyMainMenu");
 }
 
-INSTANTIATE_TEST_SUITE_P(WaitTimes, SplashNoWait, ::testing::Values(0.0f, -1.0f));
+INSTANTIATE_TEST_SUITE_P(WaitTimes, SplashNoWait, ::testing::Values(0.0f, -1.0f),
+                         [](const auto& info) { return std::string(info.param == 0 ? "Zero" : "Negative"); });
 
 TEST_F(SplashScreen, WithoutItsBarTheSplashStays) {
     Open(3, false);

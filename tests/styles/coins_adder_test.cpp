@@ -42,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(Amounts, CoinSplit,
                                          SplitCase{3000, 7, {428, 4, 7}}, SplitCase{9, 10, {1, 0, 9}},
                                          SplitCase{5, 10, {1, 0, 5}}, SplitCase{0, 10, {1, 0, 0}},
                                          // a scene value below one step counts as one step
-                                         SplitCase{750, 0, {750, 0, 1}}));
+                                         SplitCase{750, 0, {750, 0, 1}}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.amount) + "CoinsIn" + std::to_string(info.param.iterations) +
+                                    "Steps";
+                         });
 
 class CoinCounter : public testing_support::EngineTest {
 protected:
@@ -158,7 +162,10 @@ TEST_P(CoinCounterSteps, ShowsEachStepThenTheRemainder) {
 INSTANTIATE_TEST_SUITE_P(
     Amounts, CoinCounterSteps,
     testing::Values(StepCase{9, 10, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
-                    StepCase{3000, 7, {"428", "856", "1284", "1712", "2140", "2568", "2996", "3000"}}));
+                    StepCase{3000, 7, {"428", "856", "1284", "1712", "2140", "2568", "2996", "3000"}}),
+    [](const auto& info) {
+        return std::to_string(info.param.amount) + "CoinsIn" + std::to_string(info.param.iterations) + "Steps";
+    });
 
 TEST_F(CoinCounter, AnAmountOfZeroStillSaves) {
     CoinsAdder* adder = Make(0);

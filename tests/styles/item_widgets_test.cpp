@@ -67,7 +67,12 @@ INSTANTIATE_TEST_SUITE_P(Ranks, StarRow,
                                          RankCase{7, -1, {true, true, true, true, true}},
                                          // the missing second star reads as hidden; the rest still follow
                                          RankCase{4, 1, {true, false, true, true, false}},
-                                         RankCase{1, 0, {false, false, false, false, false}}));
+                                         RankCase{1, 0, {false, false, false, false, false}}),
+                         [](const auto& info) {
+                             const RankCase& c = info.param;
+                             return "Rank" + std::to_string(c.rank) +
+                                    (c.missingStar < 0 ? "" : "WithoutStar" + std::to_string(c.missingStar));
+                         });
 
 TEST_F(ItemWidgets, ButtonStartsAtRankOneAndCardRankAtZero) {
     EXPECT_EQ(MakeButton()->cardRank, 1);

@@ -12,6 +12,7 @@
 #include "platform/korvo/native_ad.h"
 #include "platform/korvo/test_ids.h"
 #include "support/ad_networks.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, KorvoBannerAnchorTest,
                                            AnchorCase{korvo::AdPosition::TopRight, Anchor::TopRight},
                                            AnchorCase{korvo::AdPosition::BottomLeft, Anchor::BottomLeft},
                                            AnchorCase{korvo::AdPosition::BottomRight, Anchor::BottomRight},
-                                           AnchorCase{korvo::AdPosition::Center, Anchor::Center}));
+                                           AnchorCase{korvo::AdPosition::Center, Anchor::Center}),
+                         [](const auto& info) { return support::CaseName(adsandbox::AnchorName(info.param.anchor)); });
 
 TEST_F(AdNetworksTest, KorvoBannerShownBeforeItLoadsAppearsOnFillOnly) {
     adsandbox::BehaviourOf("Korvo").For(adsandbox::Format::Banner).fill = false;
@@ -102,7 +104,8 @@ TEST_P(KorvoNativeImagesTest, NativeAdDeliversEveryAsset) {
     for (const auto& image : images) EXPECT_GT(image->width, image->height);
 }
 
-INSTANTIATE_TEST_SUITE_P(ImageCounts, KorvoNativeImagesTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(ImageCounts, KorvoNativeImagesTest, ::testing::Values(0, 1, 2),
+                         [](const auto& info) { return "With" + std::to_string(info.param) + "Images"; });
 
 TEST_F(AdNetworksTest, KorvoNativeClickOnARegisteredPartOpensAndClosesTheAd) {
     auto loader = korvo::AdLoader::Builder(korvo::test_ids::kNative).ForNativeAd().Build();

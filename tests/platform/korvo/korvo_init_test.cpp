@@ -2,11 +2,13 @@
 // the main-loop executor runs at the next frame on the main thread.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 #include "platform/adsandbox/behaviour.h"
 #include "platform/korvo/mobile_ads.h"
 #include "support/ad_networks.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -44,7 +46,9 @@ TEST_P(KorvoInitTest, CallbackOnWorkerThreadThenExecutorOnMainThreadNextFrame) {
     EXPECT_DOUBLE_EQ(actionAt, callbackAt + kFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartUpDelays, KorvoInitTest, ::testing::Values(0.0, 0.5, 2.0));
+INSTANTIATE_TEST_SUITE_P(StartUpDelays, KorvoInitTest, ::testing::Values(0.0, 0.5, 2.0), [](const auto& info) {
+    return "After" + std::to_string(std::lround(info.param * 1000)) + "Milliseconds";
+});
 
 TEST_F(AdNetworksTest, KorvoShutdownDropsPendingInitialisationAndQueuedActions) {
     bool called = false, ran = false;

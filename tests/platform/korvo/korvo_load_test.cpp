@@ -16,6 +16,7 @@
 #include "platform/korvo/rewarded_ad.h"
 #include "platform/korvo/test_ids.h"
 #include "support/ad_networks.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -127,7 +128,13 @@ std::vector<LoadCase> LoadCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFormat, KorvoLoadTest, ::testing::ValuesIn(LoadCases()));
+std::string LoadCaseName(const ::testing::TestParamInfo<LoadCase>& info) {
+    static const char* const kUnits[] = {"TestUnit", "LiveUnit", "EmptyUnit", "OtherFormatsTestUnit"};
+    const LoadCase& c = info.param;
+    return support::CaseName(adsandbox::FormatName(c.format)) + kUnits[c.unit] + (c.fill ? "Filled" : "NoFill");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, KorvoLoadTest, ::testing::ValuesIn(LoadCases()), LoadCaseName);
 
 TEST_F(AdNetworksTest, KorvoDestroyedAdsReportNothing) {
     std::vector<std::string> log;
@@ -177,6 +184,11 @@ TEST_P(KorvoTrafficTest, TestUnitOrTestKeywordServesTestAds) {
 
 INSTANTIATE_TEST_SUITE_P(Traffic, KorvoTrafficTest,
                          ::testing::Values(TrafficCase{true, false, "Test Ad"}, TrafficCase{false, true, "Test Ad"},
-                                           TrafficCase{true, true, "Test Ad"}, TrafficCase{false, false, "Ad"}));
+                                           TrafficCase{true, true, "Test Ad"}, TrafficCase{false, false, "Ad"}),
+                         [](const auto& info) {
+                             const TrafficCase& c = info.param;
+                             return std::string(c.testUnit ? "TestUnit" : "LiveUnit") +
+                                    (c.testKeyword ? "WithTestKeyword" : "WithoutTestKeyword");
+                         });
 
 }  // namespace

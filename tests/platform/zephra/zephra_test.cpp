@@ -14,6 +14,7 @@
 #include "platform/zephra/advertisement.h"
 #include "platform/zephra/test_ids.h"
 #include "support/ad_networks.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ protected:
 };
 
 struct InitCase {
+    const char* name;
     std::string gameId;
     bool fails;
     std::string expected;
@@ -82,8 +84,10 @@ TEST_P(ZephraInitTest, ReportsCompletionOrFailureAfterTheDelay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZephraInitTest,
-                         ::testing::Values(InitCase{"12345", false, "init"}, InitCase{"12345", true, "init failed:1"},
-                                           InitCase{"", false, "init failed:2"}));
+                         ::testing::Values(InitCase{"Completes", "12345", false, "init"},
+                                           InitCase{"NetworkFails", "12345", true, "init failed:1"},
+                                           InitCase{"WithoutGameId", "", false, "init failed:2"}),
+                         support::ByName());
 
 TEST_F(ZephraTest, RemembersTestModeAndAnswersLateInitialiseCalls) {
     Initialise(true);
@@ -111,6 +115,7 @@ TEST_F(ZephraTest, ListenerGoneBeforeItsAnswerIsNotCalled) {
 }
 
 struct ZephraLoadCase {
+    const char* name;
     std::string placement;
     bool initialised;
     bool fill;
@@ -131,12 +136,13 @@ TEST_P(ZephraLoadTest, AnswersEachLoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZephraLoadTest,
-    ::testing::Values(ZephraLoadCase{"video", true, true, "loaded video"},
-                      ZephraLoadCase{"rewardedVideo", true, true, "loaded rewardedVideo"},
-                      ZephraLoadCase{"rewardedVideo", true, false, "load failed rewardedVideo:4"},
-                      ZephraLoadCase{"rewardedVideo", false, true, "load failed rewardedVideo:1"},
-                      ZephraLoadCase{"RewardedVideo", true, true, "load failed RewardedVideo:3"},
-                      ZephraLoadCase{"banner", true, true, "load failed banner:3"}));
+    ::testing::Values(ZephraLoadCase{"Interstitial", "video", true, true, "loaded video"},
+                      ZephraLoadCase{"Rewarded", "rewardedVideo", true, true, "loaded rewardedVideo"},
+                      ZephraLoadCase{"RewardedNoFill", "rewardedVideo", true, false, "load failed rewardedVideo:4"},
+                      ZephraLoadCase{"RewardedBeforeStartUp", "rewardedVideo", false, true, "load failed rewardedVideo:1"},
+                      ZephraLoadCase{"PlacementInWrongCase", "RewardedVideo", true, true, "load failed RewardedVideo:3"},
+                      ZephraLoadCase{"UnknownPlacement", "banner", true, true, "load failed banner:3"}),
+    support::ByName());
 
 TEST_F(ZephraTest, PlacementsAddedInTheSettingsLoadWithTheirFormat) {
     adsandbox::BehaviourOf("Zephra").placements["bonusVideo"] = adsandbox::Format::Rewarded;
