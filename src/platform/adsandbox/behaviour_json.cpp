@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/adsandbox/behaviour.h"
+#include "platform/engine/json_numbers.h"
 
 namespace adsandbox {
 namespace {
@@ -31,8 +32,9 @@ std::optional<RewardedEnding> EndingFromName(std::string_view name) {
 }
 
 std::string ReadSeconds(const json& value, const char* key, double& out, bool allowZero) {
-    if (!value.is_number()) return std::string(key) + " must be a number of seconds";
-    double seconds = value.get<double>();
+    const std::optional<double> read = engine::JsonFinite<double>(value);
+    if (!read) return std::string(key) + " must be a number of seconds";
+    const double seconds = *read;
     if (seconds < 0 || (!allowZero && seconds == 0)) return std::string(key) + " is out of range";
     out = seconds;
     return {};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/automation/driver_commands.h"
+#include "platform/engine/json_numbers.h"
 #include "platform/engine/object.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
@@ -41,8 +42,9 @@ long long IntArg(const json& command, std::string_view key, long long fallback) 
 
 double NumberArg(const json& command, std::string_view key) {
     const json& v = ValueArg(command, key);
-    if (!v.is_number()) Fail(key, "must be a number");
-    return v.get<double>();
+    const std::optional<double> x = engine::JsonFinite<double>(v);
+    if (!x) Fail(key, v.is_number() ? "must be a finite number" : "must be a number");
+    return *x;
 }
 
 engine::SceneObject& ObjectArg(const json& command, std::string_view key) {

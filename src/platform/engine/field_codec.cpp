@@ -44,8 +44,9 @@ void Codec<Color>::Read(Color& v, const json& j, LoadContext& c) {
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         float ch[4] = {v.r, v.g, v.b, 1};
         for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) { c.Problem("bad colour"); return; }
-            ch[i] = j[i].get<float>();
+            const std::optional<float> x = JsonFinite<float>(j[i]);
+            if (!x) { c.Problem("bad colour"); return; }
+            ch[i] = *x;
         }
         v = {ch[0], ch[1], ch[2], ch[3]};
         return;
@@ -59,13 +60,14 @@ void Codec<Sprite>::Read(Sprite& v, const json& j, LoadContext& c) {
     if (j.is_object() && j.contains("path") && j["path"].is_string()) {
         v = {j["path"].get<std::string>()};
         if (auto b = j.find("border"); b != j.end()) {
-            if (b->is_array() && b->size() == 4 && std::all_of(b->begin(), b->end(), [](auto& x) { return x.is_number(); })) {
-                v.borderLeft = (*b)[0].get<float>();
-                v.borderTop = (*b)[1].get<float>();
-                v.borderRight = (*b)[2].get<float>();
-                v.borderBottom = (*b)[3].get<float>();
+            if (b->is_array() && b->size() == 4 &&
+                std::all_of(b->begin(), b->end(), [](auto& x) { return JsonFinite<float>(x).has_value(); })) {
+                v.borderLeft = *JsonFinite<float>((*b)[0]);
+                v.borderTop = *JsonFinite<float>((*b)[1]);
+                v.borderRight = *JsonFinite<float>((*b)[2]);
+                v.borderBottom = *JsonFinite<float>((*b)[3]);
             } else {
-                c.Problem("sprite border needs four numbers");
+                c.Problem("sprite border needs four finite numbers");
             }
         }
         return;

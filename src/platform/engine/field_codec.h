@@ -90,8 +90,8 @@ template <class F>
 struct Codec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static std::string TypeName() { return "float"; }
     static void Read(F& v, const json& j, LoadContext& c) {
-        if (j.is_number()) v = j.get<F>();
-        else c.Problem("expected a number");
+        if (const std::optional<F> x = JsonFinite<F>(j)) v = *x;
+        else c.Problem(j.is_number() ? "number out of range" : "expected a number");
     }
     static json Write(F v) {
         if constexpr (std::is_same_v<F, float>) return FloatJson(v);
@@ -138,13 +138,20 @@ template <class V, std::size_t N>
 struct FloatTupleCodec {
     static void Read(V& v, const json& j, LoadContext& c, std::array<float V::*, N> members, std::array<const char*, N> keys) {
         if (j.is_array() && j.size() <= N) {
+            std::array<float, N> read{};
             for (std::size_t i = 0; i < j.size(); ++i) {
-                if (!j[i].is_number()) { c.Problem("expected numbers"); return; }
-                v.*members[i] = j[i].get<float>();
+                const std::optional<float> x = JsonFinite<float>(j[i]);
+                if (!x) { c.Problem(j[i].is_number() ? "number out of range" : "expected numbers"); return; }
+                read[i] = *x;
             }
+            for (std::size_t i = 0; i < j.size(); ++i) v.*members[i] = read[i];
         } else if (j.is_object()) {
-            for (std::size_t i = 0; i < N; ++i)
-                if (auto it = j.find(keys[i]); it != j.end() && it->is_number()) v.*members[i] = it->template get<float>();
+            for (std::size_t i = 0; i < N; ++i) {
+                auto it = j.find(keys[i]);
+                if (it == j.end() || !it->is_number()) continue;
+                if (const std::optional<float> x = JsonFinite<float>(*it)) v.*members[i] = *x;
+                else c.Problem(std::string(keys[i]) + ": number out of range");
+            }
         } else {
             c.Problem("expected a list of numbers");
         }

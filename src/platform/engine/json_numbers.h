@@ -1,6 +1,7 @@
-// Whole numbers read from JSON (scene data, save files, preferences, driver commands). The parser keeps
-// large positive numbers in an unsigned form, and comparing that form with a signed bound wraps above
-// 2^63, so each form is checked on its own: a number that does not fit is refused, never wrapped.
+// Numbers read from JSON (scene data, save files, preferences, driver commands). The parser keeps large
+// positive numbers in an unsigned form, and comparing that form with a signed bound wraps above 2^63, so
+// each form is checked on its own: a number that does not fit is refused, never wrapped. Fractional
+// numbers are refused when the target cannot hold them (1e39 would be a float's infinity).
 #pragma once
 
 #include <cmath>
@@ -30,6 +31,15 @@ std::optional<long long> JsonWholeNumber(const Json& value) {
         return std::nullopt;
     }
     return JsonInteger(value);
+}
+
+// A JSON number that `F` holds as a finite value (the parser reads 1e400 as infinity).
+template <class F, class Json>
+std::optional<F> JsonFinite(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double d = value.template get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<F>::max())) return std::nullopt;
+    return static_cast<F>(d);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/engine/component.h"
+#include "platform/engine/json_numbers.h"
 
 namespace engine {
 namespace {
@@ -91,10 +92,12 @@ bool ArgFromJson(const nlohmann::json& v, ArgKind kind, Arg& out) {
             out = static_cast<int>(*x);
             return true;
         }
-        case ArgKind::Float:
-            if (!v.is_number()) return false;
-            out = v.get<float>();
+        case ArgKind::Float: {
+            const std::optional<float> x = JsonFinite<float>(v);
+            if (!x) return false;
+            out = *x;
             return true;
+        }
         case ArgKind::Bool:
             if (!v.is_boolean()) return false;
             out = v.get<bool>();

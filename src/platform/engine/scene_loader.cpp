@@ -67,10 +67,19 @@ bool ExpandIncludes(json& value, std::vector<std::string>& problems, std::vector
     return true;
 }
 
+// The text at `key` of an object description, or "" when the description is no object or the value no text
+// (whoever reads the member for real reports that).
+std::string TextMember(const json& spec, const char* key) {
+    if (!spec.is_object()) return "";
+    auto it = spec.find(key);
+    return it != spec.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
 json* FindComponentSpec(json& objectSpec, const std::string& type) {
-    if (!objectSpec.contains("components")) return nullptr;
-    for (auto& c : objectSpec["components"])
-        if (c.value("type", "") == type) return &c;
+    auto comps = objectSpec.find("components");
+    if (comps == objectSpec.end() || !comps->is_array()) return nullptr;
+    for (auto& c : *comps)
+        if (c.is_object() && TextMember(c, "type") == type) return &c;
     return nullptr;
 }
 
@@ -82,38 +91,60 @@ json* FindChildSpec(json& objectSpec, std::string_view path) {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         if (part.empty()) continue;
         json* next = nullptr;
-        if (at->contains("children"))
-            for (auto& c : (*at)["children"])
-                if (c.value("name", "") == part) { next = &c; break; }
+        if (auto children = at->find("children"); children != at->end() && children->is_array())
+            for (auto& c : *children)
+                if (c.is_object() && TextMember(c, "name") == part) { next = &c; break; }
         if (!next) return nullptr;
         at = next;
     }
     return at;
 }
 
-// Turns a template instance into a plain object description (nested instances included).
-json ExpandTemplates(const json& desc, const json& templates, std::vector<std::string>& problems, int depth) {
+// Turns a template instance into a plain object description (nested instances included). `chain` holds the
+// templates being expanded around this description: a template met again inside itself is a loop, reported
+// at once (expanding it until the depth limit would copy it over and over, exponentially).
+json ExpandTemplates(const json& desc, const json& templates, std::vector<std::string>& problems,
+                     std::vector<std::string>& chain) {
     if (!desc.is_object()) return desc;
-    if (depth > kMaxDepth) {
-        problems.push_back("templates nested too deeply");
-        return json::object();
-    }
     json out;
-    if (desc.contains("template")) {
-        std::string name = desc["template"].is_string() ? desc["template"].get<std::string>() : "";
-        if (!templates.is_object() || !templates.contains(name)) {
+    if (auto named = desc.find("template"); named != desc.end()) {
+        if (!named->is_string()) {
+            problems.push_back("a template name must be a text: " + named->dump());
+            return json::object();
+        }
+        const std::string name = named->get<std::string>();
+        auto body = templates.is_object() ? templates.find(name) : templates.end();
+        if (body == templates.end()) {
             problems.push_back("unknown template " + name);
             return json::object();
         }
-        out = ExpandTemplates(templates[name], templates, problems, depth + 1);
+        if (!body->is_object()) {
+            problems.push_back("template " + name + " must be an object");
+            return json::object();
+        }
+        if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
+            problems.push_back("template loop: " + name + " is used inside itself");
+            return json::object();
+        }
+        if (chain.size() >= kMaxDepth) {
+            problems.push_back("templates nested too deeply");
+            return json::object();
+        }
+        chain.push_back(name);
+        out = ExpandTemplates(*body, templates, problems, chain);
+        chain.pop_back();
         for (auto& [key, value] : desc.items()) {
             if (key == "template" || key == "set") continue;
-            if (key == "components" && value.is_array()) {
+            // Lists are merged into the template's own; anything else (a list replacing a non-list too)
+            // replaces the template's value, and the object's reader reports it when it is wrong.
+            const bool merge = value.is_array() && (!out.contains(key) || out[key].is_array());
+            if (key == "components" && merge) {
                 for (const auto& c : value) {
-                    if (json* existing = FindComponentSpec(out, c.value("type", ""))) existing->update(c);
+                    json* existing = c.is_object() ? FindComponentSpec(out, TextMember(c, "type")) : nullptr;
+                    if (existing) existing->update(c);
                     else out["components"].push_back(c);
                 }
-            } else if (key == "children" && value.is_array()) {
+            } else if (key == "children" && merge) {
                 for (const auto& c : value) out["children"].push_back(c);
             } else {
                 out[key] = value;
@@ -137,8 +168,8 @@ json ExpandTemplates(const json& desc, const json& templates, std::vector<std::s
     } else {
         out = desc;
     }
-    if (out.contains("children") && out["children"].is_array())
-        for (auto& c : out["children"]) c = ExpandTemplates(c, templates, problems, depth);
+    if (auto children = out.find("children"); children != out.end() && children->is_array())
+        for (auto& c : *children) c = ExpandTemplates(c, templates, problems, chain);
     return out;
 }
 
@@ -151,10 +182,13 @@ struct PendingFields {
 
 std::unique_ptr<SceneObject> CreateTree(const json& desc, LoadContext& ctx, std::vector<PendingFields>& fields,
                                        const std::string& parentPath) {
-    auto object = std::make_unique<SceneObject>(desc.value("name", "SceneObject"));
+    const auto name = desc.find("name");
+    const bool named = name != desc.end() && name->is_string();
+    auto object = std::make_unique<SceneObject>(named ? name->get<std::string>() : "SceneObject");
     const std::string path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
     LoadContext sub;
     auto problem = [&](const std::string& what) { ctx.problems.push_back(path + ": " + what); };
+    if (name != desc.end() && !named) problem("name must be a text");
     for (auto& [key, value] : desc.items()) {
         if (key == "name" || key == "components" || key == "children") continue;
         sub.problems.clear();
@@ -197,7 +231,8 @@ std::unique_ptr<SceneObject> CreateTree(const json& desc, LoadContext& ctx, std:
         if (!comps->is_array()) problem("components must be a list");
         else
             for (const auto& c : *comps) {
-                std::string type = c.is_object() ? c.value("type", "") : "";
+                if (!c.is_object()) { problem("a component must be an object: " + c.dump()); continue; }
+                const std::string type = TextMember(c, "type");
                 const TypeInfo* info = Registry::Find(type);
                 if (!info) { problem("unknown component type " + (type.empty() ? c.dump() : type)); continue; }
                 Component* component = object->AddComponent(info->create());
@@ -258,7 +293,8 @@ SceneBuild SceneLoader::Build(const json& document) {
     std::vector<json> expanded;
     if (auto objects = document.find("objects"); objects != document.end() && objects->is_array()) {
         expanded.reserve(objects->size());
-        for (const auto& o : *objects) expanded.push_back(ExpandTemplates(o, templates, ctx.problems, 0));
+        std::vector<std::string> chain;
+        for (const auto& o : *objects) expanded.push_back(ExpandTemplates(o, templates, ctx.problems, chain));
     } else {
         ctx.problems.push_back("scene has no objects list");
     }
@@ -286,7 +322,12 @@ SceneObject* SceneLoader::Clone(const json& desc, SceneObject* parent, const jso
     LoadContext ctx;
     std::vector<PendingFields> fields;
     const json& t = templates.is_object() && !templates.empty() ? templates : ActiveTemplates();
-    json expanded = ExpandTemplates(desc, t, ctx.problems, 0);
+    std::vector<std::string> chain;
+    json expanded = ExpandTemplates(desc, t, ctx.problems, chain);
+    if (!expanded.is_object()) {
+        ctx.problems.push_back("an object must be a JSON object");
+        expanded = json::object();
+    }
     auto tree = CreateTree(expanded, ctx, fields, parent ? parent->Path() : "");
     FillFields(fields, ctx);
     for (const auto& p : ctx.problems) Log("Clone: " + p);

@@ -29,6 +29,10 @@ private:
 
 SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
+// A rect SDL can draw: a NaN or infinite corner (a broken transform upstream) makes SDL's drawing code
+// misbehave, so such a draw is skipped.
+bool Finite(const Rect& r) { return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h); }
+
 // Whole pixels covering the rect, so a clip never cuts into what it should show.
 SDL_Rect Covering(const Rect& r) {
     const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
@@ -140,6 +144,9 @@ void SdlRenderer::BeginFrame(Color clear) {
 void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const Rect& destination,
                               const DrawOptions& options) {
     if (clippedOut_ || options.tint.a <= 0) return;
+    if (!Finite(destination) || !Finite(source) || !std::isfinite(options.rotationDegrees) ||
+        !std::isfinite(options.pivot.x) || !std::isfinite(options.pivot.y))
+        return;
     const auto& sdlTexture = static_cast<const SdlTexture&>(texture);
     SDL_Texture* native = sdlTexture.Native();
     SDL_SetTextureBlendMode(native, sdlTexture.Opaque() && options.tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -159,7 +166,7 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
 }
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
-    if (clippedOut_ || color.a <= 0) return;
+    if (clippedOut_ || color.a <= 0 || !Finite(rect)) return;
     SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     const SDL_FRect r = ToSdl(rect);
@@ -167,7 +174,7 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
 }
 
 void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
-    clippedOut_ = clip && (clip->w <= 0 || clip->h <= 0);
+    clippedOut_ = clip && (!Finite(*clip) || clip->w <= 0 || clip->h <= 0);
     if (!clip || clippedOut_) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

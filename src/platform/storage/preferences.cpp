@@ -35,8 +35,8 @@ void PreferenceStore::Load() {
     for (const auto& [key, value] : parsed.value->items()) {
         if (auto number = AsInt32(value))
             values_[key] = *number;
-        else if (value.is_number_float())
-            values_[key] = value.get<float>();
+        else if (const auto fraction = engine::JsonFinite<float>(value); fraction && value.is_number_float())
+            values_[key] = *fraction;
         else if (value.is_string())
             values_[key] = value.get<std::string>();
         else

@@ -1,6 +1,8 @@
 // Field values read from scene data and written back (for the driver) keep their meaning.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine/field_codec.h"
 #include "platform/engine/registry.h"
 
@@ -46,11 +48,33 @@ TEST(FieldCodec, OperationArgumentsKeepTheirKindAndRange) {
                           {"3.5", ArgKind::Int, false},        {"3000000000", ArgKind::Int, false},
                           {"18446744073709551615", ArgKind::Int, false}, {"2", ArgKind::Float, true},
                           {"true", ArgKind::Int, false},       {"\"x\"", ArgKind::String, true},
-                          {"null", ArgKind::None, true},       {"1", ArgKind::Bool, false}};
+                          {"null", ArgKind::None, true},       {"1", ArgKind::Bool, false},
+                          {"1e39", ArgKind::Float, false},     {"-3.4e38", ArgKind::Float, true}};
     for (const auto& c : cases) {
         Arg arg;
         EXPECT_EQ(ArgFromJson(json::parse(c.text), c.kind, arg), c.fits) << c.text;
     }
+}
+
+// A float field keeps its value when the number would be infinite as a float; a double takes what it holds.
+TEST(FieldCodec, NumbersANumberFieldCannotHoldAreRefused) {
+    struct Case { const char* text; bool floatFits; bool doubleFits; };
+    const Case cases[] = {{"3.4e38", true, true}, {"-1e39", false, true}, {"1e300", false, true},
+                          {"18446744073709551615", true, true}, {"\"1\"", false, false}};
+    for (const auto& c : cases) {
+        auto [f, floatProblems] = ReadValue<float>(c.text, 7.0f);
+        EXPECT_EQ(floatProblems.empty(), c.floatFits) << c.text;
+        EXPECT_TRUE(std::isfinite(f)) << c.text;
+        if (!c.floatFits) {
+            EXPECT_EQ(f, 7.0f) << c.text;
+        }
+        auto [d, doubleProblems] = ReadValue<double>(c.text, 7.0);
+        EXPECT_EQ(doubleProblems.empty(), c.doubleFits) << c.text;
+    }
+    auto [v, problems] = ReadValue<Vec3>("[1, 2, 1e39]", Vec3{4, 5, 6});
+    EXPECT_FALSE(problems.empty());
+    EXPECT_EQ(v.x, 4) << "a list with one bad number changes nothing";
+    EXPECT_EQ(v.z, 6);
 }
 
 TEST(FieldCodec, EnumsReadByNameOrIndex) {

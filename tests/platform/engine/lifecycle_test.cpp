@@ -181,7 +181,7 @@ TEST_F(EngineLifecycle, SceneProblemsAreReported) {
         {R"({"objects":[{"id":"a"},{"id":"a"}]})", "duplicate id a"},
         {R"({"objects":[{"template":"Missing"}]})", "unknown template Missing"},
         {R"({"templates":{"Loop":{"children":[{"template":"Loop"}]}},"objects":[{"template":"Loop"}]})",
-         "templates nested too deeply"},
+         "template loop: Loop is used inside itself"},
     };
     for (const auto& c : cases) {
         SceneBuild build = SceneLoader::Build(nlohmann::json::parse(c.doc));

@@ -2,6 +2,9 @@
 // clipping, screenshots, and the window backend on the dummy video driver.
 #include <SDL_image.h>
 
+#include <cmath>
+#include <limits>
+
 #include "offscreen_fixture.h"
 
 namespace engine::testing {
@@ -181,11 +184,49 @@ TEST_F(SdlRendererTest, ScreenshotIsAReloadablePng) {
     EXPECT_FALSE(LogLines().empty());
 }
 
+// SDL frees a renderer's textures with it: destroying one again would be a use of freed memory (the
+// sanitizer run stops there) and SDL reports it as an invalid texture.
 TEST_F(SdlRendererTest, TextureHeldPastItsRendererIsSafeToDrop) {
     TexturePtr texture = MakeTexture(2, 2, [](int, int) { return kRed; });
     renderer_.reset();
-    texture.reset();  // must not touch the freed renderer
-    SUCCEED();
+    SDL_ClearError();
+    texture.reset();
+    EXPECT_STREQ(SDL_GetError(), "");
+}
+
+// A transform gone wrong (NaN or infinite position, size, pivot or rotation) draws nothing rather than
+// handing SDL coordinates it cannot draw; the rest of the frame is drawn as usual.
+TEST_F(SdlRendererTest, NonFiniteDrawsAreSkipped) {
+    TexturePtr texture = MakeTexture(4, 4, [](int, int) { return kRed; });
+    const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        Rect destination;
+        float rotation;
+        Vec2 pivot;
+    };
+    const Case cases[] = {
+        {"NaN rotation", {8, 8, 4, 4}, nan, {0.5f, 0.5f}},
+        {"infinite rotation", {8, 8, 4, 4}, inf, {0.5f, 0.5f}},
+        {"NaN position", {nan, 8, 4, 4}, 30, {0.5f, 0.5f}},
+        {"infinite size", {8, 8, inf, 4}, 0, {0.5f, 0.5f}},
+        {"NaN pivot", {8, 8, 4, 4}, 30, {nan, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawOptions options;
+        options.rotationDegrees = c.rotation;
+        options.pivot = c.pivot;
+        renderer_->BeginFrame({0, 0, 0, 1});
+        renderer_->DrawTexture(*texture, {}, c.destination, options);
+        renderer_->FillRect({nan, 0, 10, 10}, {1, 0, 0, 1});
+        renderer_->PushClip({0, 0, inf, nan});
+        renderer_->FillRect({0, 0, 64, 48}, {1, 0, 0, 1});
+        renderer_->PopClip();
+        EXPECT_EQ(CountIn(renderer_->ReadPixels(), kRed, 0, 0, kFrame.w, kFrame.h), 0);
+        renderer_->DrawTexture(*texture, {}, {8, 8, 4, 4}, {});
+        EXPECT_EQ(CountIn(renderer_->ReadPixels(), kRed, 0, 0, kFrame.w, kFrame.h), 16) << "later draws go on";
+    }
 }
 
 TEST(SdlWindowRendererTest, WindowFrameReadsBackAfterPresentAndFollowsResize) {
