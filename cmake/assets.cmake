@@ -5,7 +5,9 @@
 # with rsvg-convert as its own build rule, so only changed sources re-bake and the bake runs in parallel.
 # Sounds: tools/audio/synth.py renders each recipe of assets/audio/sounds.json to baked/audio/<name>.wav.
 # Fonts: the Quicksand family is copied to baked/fonts/.
-# `contact_sheets` (not built by default) renders the review sheets into ${CMAKE_BINARY_DIR}/contact_sheets.
+# `contact_sheets` (not built by default) renders the review sheets into ${CMAKE_BINARY_DIR}/contact_sheets;
+# `entry_sheets` (not built by default) has the game photograph every list through the entry button template
+# into the same folder (entries_<mode>.png).
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -92,6 +94,13 @@ function(styleduel_assets_wire)
       add_dependencies(${target} styleduel_assets)
     endif()
   endforeach()
+  if(TARGET styleduel)
+    add_custom_target(entry_sheets
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/art/entry_sheets.py --game $<TARGET_FILE:styleduel>
+              --baked ${STYLEDUEL_BAKED} --out ${CMAKE_BINARY_DIR}/contact_sheets
+      VERBATIM)
+    add_dependencies(entry_sheets styleduel styleduel_assets)
+  endif()
   if(TARGET styleduel_tests)
     target_compile_definitions(styleduel_tests PRIVATE
       STYLEDUEL_EXPECTED_DIR="${CMAKE_SOURCE_DIR}/tests/assets/expected"

@@ -23,6 +23,7 @@ import accessories  # noqa: E402
 import body  # noqa: E402
 import garments  # noqa: E402
 import hair  # noqa: E402
+import icons as button_icons  # noqa: E402
 import screens  # noqa: E402
 import sheets  # noqa: E402
 import ui  # noqa: E402
@@ -152,7 +153,7 @@ def build(out_dir, sheets_dir, manifest_path, girl_path=None):
         looks[name] = (ctx.defs_svg(), b)
         w.put("sprites/girl/%s.svg" % name, document(fw, fh, b, None, ctx.defs_svg()))
     art = {"style": style, "wardrobe": ward, "rendered": rendered, "looks": looks, "icons": icons}
-    extra = {}
+    extra = {"icons": button_icons.build(w, art, os.path.join(out_dir, ".icon-frames.json"))}
     extra.update(screens.write(w, art))
     extra.update(ui.write(w, art))
     w.prune()
