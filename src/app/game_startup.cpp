@@ -5,6 +5,7 @@
 
 #include "app/build_settings.h"
 #include "platform/engine/app.h"
+#include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
@@ -59,6 +60,13 @@ std::string LoadStartScene(const Options& options) {
         return "cannot load scene " + scene + (problems.empty() ? "" : ": " + problems.front());
     }
     return {};
+}
+
+void NoteFramePresented() {
+    static bool noted = false;
+    if (noted) return;
+    noted = true;
+    engine::Log("First frame presented");
 }
 
 }  // namespace app

@@ -15,5 +15,7 @@ std::string Configure(const Options& options);
 engine::Size FrameSize(const Options& options);
 // Loads --scene, or the first scene of the build; an error text or "".
 std::string LoadStartScene(const Options& options);
+// Logs "First frame presented" after the first frame of the run (start-up time is measured to it).
+void NoteFramePresented();
 
 }  // namespace app

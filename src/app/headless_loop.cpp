@@ -35,6 +35,7 @@ int RunHeadless(const Options& options) {
     auto due = Clock::now();
     while (!engine::App::QuitRequested() && !stopAsked) {
         engine::Engine::Frame(options.dt);
+        NoteFramePresented();
         due += step;
         // Behind by more than a step (a slow frame): start counting again instead of rushing to catch up.
         if (Clock::now() > due + step) due = Clock::now();

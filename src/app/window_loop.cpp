@@ -54,6 +54,7 @@ int RunWindowed(const Options& options) {
         const double delta = std::clamp((now - last) / ticksPerSecond, 0.0, kMaxFrameSeconds);
         last = now;
         engine::Engine::Frame(static_cast<float>(delta));
+        NoteFramePresented();
 
         const double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond;
         if (spent < kTargetFrameSeconds) SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000));

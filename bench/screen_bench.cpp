@@ -1,0 +1,188 @@
+// Screens of N list entries built from a scene file, as the style modes, menus and level screens are: a
+// background, a scroll view whose viewport clips a column of template entries (a sliced card with a
+// button, an icon and a caption each). Three figures per size, each a whole engine step at 1080x1920:
+//   BM_ScreenOpen  - reading the file, building and adopting the tree, and its first frame shown;
+//   BM_ScreenFrame - one settled frame scrolled to the middle of the list;
+//   BM_ScreenLeave - loading the next (empty) screen, which tears this one down.
+// The art is loaded once for the whole run (the benchmark holds it), so opening measures the scene, not
+// the decoder. A frame's cost should hardly grow with N; opening and leaving should grow linearly.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "alloc_counter.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/world.h"
+#include "platform/render/texture_cache.h"
+#include "platform/services.h"
+#include "platform/ui/scroll_rect.h"
+#include "stress_frame.h"
+
+namespace {
+using namespace engine;
+using json = nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kStep = 1.0f / 60;
+constexpr float kEntryHeight = 150, kEntrySpacing = 10;
+const std::vector<std::string> kIcons = {"ui/categories/hair.png", "ui/categories/long_dress.png",
+                                         "ui/categories/shoes.png", "ui/star_on.png"};
+const std::vector<std::string> kArt = {"backgrounds/fashion_studio.png", "ui/panels/panel_item.png"};
+
+json EntryTemplate() {
+    return {{"name", "Entry"},
+            {"rect", {{"size", {0, kEntryHeight}}}},
+            {"components",
+             {{{"type", "Image"}, {"sprite", {{"path", "ui/panels/panel_item.png"}, {"border", {64, 64, 64, 64}}}},
+               {"imageType", "sliced"}},
+              {{"type", "Button"}}}},
+            {"children",
+             {{{"name", "Icon"},
+               {"rect", {{"anchorMin", {0.03, 0.1}}, {"anchorMax", {0.16, 0.9}}, {"size", {0, 0}}}},
+               {"components", {{{"type", "Image"}, {"sprite", kIcons[0]}, {"preserveAspect", true}, {"raycastTarget", false}}}}},
+              {{"name", "Label"},
+               {"rect", {{"anchorMin", {0.2, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
+               {"components", {{{"type", "Text"}, {"text", "Item"}, {"fontSize", 44}, {"alignment", "middleLeft"},
+                                {"color", "#6b4a6e"}}}}}}}};
+}
+
+json ListScene(int entries) {
+    json list = json::array();
+    for (int i = 0; i < entries; ++i)
+        list.push_back({{"template", "Entry"},
+                        {"set", {{"Label:Text.text", "Entry " + std::to_string(i)},
+                                 {"Icon:Image.sprite", kIcons[i % kIcons.size()]}}}});
+    json content = {{"name", "Content"},
+                    {"id", "content"},
+                    {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 0}}, {"pivot", {0.5, 0}}, {"size", {0, 0}}}},
+                    {"components", {{{"type", "VerticalLayoutGroup"}, {"fitHeight", true}, {"stretchChildren", true},
+                                     {"spacing", kEntrySpacing}}}},
+                    {"children", list}};
+    json viewport = {{"name", "Viewport"},
+                     {"id", "viewport"},
+                     {"rect", {{"stretch", true}}},
+                     {"components", {{{"type", "RectMask"}}}},
+                     {"children", {content}}};
+    json scroll = {{"name", "List"},
+                   {"rect", {{"anchorMin", {0.05, 0.12}}, {"anchorMax", {0.95, 0.95}}, {"size", {0, 0}}}},
+                   {"components", {{{"type", "ScrollRect"}, {"content", {{"ref", "content"}}}, {"viewport", {{"ref", "viewport"}}}}}},
+                   {"children", {viewport}}};
+    json background = {{"name", "Background"},
+                       {"rect", {{"stretch", true}}},
+                       {"components", {{{"type", "Image"}, {"sprite", kArt[0]}, {"coverAspect", true}}}}};
+    json canvas = {{"name", "Canvas"}, {"components", {{{"type", "Canvas"}}}}, {"children", {background, scroll}}};
+    return {{"templates", {{"Entry", EntryTemplate()}}}, {"objects", {canvas}}};
+}
+
+// A folder of generated scene files put in front of the build's asset roots for one benchmark.
+class SceneFolder {
+public:
+    SceneFolder() {
+        char pattern[] = "/tmp/styleduel-bench-XXXXXX";
+        if (const char* made = mkdtemp(pattern)) root_ = made;
+        std::filesystem::create_directories(root_ / "scenes");
+        auto roots = Resources::DefaultRoots();
+        roots.insert(roots.begin(), root_);
+        Resources::SetRoots(std::move(roots));
+    }
+    ~SceneFolder() {
+        Resources::SetRoots(Resources::DefaultRoots());
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    void Write(const std::string& name, const json& scene) const {
+        std::ofstream(root_ / "scenes" / (name + ".json")) << scene.dump();
+    }
+
+private:
+    std::filesystem::path root_;
+};
+
+// Everything one screen benchmark needs: the offscreen frame, the scene files and the art held loaded.
+struct Bench {
+    explicit Bench(int entries) {
+        SetLogEcho(false);
+        Engine::Reset();
+        media = MediaStack::Offscreen({bench::kFrameWidth, bench::kFrameHeight});
+        folder.Write("List", ListScene(entries));
+        folder.Write("Empty", {{"objects", json::array()}});
+        if (!media) return;
+        for (const auto& path : kArt) art.push_back(Services::Get().textures->Get(path));
+        for (const auto& path : kIcons) art.push_back(Services::Get().textures->Get(path));
+    }
+    ~Bench() { Engine::Reset(); }
+    // Opens the list and shows its first frame.
+    bool Open() {
+        if (!SceneManager::LoadNow("List")) return false;
+        Engine::Frame(kStep);
+        return true;
+    }
+    void Leave() {
+        SceneManager::LoadNow("Empty");
+        Engine::Frame(kStep);
+    }
+    SceneFolder folder;
+    std::unique_ptr<MediaStack> media;
+    std::vector<TexturePtr> art;
+};
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+void BM_ScreenOpen(benchmark::State& state) {
+    Bench b(static_cast<int>(state.range(0)));
+    if (!b.media || !b.Open()) return state.SkipWithError("no offscreen frame or no scene (build the assets first)");
+    b.Leave();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        b.Open();
+        state.SetIterationTime(Seconds(start));
+        b.Leave();
+    }
+    state.counters["entries"] = static_cast<double>(state.range(0));
+}
+
+void BM_ScreenLeave(benchmark::State& state) {
+    Bench b(static_cast<int>(state.range(0)));
+    if (!b.media || !b.Open()) return state.SkipWithError("no offscreen frame or no scene (build the assets first)");
+    b.Leave();
+    for (auto _ : state) {
+        b.Open();
+        const auto start = Clock::now();
+        b.Leave();
+        state.SetIterationTime(Seconds(start));
+    }
+    state.counters["entries"] = static_cast<double>(state.range(0));
+}
+
+void BM_ScreenFrame(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
+    Bench b(entries);
+    if (!b.media || !b.Open()) return state.SkipWithError("no offscreen frame or no scene (build the assets first)");
+    SceneObject* content = World::Get().FindPath("Canvas/List/Viewport/Content");
+    if (!content) return state.SkipWithError("no list content");
+    // The middle of the list, then frames until every visible caption is rasterised.
+    content->localPosition.y = -(kEntryHeight + kEntrySpacing) * (entries / 2.0f) + 700;
+    for (int i = 0; i < 5; ++i) Engine::Frame(kStep);
+    const long before = bench::Allocations();
+    for (int i = 0; i < 60; ++i) Engine::Frame(kStep);
+    const long settled = bench::Allocations() - before;
+    for (auto _ : state) Engine::Frame(kStep);
+    state.counters["entries"] = entries;
+    state.counters["allocs/60 frames"] = static_cast<double>(settled);
+}
+
+BENCHMARK(BM_ScreenOpen)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenFrame)->RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenLeave)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
