@@ -11,6 +11,7 @@
 // before their first frame never Start; a component asked to go before it went live never enables.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,7 @@ private:
     bool live_ = false;  // OnEnabled has run without a matching OnDisabled
     bool destroyed_ = false;
     bool destroyPending_ = false;  // asked to go at the end of the frame: it no longer wakes or starts
+    std::size_t worldSlot_ = static_cast<std::size_t>(-1);  // its place in the world's list, while it is there
 };
 
 }  // namespace engine

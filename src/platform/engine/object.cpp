@@ -69,6 +69,7 @@ void SceneObject::Activate(Component& c) {
     }
     if (c.enabled_ && !c.live_ && activeInHierarchy() && !destroyPending_ && !c.destroyed_ && !c.destroyPending_) {
         c.live_ = true;
+        if (!c.started_) World::Get().QueueStart(&c);
         c.OnEnabled();
     }
 }

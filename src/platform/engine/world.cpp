@@ -43,7 +43,20 @@ void World::AdoptSubtree(SceneObject* object) {
     if (object->activeInHierarchy()) object->PropagateActive();
 }
 
-void World::RegisterComponent(Component* c) { components_.push_back(c); }
+void World::RegisterComponent(Component* c) {
+    c->worldSlot_ = components_.size();
+    components_.push_back(c);
+}
+
+void World::QueueStart(Component* c) { toStart_.emplace_back(c); }
+
+void World::Unregister(Component* c) {
+    if (c->worldSlot_ < components_.size() && components_[c->worldSlot_] == c) {
+        components_[c->worldSlot_] = nullptr;
+        compactComponents_ = true;
+    }
+    c->worldSlot_ = static_cast<std::size_t>(-1);
+}
 
 void World::DetachRoot(SceneObject* object, std::unique_ptr<SceneObject>& out) {
     auto it = std::find_if(roots_.begin(), roots_.end(), [object](auto& r) { return r.get() == object; });
@@ -104,13 +117,15 @@ SceneObject* World::FindPath(std::string_view path) const {
 }
 
 void World::RunStarts() {
-    // Components created by a Start run get theirs in the same pass.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    // Only the components enabled since the last pass are looked at; those enabled by a Start run get
+    // theirs in the same pass. One disabled again before its first frame waits for its next enabling.
+    for (std::size_t i = 0; i < toStart_.size(); ++i) {
+        Component* c = toStart_[i].get();
         if (!c || c->started_ || !c->live_ || c->destroyed_ || c->destroyPending_ || c->owner_->destroyPending_) continue;
         c->started_ = true;
         c->Start();
     }
+    toStart_.clear();
 }
 
 void World::RunUpdates() {
@@ -254,11 +269,9 @@ void World::DestroyNow(SceneObject* object) {
         for (auto& c : o->components_) {
             c->destroyed_ = true;
             c->lifetime_.End();
-            auto it = std::find(components_.begin(), components_.end(), c.get());
-            if (it != components_.end()) *it = nullptr;
+            Unregister(c.get());
         }
     }
-    compactComponents_ = true;
     std::unique_ptr<SceneObject> owned;
     if (SceneObject* p = object->parent_) {
         auto& s = p->children_;
@@ -284,17 +297,17 @@ void World::FlushDestroyed() {
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
             c->lifetime_.End();
-            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+            Unregister(c);
             std::erase_if(o->components_, [c](auto& p) { return p.get() == c; });
         }
         auto objects = std::move(pendingObjects_);
         pendingObjects_.clear();
         for (auto& h : objects)
             if (SceneObject* o = h.get()) DestroyNow(o);
-        compactComponents_ = true;
     }
     if (compactComponents_) {
         std::erase(components_, nullptr);
+        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->worldSlot_ = i;
         compactComponents_ = false;
     }
 }
@@ -316,6 +329,7 @@ void World::Clear() {
     if (!roots_.empty()) Log("World cleared: objects created while it emptied were freed without OnDestroy");
     roots_.clear();
     components_.clear();
+    toStart_.clear();
     pendingObjects_.clear();
     pendingComponents_.clear();
     routines_.clear();

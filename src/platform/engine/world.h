@@ -47,6 +47,8 @@ public:
 
     // Called by SceneObject and Component.
     void RegisterComponent(Component* c);
+    // A component that just became enabled and has not started yet: it starts in the next Start phase.
+    void QueueStart(Component* c);
     RoutineId StartRoutine(Component* owner, Routine routine);
     void StopRoutine(RoutineId id);
     void StopRoutines(const Component* owner);
@@ -73,12 +75,15 @@ private:
         double due;
     };
     void DestroyNow(SceneObject* object);
+    // Takes a destroyed component out of the frame lists (its slot reads null until the next compaction).
+    void Unregister(Component* c);
     void Resume(RoutineEntry& entry);
     void RunUntilWait(RoutineEntry& entry);
     void StopFailed(RoutineEntry& entry, std::exception_ptr error);
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;  // every live component, creation order; null once destroyed
+    std::vector<Handle<Component>> toStart_;  // enabled since the last Start phase and not started yet
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<DelayedCall> delayed_;
     std::vector<Handle<SceneObject>> pendingObjects_;

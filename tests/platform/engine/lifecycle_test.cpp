@@ -72,6 +72,40 @@ TEST_F(EngineLifecycle, InactiveObjectsWakeOnlyWhenActivated) {
     EXPECT_EQ(journal, (std::vector<std::string>{"r.OnCreate", "r.OnEnabled", "r.Start", "r.Update"}));
 }
 
+TEST_F(EngineLifecycle, AComponentStartsOnceInTheFirstFrameItIsEnabledIn) {
+    SceneObject* o = World::Get().CreateObject("A");
+    auto* r = o->AddComponent<Recorder>();
+    r->SetEnabled(false);  // enabled and disabled again before any frame
+    Step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnCreate", "r.OnEnabled", "r.OnDisabled"}));
+    r->SetEnabled(true);
+    r->SetEnabled(false);
+    r->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnCreate", "r.OnEnabled", "r.OnDisabled", "r.OnEnabled",
+                                                 "r.OnDisabled", "r.OnEnabled", "r.Start", "r.Update"}));
+}
+
+// Destroying components one after another, across frames, stops exactly those and no neighbour.
+TEST_F(EngineLifecycle, DestroyedComponentsStopAndTheRestGoOn) {
+    std::vector<Recorder*> recorders;
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 6; ++i) {
+        objects.push_back(World::Get().CreateObject("O" + std::to_string(i)));
+        recorders.push_back(objects.back()->AddComponent<Recorder>());
+        recorders.back()->tag = std::to_string(i);
+    }
+    Step(1);
+    World::Get().Destroy(objects[1]);
+    Step(1);
+    World::Get().Destroy(recorders[4]);  // the component alone, after the list closed the first gap
+    World::Get().Destroy(objects[2]);
+    Step(1);
+    journal.clear();
+    Step(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"0.Update", "3.Update", "5.Update"}));
+}
+
 TEST_F(EngineLifecycle, HandlesReadEmptyAfterDestruction) {
     SceneObject* o = World::Get().CreateObject("A");
     Handle<SceneObject> ho(o);
