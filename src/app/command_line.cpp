@@ -28,6 +28,13 @@ const std::map<std::string_view, Setter>& ValueOptions() {
         {"--assets", [](std::string_view v, Options& o) { o.assetsDir = v; return std::string(); }},
         {"--scene", [](std::string_view v, Options& o) { o.scene = v; return std::string(); }},
         {"--analytics", [](std::string_view v, Options& o) { o.analyticsFile = v; return std::string(); }},
+        {"--promo-server",
+         [](std::string_view v, Options& o) {
+             if (!v.starts_with("http://") && !v.starts_with("https://"))
+                 return std::string("--promo-server needs an http:// or https:// address");
+             o.promoServer = v;
+             return std::string();
+         }},
         {"--seed",
          [](std::string_view v, Options& o) {
              std::uint32_t seed = 0;
@@ -122,7 +129,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
 
 std::string Usage() {
     return "usage: styleduel [--headless] [--drive] [--data-dir DIR] [--assets DIR] [--scene NAME] [--seed N]\n"
-           "                 [--dt SECONDS] [--analytics FILE] [--width W --height H]\n"
+           "                 [--dt SECONDS] [--analytics FILE] [--width W --height H] [--promo-server URL]\n"
            "  --headless        no window and no audio device; frames advance in fixed steps of --dt\n"
            "  --drive           the automation driver: JSON commands on standard input, one answer per line\n"
            "                    on standard output (implies --headless)\n"
@@ -132,7 +139,9 @@ std::string Usage() {
            "  --seed N          seed the game's random numbers, so a run repeats exactly\n"
            "  --dt SECONDS      the fixed step of headless runs (default 1/60)\n"
            "  --analytics FILE  append every analytics event to FILE as JSON lines\n"
-           "  --width W, --height H  window size (default 540x960) or headless frame size (default 1080x1920)\n";
+           "  --width W, --height H  window size (default 540x960) or headless frame size (default 1080x1920)\n"
+           "  --promo-server URL    fetch the promotion feed (URL Links/LinksForVelmora.json) and icons (URL Icons/)\n"
+           "                    from URL instead of the game's own server; also STYLEDUEL_PROMO_SERVER\n";
 }
 
 }  // namespace app

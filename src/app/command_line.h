@@ -20,6 +20,7 @@ struct Options {
     std::optional<std::uint32_t> seed;
     float dt = 1.0f / 60;     // fixed step of headless runs and of the driver, in seconds
     std::string analyticsFile;
+    std::string promoServer;  // where the promotion feed and icons come from; empty: the scene's setting
     std::optional<int> width, height;
 };
 

@@ -1,6 +1,7 @@
 // Start-up shared by the window, headless and driver runs: options applied, start scene loaded.
 #include "app/game_startup.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/build_settings.h"
@@ -38,7 +39,10 @@ std::string Configure(const Options& options) {
     }
     if (options.seed) engine::Random::Seed(*options.seed);
     engine::App::SetRecordLinks(options.drive);
-    launch::Set({options.drive, options.analyticsFile});
+    std::string promoServer = options.promoServer;
+    if (const char* fromEnvironment = std::getenv("STYLEDUEL_PROMO_SERVER"); promoServer.empty() && fromEnvironment)
+        promoServer = fromEnvironment;
+    launch::Set({options.drive, options.analyticsFile, std::move(promoServer)});
     return {};
 }
 

@@ -1,9 +1,10 @@
 // The record the remote promotion feed fills: the promoted games and the ad settings (Korvo unit
 // identifiers, whether the feed may supply them, and the switch that closes the app after the splash).
-// Data only; the download that fills it lives with the promotion code.
+// Also the reader that overwrites it from the feed's text; the download lives with the promotion code.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/asset_ref.h"
@@ -39,3 +40,14 @@ public:
     std::vector<GamesData> gamesData;
     AdsData adsData;
 };
+
+// Limits of what a feed may hold; anything beyond is not a feed of ours.
+inline constexpr int kFeedMaxDepth = 8;
+inline constexpr std::size_t kFeedMaxGames = 200;
+
+// Overwrites `info` in place from the feed's text: a member that is present replaces its field ("gamesData"
+// replaces the whole list, whose new entries have no icons), a missing member leaves the field as it was,
+// unknown members are ignored. A member of the wrong JSON type leaves its field as it was, with a log line,
+// and the rest still applies; a list with an entry that is not an object, or longer than kFeedMaxGames, is
+// not applied at all. Returns false, applying nothing and saying why, when the text is not a JSON object.
+bool ApplyFeedText(std::string_view text, GamesInfo& info, std::string& problem);

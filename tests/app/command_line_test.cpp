@@ -45,6 +45,8 @@ const GoodCase kGood[] = {
     {{"--analytics", "events.jsonl"}, [](const Options& o) { return o.analyticsFile == "events.jsonl"; }, "analytics"},
     {{"--scene", "A", "--scene", "B"}, [](const Options& o) { return o.scene == "B"; }, "the last of a repeated option wins"},
     {{"--help"}, [](const Options& o) { return o.help; }, "help"},
+    {{"--promo-server", "http://127.0.0.1:8080/promo/"},
+     [](const Options& o) { return o.promoServer == "http://127.0.0.1:8080/promo/"; }, "promotion server"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, CommandLineAccepts, ::testing::ValuesIn(kGood),
                          [](const auto& info) { return support::CaseName(info.param.what); });
@@ -80,6 +82,7 @@ const BadCase kBad[] = {
     {{"--width", "100000"}, "--width"},
     {{"--height", "12.5"}, "--height"},
     {{"--drive", "--bogus"}, "unknown argument: --bogus"},
+    {{"--promo-server", "file:///etc/"}, "--promo-server needs an http:// or https:// address"},
 };
 // Named after the arguments themselves ("--dt -0.5" reads "DtMinus0Point5"); "=" reads "Is".
 std::string BadCaseName(const ::testing::TestParamInfo<BadCase>& info) {

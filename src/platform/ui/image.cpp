@@ -42,6 +42,7 @@ engine::Rect FitAspect(const engine::Rect& area, float aspect) {
 }
 
 const engine::Texture* Image::Texture(const engine::DrawContext& context) {
+    if (sprite.texture) return sprite.texture.get();
     if (sprite.empty()) return nullptr;
     if (!texture_ || loadedPath_ != sprite.path) {
         texture_ = context.textures.Get(sprite.path);

@@ -1,0 +1,82 @@
+// Fixture for the promotion code: the game's own assets, an offscreen renderer (icons become textures),
+// a fresh feed record and a local web server the test fills with feeds and icons.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "core/games_info.h"
+#include "flow/game_manager.h"
+#include "platform/engine/log.h"
+#include "platform/launch/launch_settings.h"
+#include "platform/services.h"
+#include "support/engine_fixture.h"
+#include "support/local_web_server.h"
+#include "support/temp_data_folder.h"
+
+class PromoTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        EngineTest::SetUp();
+        GamesInfo::Instance() = GamesInfo();
+        GameManager::Instance() = GameManager();
+        launch::Set({});
+        media_ = engine::MediaStack::Offscreen({108, 192});
+        ASSERT_NE(media_, nullptr);
+        ASSERT_TRUE(server.running());
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        launch::Set({});
+        GamesInfo::Instance() = GamesInfo();
+        media_.reset();
+    }
+
+    // Frames a little real time apart, until `done` holds or ten seconds have passed; false on time out.
+    static bool RunUntil(const std::function<bool()>& done, float dt = 1.0f / 60) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            engine::Engine::Frame(dt);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    // A w x h picture of one colour in the server's folder.
+    void PutIcon(const std::string& relative, int w = 4, int h = 4) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 250, 120, 40, 255));
+        server.Put(relative, "");
+        IMG_SavePNG(s, (server.root() / relative).c_str());
+        SDL_FreeSurface(s);
+    }
+
+    // A feed of `count` games named Game0, Game1, ...
+    static std::string FeedOf(int count, const std::string& ads = "{}") {
+        std::string games;
+        for (int i = 0; i < count; ++i)
+            games += std::string(i ? "," : "") + R"({"appVersion":"1.)" + std::to_string(i) + R"(","appName":"Game)" +
+                     std::to_string(i) + R"(","appLink":"https://store.example/app/game)" + std::to_string(i) + "\"}";
+        return R"({"gamesData":[)" + games + R"(],"adsData":)" + ads + "}";
+    }
+
+    static std::size_t LinesContaining(std::string_view part) {
+        std::size_t n = 0;
+        for (const auto& line : engine::LogLines()) n += line.find(part) != std::string::npos;
+        return n;
+    }
+
+    TempDataFolder folder;
+    LocalWebServer server;
+
+private:
+    std::unique_ptr<engine::MediaStack> media_;
+};
