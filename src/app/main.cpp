@@ -9,6 +9,7 @@
 #include "app/game_startup.h"
 #include "app/headless_loop.h"
 #include "app/window_loop.h"
+#include "platform/adsandbox/engine_link.h"
 
 int main(int argc, char** argv) {
     const app::ParseResult parsed = app::ParseCommandLine(argc, argv);
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     const int code = options.drive      ? app::RunDriver(options)
                      : options.headless ? app::RunHeadless(options)
                                         : app::RunWindowed(options);
+    adsandbox::ShutDownNetworks();
     SDL_Quit();
     return code;
 }

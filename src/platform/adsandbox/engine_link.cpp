@@ -27,4 +27,9 @@ void LinkToEngineClock() {
     zephra::Advertisement::SetClock(&engine::Time::realtimeSinceStartup);
 }
 
+void ShutDownNetworks() {
+    korvo::MobileAds::Shutdown();
+    zephra::Advertisement::Shutdown();
+}
+
 }  // namespace adsandbox

@@ -7,5 +7,8 @@ namespace adsandbox {
 
 // Points both SDKs' clocks at the engine's real time; done at start-up, and again by tests that borrowed them.
 void LinkToEngineClock();
+// Drops every pending load, callback and ad of both SDKs. The game does it as it exits, once its own objects
+// are gone, so that nothing an SDK still holds outlives the SDK state it refers to.
+void ShutDownNetworks();
 
 }  // namespace adsandbox

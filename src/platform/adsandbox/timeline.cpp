@@ -42,8 +42,10 @@ void Timeline::Pump() {
 }
 
 void Timeline::Clear() {
-    auto dropped = std::move(due_);
-    due_.clear();
+    while (!due_.empty()) {
+        auto dropped = std::move(due_);
+        due_.clear();
+    }
 }
 
 }  // namespace adsandbox

@@ -14,6 +14,12 @@ public:
     using Clock = std::function<double()>;
     using Id = std::uint64_t;
 
+    Timeline() = default;
+    Timeline(const Timeline&) = delete;
+    Timeline& operator=(const Timeline&) = delete;
+    // Pending actions may hold ads whose destruction cancels their timers here: they go before the map does.
+    ~Timeline() { Clear(); }
+
     // An empty clock means the process's steady clock.
     void SetClock(Clock clock);
     double Now() const;
@@ -23,6 +29,7 @@ public:
     void Cancel(Id id);
     // Runs every due action, including ones scheduled by those actions that are already due.
     void Pump();
+    // Drops every pending action (and any an action's destruction schedules).
     void Clear();
     std::size_t Pending() const { return due_.size(); }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,18 @@ TEST_F(TimelineTest, DroppingAnActionThatCancelsTimersIsSafe) {
     auto id = timeline.After(1, CancelsOnDestroy{&timeline, other});
     timeline.Cancel(id);
     EXPECT_EQ(timeline.Pending(), 0u);
+}
+
+// A timeline that goes with the program's static state while loads are pending (quitting during the splash).
+TEST(TimelineEnd, ATimelineDestroyedWithPendingCancellingActionsIsSafe) {
+    auto timeline = std::make_unique<adsandbox::Timeline>();
+    const auto witness = std::make_shared<int>();
+    for (int i = 0; i < 3; ++i) {
+        auto other = timeline->After(5 + i, [witness] {});
+        timeline->After(1 + i, CancelsOnDestroy{timeline.get(), other});
+    }
+    timeline.reset();  // freed the same nodes twice before: the map's destructor met the cancellations
+    EXPECT_EQ(witness.use_count(), 1) << "every pending action is destroyed, once";
 }
 
 }  // namespace
