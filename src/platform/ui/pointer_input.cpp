@@ -5,9 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/camera/camera2d.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/object.h"
+#include "platform/physics/physics2d.h"
 #include "platform/services.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/clipper.h"
@@ -83,6 +85,15 @@ SceneObject* HitIn(SceneObject& o, Vec2 point) {
     return nullptr;
 }
 
+// Below every UI graphic lies the 2D world: the collider under the pointer through the main camera.
+SceneObject* WorldHit(Vec2 screen) {
+    const engine::Camera2D* camera = engine::Camera2D::main();
+    if (!camera) return nullptr;
+    const engine::Vec3 world = camera->ScreenToWorld({screen.x, screen.y, 0});
+    engine::BoxCollider2D* collider = engine::Physics2D::OverlapPoint({world.x, world.y});
+    return collider ? &collider->sceneObject() : nullptr;
+}
+
 // The topmost hit and the mapping of its canvas (of the topmost canvas when nothing is hit).
 SceneObject* RaycastAll(Vec2 screen, CanvasMapping& mapping) {
     State& s = S();
@@ -100,7 +111,7 @@ SceneObject* RaycastAll(Vec2 screen, CanvasMapping& mapping) {
             return hit;
         }
     }
-    return nullptr;
+    return WorldHit(screen);
 }
 
 Pointer& PointerFor(int id) {

@@ -2,7 +2,9 @@
 // window's mouse and touch events, or injected by the driver and by tests - and delivered in the frame's
 // Input phase: each reaches the topmost object under the pointer (later-drawn first; only raycast-target
 // graphics of objects active in the hierarchy count, and only inside any scroll viewport around them),
-// then the handler interfaces of pointer_handlers.h on it or its parents.
+// then the handler interfaces of pointer_handlers.h on it or its parents. Where no graphic takes the
+// press, the topmost 2D box collider under it (through the main 2D camera) does: level objects hear
+// presses, drags and releases the same way.
 //
 //   ui::PointerInput::Tap(*ui::Canvas::ScreenCenterOf(object));   // the driver's tap, delivered next frame
 //   ui::PointerInput::Process();                                  // ...or delivered at once

@@ -1,0 +1,110 @@
+#include "ads/offer_wall.h"
+
+#include <string>
+
+#include "ads/my_ads_manager.h"
+#include "ads/tarn_ads_manager.h"
+#include "levels/game_controller.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/world.h"
+
+void Describe(engine::RecordBuilder<Rewarded_Videos_Properties>& r) {
+    r.Field("rewardType", &Rewarded_Videos_Properties::rewardType);
+    r.Field("rewardPanel", &Rewarded_Videos_Properties::rewardPanel);
+    r.Field("AdVideoBtn", &Rewarded_Videos_Properties::AdVideoBtn);
+}
+
+STYLEDUEL_COMPONENT(Tarn_OfferWall) {
+    t.Field("videosProperties", &Tarn_OfferWall::videosProperties);
+    t.Field("SequenceID", &Tarn_OfferWall::SequenceID);
+    t.Method("SetupOfferWalls", &Tarn_OfferWall::SetupOfferWalls);
+    t.Method("DisableOfferWalls", &Tarn_OfferWall::DisableOfferWalls);
+    t.Method("EnableOfferWalls", &Tarn_OfferWall::EnableOfferWalls);
+    t.Method("ShowRewardedVideo", &Tarn_OfferWall::ShowRewardedVideo);
+    t.Method("RewardedVideoCompleted", &Tarn_OfferWall::RewardedVideoCompleted);
+}
+
+namespace {
+Tarn_GameController* FindGameController() {
+    for (const auto& root : engine::World::Get().roots())
+        if (auto* controller = root->GetComponentInChildren<Tarn_GameController>(true)) return controller;
+    return nullptr;
+}
+}  // namespace
+
+void Tarn_OfferWall::Start() {
+    SetupOfferWalls();
+    DisableOfferWalls();
+    StartRoutine(CheckRewardedVideo());
+    Subscribe();  // the ads manager may have arrived with this scene, after this offer wall was enabled
+}
+
+// Only a video this offer wall asked for pays one of its offers.
+void Tarn_OfferWall::Subscribe() {
+    MyAdsManager* ads = MyAdsManager::Instance();
+    if (subscribed_ || !ads) return;
+    ads->onRewardedVideoAdCompletedEvent.Subscribe(this, [this] {
+        if (!waitingForVideo_) return;
+        RewardedVideoCompleted();
+    });
+    subscribed_ = true;
+}
+
+void Tarn_OfferWall::OnEnabled() { Subscribe(); }
+
+void Tarn_OfferWall::OnDisabled() {
+    if (!subscribed_) return;
+    if (MyAdsManager* ads = MyAdsManager::Instance()) ads->onRewardedVideoAdCompletedEvent.Unsubscribe(this);
+    subscribed_ = false;
+}
+
+void Tarn_OfferWall::SetupOfferWalls() {
+    for (std::size_t i = 0; i < videosProperties.size(); ++i) {
+        const auto& button = videosProperties[i].AdVideoBtn;
+        if (!button) continue;
+        const auto index = static_cast<std::int32_t>(i);
+        button->onClick.AddListener([this, index] { ShowRewardedVideo(index); },
+                                    "Tarn_OfferWall.ShowRewardedVideo(" + std::to_string(index) + ")");
+    }
+}
+
+void Tarn_OfferWall::ShowOffers(bool shown) {
+    for (const auto& offer : videosProperties) {
+        if (offer.rewardPanel) offer.rewardPanel->SetActive(shown);
+        else if (offer.AdVideoBtn) offer.AdVideoBtn->sceneObject().SetActive(shown);
+    }
+}
+
+void Tarn_OfferWall::DisableOfferWalls() { ShowOffers(false); }
+void Tarn_OfferWall::EnableOfferWalls() { ShowOffers(true); }
+
+engine::Routine Tarn_OfferWall::CheckRewardedVideo() { co_await engine::WaitRealSeconds{2}; }
+
+void Tarn_OfferWall::ShowRewardedVideo(std::int32_t index) {
+    rewardIndex = index;
+    waitingForVideo_ = true;
+    Tarn_AdsManager::ShowRewardedVideo(SequenceID, "Rewarded Video");
+}
+
+void Tarn_OfferWall::RewardedVideoCompleted() {
+    waitingForVideo_ = false;
+    if (rewardIndex >= 0 && rewardIndex < static_cast<std::int32_t>(videosProperties.size())) {
+        Tarn_GameController* controller = FindGameController();
+        switch (videosProperties[static_cast<std::size_t>(rewardIndex)].rewardType) {
+            case Rewarded_Videos_Properties::RewardType::coinsBoost:
+                if (controller) controller->DoubleYourReward();
+                break;
+            case Rewarded_Videos_Properties::RewardType::revivePlayer:
+                engine::Log("Revive Player");
+                if (controller) controller->RevivePlayer();
+                break;
+            case Rewarded_Videos_Properties::RewardType::skipLevel:
+                engine::Log("Skip Level");
+                if (controller) controller->SkipLevel();
+                break;
+        }
+    }
+    DisableOfferWalls();
+}

@@ -1,0 +1,193 @@
+#include "levels/drag.h"
+
+#include <algorithm>
+
+#include "levels/drop_target.h"
+#include "platform/camera/camera2d.h"
+#include "platform/camera/sprite_renderer.h"
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/physics/physics2d.h"
+#include "platform/ui/image.h"
+
+STYLEDUEL_COMPONENT(Drag) {
+    t.Field("isCanvasObject", &Drag::isCanvasObject);
+    t.Field("MouseDownSFX", &Drag::MouseDownSFX);
+    t.Field("MouseDownIndicator", &Drag::MouseDownIndicator);
+    t.Field("MouseUpIndicator", &Drag::MouseUpIndicator);
+    t.Field("triggerParticles", &Drag::triggerParticles);
+    t.Field("downSortingOrder", &Drag::downSortingOrder);
+    t.Field("upSortinggOrder", &Drag::upSortinggOrder);
+    t.Field("totalTriggers", &Drag::totalTriggers);
+    t.Field("indicatorOnEnable", &Drag::indicatorOnEnable);
+    t.Field("InitialPosition", &Drag::InitialPosition);
+    t.Field("MousePosition", &Drag::MousePosition);
+    t.Field("screenPoint", &Drag::screenPoint);
+    t.Field("offset", &Drag::offset);
+    t.Field("deltaX", &Drag::deltaX);
+    t.Field("deltaY", &Drag::deltaY);
+    t.Field("isPosAssigned", &Drag::isPosAssigned);
+    t.Field("restPos", &Drag::restPos);
+    t.Field("taskDone", &Drag::taskDone);
+    t.Field("didTrigger", &Drag::didTrigger);
+    t.Method("ColliderManager", &Drag::ColliderManager);
+    t.Method("DisableObjects", &Drag::DisableObjects);
+}
+
+namespace {
+using engine::SceneObject;
+
+// The picture inside an indicator: a world sprite or a UI image.
+void EnablePicture(const engine::Handle<SceneObject>& indicator, bool enabled) {
+    if (!indicator) return;
+    if (auto* sprite = indicator->GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->SetEnabled(enabled);
+    if (auto* image = indicator->GetComponentInChildren<ui::Image>(true)) image->SetEnabled(enabled);
+}
+
+void Show(const engine::Handle<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+bool IsInside(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
+
+DropTarget* DropTargetOf(SceneObject& object) {
+    for (SceneObject* o = &object; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (auto* target = dynamic_cast<DropTarget*>(c.get()); target && c->isActiveAndEnabled()) return target;
+    return nullptr;
+}
+
+float OverlapArea(const engine::Box2D& a, const engine::Box2D& b) {
+    const float w = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+    const float h = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+}  // namespace
+
+void Drag::FindParts() {
+    if (!boxCollider) boxCollider = sceneObject().GetComponentInChildren<engine::BoxCollider2D>(true);
+    if (!pingPong) pingPong = sceneObject().GetComponentInChildren<anim::ScalePingPong>(true);
+}
+
+void Drag::OnCreate() { FindParts(); }
+
+void Drag::Start() {
+    restPos = true;
+    FindParts();
+    boxColliders.clear();
+    for (engine::BoxCollider2D* c : engine::Physics2D::Colliders()) boxColliders.emplace_back(c);
+}
+
+void Drag::OnEnabled() {
+    if (boxCollider) boxCollider->SetEnabled(true);
+    EnablePicture(MouseDownIndicator, true);
+    EnablePicture(MouseUpIndicator, true);
+    if (indicatorOnEnable) Show(MouseUpIndicator, true);
+    if (pingPong) pingPong->SetEnabled(true);
+    didTrigger = 0;
+    taskDone = false;
+}
+
+void Drag::OnDisabled() {
+    held_ = false;
+    if (boxCollider) boxCollider->SetEnabled(false);
+    Show(MouseDownIndicator, false);
+    Show(MouseUpIndicator, false);
+    taskDone = true;
+    EnablePicture(MouseDownIndicator, false);
+    EnablePicture(MouseUpIndicator, false);
+    if (isPosAssigned) sceneObject().localPosition = {InitialPosition.x, InitialPosition.y, 0};
+}
+
+void Drag::ColliderManager(bool isTrue) {
+    for (const auto& c : boxColliders)
+        if (c && c != boxCollider.get()) c->SetEnabled(isTrue);
+}
+
+void Drag::DisableObjects() {
+    if (boxCollider) boxCollider->SetEnabled(false);
+    Show(MouseDownIndicator, false);
+    Show(MouseUpIndicator, false);
+    sceneObject().SetActive(false);
+    taskDone = true;
+}
+
+void Drag::OnPointerPress(const ui::PointerEvent& event) {
+    held_ = true;
+    if (pingPong) pingPong->SetEnabled(false);
+    Show(MouseDownIndicator, true);
+    Show(MouseUpIndicator, false);
+    if (MouseDownSFX && MouseDownSFX->isActiveAndEnabled()) MouseDownSFX->Play();
+    SceneObject& self = sceneObject();
+    if (!isPosAssigned) {
+        InitialPosition = {self.localPosition.x, self.localPosition.y};
+        isPosAssigned = true;
+    }
+    if (const engine::Camera2D* camera = engine::Camera2D::main()) {
+        const engine::Vec2 p = event.screenPosition;
+        if (isCanvasObject) {
+            screenPoint = camera->WorldToScreen({p.x, p.y, 0});
+            offset = self.position() - camera->ScreenToWorld({p.x, p.y, screenPoint.z});
+        } else {
+            const engine::Vec3 w = camera->ScreenToWorld({p.x, p.y, 0});
+            deltaX = w.x - self.localPosition.x;
+            deltaY = w.y - self.localPosition.y;
+        }
+    }
+    if (triggerParticles) triggerParticles->Play();
+}
+
+void Drag::Follow(const ui::PointerEvent& event) {
+    const engine::Camera2D* camera = engine::Camera2D::main();
+    if (!held_ || !camera) return;
+    const engine::Vec2 p = event.screenPosition;
+    SceneObject& self = sceneObject();
+    if (isCanvasObject) {
+        self.SetPosition(camera->ScreenToWorld({p.x, p.y, screenPoint.z}) + offset);
+    } else {
+        const engine::Vec3 w = camera->ScreenToWorld({p.x, p.y, 0});
+        MousePosition = {w.x, w.y};
+        self.localPosition = {MousePosition.x - deltaX, MousePosition.y - deltaY, 0};
+    }
+}
+
+void Drag::OnPointerRelease(const ui::PointerEvent& event) {
+    if (!event.cancelled) Release();  // a drag took the press over: its end is the release
+}
+
+void Drag::Release() {
+    if (!held_) return;
+    held_ = false;
+    TellDropTarget();
+    if (pingPong) pingPong->SetEnabled(true);
+    Show(MouseDownIndicator, false);
+    if (restPos && isActiveAndEnabled()) {
+        sceneObject().localPosition = {InitialPosition.x, InitialPosition.y, 0};
+        Show(MouseUpIndicator, true);
+    }
+    if (triggerParticles) triggerParticles->Stop();
+}
+
+// The target under the object that it overlaps most, if any.
+void Drag::TellDropTarget() {
+    if (!boxCollider || !boxCollider->isActiveAndEnabled()) return;
+    const engine::Box2D box = boxCollider->bounds();
+    std::vector<engine::BoxCollider2D*> hits;
+    engine::Physics2D::OverlapBox(box, hits);
+    DropTarget* best = nullptr;
+    float bestArea = 0;
+    for (engine::BoxCollider2D* hit : hits) {
+        if (IsInside(hit->sceneObject(), sceneObject())) continue;
+        DropTarget* target = DropTargetOf(hit->sceneObject());
+        const float area = OverlapArea(box, hit->bounds());
+        if (target && area > bestArea) {
+            best = target;
+            bestArea = area;
+        }
+    }
+    if (best) best->OnDrop(*this);
+}

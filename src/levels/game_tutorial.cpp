@@ -1,0 +1,45 @@
+#include "levels/game_tutorial.h"
+
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/time.h"
+
+STYLEDUEL_COMPONENT(GameTutorial) {
+    t.Field("Instruction", &GameTutorial::Instruction);
+    t.Field("MsgPanel", &GameTutorial::MsgPanel);
+    t.Field("nextMsg", &GameTutorial::nextMsg);
+    t.Field("x", &GameTutorial::x);
+    t.Method("ShowInstruction", &GameTutorial::ShowInstruction);
+}
+
+void GameTutorial::ShowMessage(std::int32_t number, bool shown) {
+    if (number < 1 || number > static_cast<std::int32_t>(Instruction.size())) return;
+    if (const auto& message = Instruction[static_cast<std::size_t>(number - 1)]) message->SetActive(shown);
+}
+
+void GameTutorial::Start() {
+    if (!MsgPanel || Instruction.empty()) engine::Log("GameTutorial is missing its panel or messages");
+    if (MsgPanel) MsgPanel->SetActive(true);
+    ShowMessage(1, true);
+    nextMsg = true;
+    x = 1;
+}
+
+void GameTutorial::ShowInstruction(std::int32_t count) {
+    if (!nextMsg || count != x) return;
+    x = count + 1;
+    engine::Time::SetTimeScale(1);
+    if (MsgPanel) MsgPanel->SetActive(false);
+    ShowMessage(count, false);
+    nextMsg = false;
+    StartRoutine(NextMessage(count));
+}
+
+engine::Routine GameTutorial::NextMessage(std::int32_t count) {
+    co_await engine::WaitSeconds{3};
+    if (count >= static_cast<std::int32_t>(Instruction.size())) co_return;  // the tutorial is over
+    if (MsgPanel) MsgPanel->SetActive(true);
+    ShowMessage(count + 1, true);
+    nextMsg = true;
+}

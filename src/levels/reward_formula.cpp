@@ -1,0 +1,37 @@
+#include "levels/reward_formula.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "levels/game_controller.h"
+
+namespace levels {
+
+LevelBonus CalculateBonus(const Gameplay_Level_Props& level, std::int32_t remainingSeconds, std::int32_t kills,
+                          std::int32_t objectives) {
+    LevelBonus b;
+    if (level.isTimeBased && level.timeInSeconds >= 1) {
+        const float r = static_cast<float>(remainingSeconds);
+        const float share = ((r - 1.0f) / static_cast<float>(level.timeInSeconds)) * 100.0f;
+        b.time = std::max(0.0f, std::floor(share * static_cast<float>(level.timeReward) / 100.0f));
+    }
+    if (level.isKillingIncluded)
+        b.kills = static_cast<float>(static_cast<std::int64_t>(kills) * level.perKillReward);
+    if (level.isObjecttiveIncluded)
+        b.objectives = static_cast<float>(objectives) * static_cast<float>(level.perObjectiveReward);
+    const float total = b.kills + (b.time + b.objectives);
+    // Held inside what a balance can ever take; coins::Add clamps the rest.
+    b.paid = static_cast<std::int64_t>(std::clamp(std::trunc(static_cast<double>(total)), -9.0e15, 9.0e15));
+    return b;
+}
+
+std::string RewardLabel(const Gameplay_Level_Props& level, const LevelBonus& bonus) {
+    const float shown = static_cast<float>(level.winReward) + bonus.time + bonus.objectives + bonus.kills;
+    if (std::trunc(shown) == shown && std::fabs(shown) < 1e15f) return std::to_string(static_cast<long long>(shown));
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(shown));
+    return text;
+}
+
+}  // namespace levels

@@ -1,0 +1,52 @@
+#include "platform/camera/sprite_renderer.h"
+
+#include <cmath>
+
+#include "platform/camera/camera2d.h"
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/render/texture_cache.h"
+#include "platform/ui/image.h"
+
+namespace engine {
+
+STYLEDUEL_COMPONENT(SpriteRenderer) {
+    t.Field("sprite", &SpriteRenderer::sprite);
+    t.Field("color", &SpriteRenderer::color);
+    t.Field("size", &SpriteRenderer::size);
+    t.Field("preserveAspect", &SpriteRenderer::preserveAspect);
+    t.Field("flipX", &SpriteRenderer::flipX);
+    t.Method("SetSprite", &SpriteRenderer::SetSprite);
+}
+
+bool SpriteRenderer::ScreenBox(Rect& out) const {
+    const Camera2D* camera = Camera2D::main();
+    if (!camera) return false;
+    const Vec3 scale = sceneObject().lossyScale();
+    const Vec3 centre = sceneObject().position();
+    const Vec3 half{size.x * std::fabs(scale.x) / 2, size.y * std::fabs(scale.y) / 2, 0};
+    const Vec3 a = camera->WorldToScreen({centre.x - half.x, centre.y + half.y, centre.z});
+    const Vec3 b = camera->WorldToScreen({centre.x + half.x, centre.y - half.y, centre.z});
+    out = {a.x, a.y, b.x - a.x, b.y - a.y};
+    return out.w > 0 && out.h > 0;
+}
+
+void SpriteRenderer::Draw(const DrawContext& context) {
+    if (color.a <= 0 || sprite.empty()) return;
+    Rect box;
+    if (!ScreenBox(box) || !context.IsVisible(box)) return;
+    if (!texture_ || loadedPath_ != sprite.path) {
+        texture_ = context.textures.Get(sprite.path);
+        loadedPath_ = sprite.path;
+    }
+    if (!texture_) return;
+    if (preserveAspect && texture_->Height() > 0)
+        box = ui::FitAspect(box, static_cast<float>(texture_->Width()) / static_cast<float>(texture_->Height()));
+    DrawOptions options;
+    options.tint = color;
+    options.flipX = flipX;
+    options.rotationDegrees = -sceneObject().eulerAngles().z;  // world angles turn counter-clockwise
+    context.renderer.DrawTexture(*texture_, {}, box, options);
+}
+
+}  // namespace engine
