@@ -8,6 +8,7 @@ STYLEDUEL_COMPONENT(MyEnemySpawner) {
     t.Field("vehiclePrefabs", &MyEnemySpawner::vehiclePrefabs);
     t.Field("animalPrefabs", &MyEnemySpawner::animalPrefabs);
     t.Field("spawnPoint", &MyEnemySpawner::spawnPoint);
+    t.Field("spawnParent", &MyEnemySpawner::spawnParent);
     t.Field("spawnPointIndex", &MyEnemySpawner::spawnPointIndex);
     t.Field("spawnIndex", &MyEnemySpawner::spawnIndex);
     t.Method("SpawnRobots", &MyEnemySpawner::SpawnRobots);
@@ -26,7 +27,7 @@ void MyEnemySpawner::SpawNow(const std::vector<engine::Prefab>& prefabs,
     for (std::int32_t n = 0; n < spawnCount; ++n) {
         // A missing template stops the index, so the rest of this call makes nothing.
         if (spawnIndex < 0 || spawnIndex >= size || prefabs[static_cast<std::size_t>(spawnIndex)].empty()) continue;
-        engine::SceneObject* copy = prefabs[static_cast<std::size_t>(spawnIndex)].Clone();
+        engine::SceneObject* copy = prefabs[static_cast<std::size_t>(spawnIndex)].Clone(spawnParent.get());
         spawnIndex = spawnIndex + 1 == size ? 0 : spawnIndex + 1;
         if (!copy) continue;
         spawned.emplace_back(copy);

@@ -16,6 +16,7 @@ public:
     std::vector<engine::Prefab> vehiclePrefabs;
     std::vector<engine::Prefab> animalPrefabs;
     std::vector<engine::Handle<engine::SceneObject>> spawnPoint;
+    engine::Handle<engine::SceneObject> spawnParent;  // optional: copies go under it (their place stays the same)
     std::int32_t spawnPointIndex = 0;  // next spawn point; kept between calls
     std::int32_t spawnIndex = 0;       // next template of the list being spawned; 0 after every call
     // The copies the last Spawn made, in order (what the level's own logic dresses up).

@@ -1,0 +1,39 @@
+// A client of the boutique: she stands at a counter with a bubble showing the item she wants, takes an
+// item dropped on her (the level decides whether it serves her) and then wears it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "levels/drop_target.h"
+#include "platform/camera/sprite_renderer.h"
+#include "platform/engine/asset_ref.h"
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+
+class BoutiqueLevel;
+struct BoutiqueItem;
+
+class BoutiqueClient : public engine::Component, public DropTarget {
+public:
+    engine::Handle<engine::SpriteRenderer> body;
+    std::vector<engine::Sprite> looks;                 // one is picked per arrival
+    engine::Handle<engine::SceneObject> bubble;
+    engine::Handle<engine::SpriteRenderer> wish;       // the wanted item's icon in the bubble
+    engine::Handle<engine::SceneObject> wear;          // one hidden layer per figure slot, named after it
+    engine::Handle<engine::SceneObject> happy;         // shown once served
+    engine::Handle<engine::SceneObject> perfect;       // shown for the very item she asked for
+
+    void Arrive(BoutiqueLevel& level, std::int32_t seat, std::int32_t wanted, const BoutiqueItem& item, std::int32_t look);
+    void Serve(const BoutiqueItem& given, bool perfectMatch);
+    void OnDrop(Drag& dropped) override;
+
+    std::int32_t seat() const { return seat_; }
+    std::int32_t wanted() const { return wanted_; }
+    bool waiting() const { return level_ && !served_; }
+
+private:
+    engine::Handle<BoutiqueLevel> level_;
+    std::int32_t seat_ = 0, wanted_ = 0;
+    bool served_ = false;
+};

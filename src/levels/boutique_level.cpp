@@ -1,0 +1,136 @@
+#include "levels/boutique_level.h"
+
+#include <algorithm>
+
+#include "flow/game_manager.h"
+#include "levels/boutique_client.h"
+#include "levels/screen_parts.h"
+#include "platform/camera/sprite_renderer.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/time.h"
+#include "platform/engine/world.h"
+
+void Describe(engine::RecordBuilder<BoutiqueItem>& r) {
+    r.Field("slot", &BoutiqueItem::slot);
+    r.Field("sprite", &BoutiqueItem::sprite);
+    r.Field("icon", &BoutiqueItem::icon);
+}
+
+STYLEDUEL_COMPONENT(BoutiqueLevel) {
+    t.Field("items", &BoutiqueLevel::items);
+    t.Field("requests", &BoutiqueLevel::requests);
+    t.Field("counters", &BoutiqueLevel::counters);
+    t.Field("firstArrival", &BoutiqueLevel::firstArrival);
+    t.Field("arrivalGap", &BoutiqueLevel::arrivalGap);
+    t.Field("leaveDelay", &BoutiqueLevel::leaveDelay);
+    t.Field("tutorial", &BoutiqueLevel::tutorial);
+    t.Field("spawner", &BoutiqueLevel::spawner);
+    t.Field("rack", &BoutiqueLevel::rack);
+    t.Field("controller", &BoutiqueLevel::controller);
+    t.Field("toast", &BoutiqueLevel::toast);
+    t.Field("arriveSFX", &BoutiqueLevel::arriveSFX);
+    t.Field("servedSFX", &BoutiqueLevel::servedSFX);
+    t.Field("perfectSFX", &BoutiqueLevel::perfectSFX);
+    t.Field("refusedSFX", &BoutiqueLevel::refusedSFX);
+}
+
+// The rack shows this level's items as soon as the level is set up, behind any instruction.
+void BoutiqueLevel::OnEnabled() { SetUpRack(); }
+
+void BoutiqueLevel::Start() {
+    seatFreeAt_.assign(counters.size(), engine::Time::time() + firstArrival);
+    for (std::size_t i = 1; i < seatFreeAt_.size(); ++i) seatFreeAt_[i] += arrivalGap * static_cast<double>(i);
+    ShowServed();
+    Toast("");
+}
+
+void BoutiqueLevel::SetUpRack() {
+    for (std::size_t i = 0; i < rack.size(); ++i) {
+        if (!rack[i]) continue;
+        engine::SceneObject& card = rack[i]->sceneObject();
+        const bool used = i < items.size();
+        card.SetActive(used);
+        engine::SceneObject* icon = card.Child("Icon");
+        if (auto* picture = icon ? icon->GetComponent<engine::SpriteRenderer>() : nullptr; picture && used)
+            picture->sprite = items[i].icon;
+    }
+}
+
+void BoutiqueLevel::Update() {
+    const GameManager& game = GameManager::Instance();
+    if (game.showStats || game.stopPlaying) return;
+    const double now = engine::Time::time();
+    for (std::size_t seat = 0; seat < seatFreeAt_.size(); ++seat) {
+        if (arrived_ >= static_cast<std::int32_t>(requests.size())) return;
+        if (seatFreeAt_[seat] < 0 || now < seatFreeAt_[seat]) continue;
+        Arrive(static_cast<std::int32_t>(seat));
+    }
+}
+
+void BoutiqueLevel::Arrive(std::int32_t seat) {
+    const std::int32_t wanted = requests[static_cast<std::size_t>(arrived_)];
+    if (!spawner || wanted < 0 || wanted >= static_cast<std::int32_t>(items.size())) {
+        engine::Log("BoutiqueLevel: client " + std::to_string(arrived_ + 1) + " asks for no item of the rack");
+        ++arrived_;
+        ++served_;  // skipped rather than blocking the level
+        return;
+    }
+    spawner->spawnPointIndex = counters[static_cast<std::size_t>(seat)];
+    spawner->Spawn(1, 0, 0);
+    BoutiqueClient* client = spawner->spawned.empty() || !spawner->spawned.front()
+                                 ? nullptr
+                                 : spawner->spawned.front()->GetComponent<BoutiqueClient>();
+    if (!client) return;
+    seatFreeAt_[static_cast<std::size_t>(seat)] = -1;
+    client->Arrive(*this, seat, wanted, items[static_cast<std::size_t>(wanted)], arrived_);
+    ++arrived_;
+    levels::PlaySound(arriveSFX);
+    if (arrived_ == 1 && tutorial) tutorial->SetActive(true);
+}
+
+void BoutiqueLevel::Offer(BoutiqueClient& client, Drag& card) {
+    GameManager& game = GameManager::Instance();
+    if (game.showStats || game.stopPlaying) return;
+    const auto found = std::find_if(rack.begin(), rack.end(), [&](const auto& c) { return c.get() == &card; });
+    const auto given = static_cast<std::size_t>(found - rack.begin());
+    if (found == rack.end() || given >= items.size()) return;
+    const BoutiqueItem& wanted = items[static_cast<std::size_t>(client.wanted())];
+    if (items[given].slot != wanted.slot) {
+        levels::PlaySound(refusedSFX);
+        Toast("Not that one!");
+        return;
+    }
+    const bool perfect = static_cast<std::int32_t>(given) == client.wanted();
+    ++game.totalKills;
+    if (perfect) ++game.objectivesAchieved;
+    ++served_;
+    client.Serve(items[given], perfect);
+    levels::PlaySound(perfect ? perfectSFX : servedSFX);
+    Toast(perfect ? "Perfect match!" : "She likes it!");
+    ShowServed();
+    if (tutorial && tutorial->activeInHierarchy())
+        if (auto* steps = tutorial->GetComponent<GameTutorial>()) steps->ShowInstruction(steps->x);
+    StartRoutine(SeeOff(&client.sceneObject(), client.seat()));
+    if (served_ < static_cast<std::int32_t>(requests.size())) return;
+    // Every client served: the result is being shown, so the countdown stops.
+    game.showStats = true;
+    game.stopPlaying = true;
+    if (controller) controller->LevelComplete();
+}
+
+engine::Routine BoutiqueLevel::SeeOff(engine::Handle<engine::SceneObject> client, std::int32_t seat) {
+    co_await engine::WaitSeconds{leaveDelay};
+    if (client) engine::World::Get().Destroy(client.get());
+    if (seat >= 0 && seat < static_cast<std::int32_t>(seatFreeAt_.size()))
+        seatFreeAt_[static_cast<std::size_t>(seat)] = engine::Time::time() + arrivalGap;
+}
+
+void BoutiqueLevel::Toast(std::string text) { levels::SetLabel(toast, std::move(text)); }
+
+void BoutiqueLevel::ShowServed() {
+    if (controller)
+        levels::SetLabel(controller->gameplay_UI.totalKills,
+                         std::to_string(served_) + " / " + std::to_string(requests.size()));
+}

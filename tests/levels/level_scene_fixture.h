@@ -1,0 +1,69 @@
+// Fixture for the level screens: a clean engine, an empty data folder, a fresh game state, the game's own
+// assets, and helpers to open a shipped scene with a chosen save and to tap what a player would tap.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/save_data.h"
+#include "flow/game_manager.h"
+#include "platform/engine/object.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/pointer_input.h"
+#include "support/engine_fixture.h"
+#include "support/temp_data_folder.h"
+
+class LevelSceneTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GameManager::Instance() = GameManager();
+        savedRoots_ = engine::Resources::Roots();
+        engine::Resources::SetRoots(engine::Resources::DefaultRoots());
+        ui::PointerInput::Reset();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::Resources::SetRoots(savedRoots_);
+    }
+    // Opens a scene as the game would after an earlier screen loaded the save: the held record is what
+    // `prepare` makes of a new game.
+    void Open(std::string_view scene, const std::function<void(SaveData&)>& prepare = {}) {
+        SaveData::Instance() = SaveData();
+        if (prepare) prepare(SaveData::Instance());
+        GameManager::Instance().Initialized = true;
+        ASSERT_TRUE(engine::SceneManager::LoadNow(scene));
+        Step(1);
+    }
+    static engine::SceneObject& At(std::string_view path) {
+        engine::SceneObject* o = engine::World::Get().FindPath(path);
+        if (!o) ADD_FAILURE() << "no object " << path;
+        static engine::SceneObject none;
+        return o ? *o : none;
+    }
+    template <class T>
+    static T& Get(std::string_view path) {
+        T* c = At(path).GetComponent<T>();
+        if (!c) ADD_FAILURE() << "no component on " << path;
+        static T none;
+        return c ? *c : none;
+    }
+    static void Tap(std::string_view path) {
+        const auto centre = ui::Canvas::ScreenCenterOf(At(path));
+        ASSERT_TRUE(centre) << path;
+        ui::PointerInput::Tap(*centre);
+        Step(1);
+    }
+
+    TempDataFolder folder;
+
+private:
+    std::vector<std::filesystem::path> savedRoots_;
+};
