@@ -75,6 +75,10 @@ def earrings(ctx, item, rng):
             out.append(path("M%s,%s l-10,44 h20 Z" % (f(x), f(y0 + 8)), c, width=3))
             out.append(line("M%s,%s h20" % (f(x - 10), f(y0 + 52)), flat, 5))
         elif shape == "chandelier":
+            if item.get("halo"):      # a ring of small diamonds round the top stone
+                for k in range(8):
+                    a = k * math.pi / 4
+                    out.append(gem(ctx, x + 10 * math.cos(a), y0 + 4 + 10 * math.sin(a), 3, "#ffffff"))
             out.append(gem(ctx, x, y0 + 4, 6, gcol))
             d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s" % (f(x - 18), f(y0 + 26), f(x - 14), f(y0 + 52), f(x), f(y0 + 58),
                                                      f(x + 14), f(y0 + 52), f(x + 18), f(y0 + 26))
@@ -83,21 +87,59 @@ def earrings(ctx, item, rng):
                        line("M%s,%s L%s,%s L%s,%s Z" % (f(x), f(y0 + 10), f(x - 18), f(y0 + 26), f(x + 18),
                                                         f(y0 + 26)), flat, 3.5))
             out.append(line(d, OUTLINE, 7) + line(d, flat, 3.5))
+            if item.get("tiers", 1) >= 2:
+                # A second, wider frame hung under the first, with its own fringe of drops.
+                d2 = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s" % (f(x - 28), f(y0 + 60), f(x - 22), f(y0 + 82), f(x),
+                                                          f(y0 + 86), f(x + 22), f(y0 + 82), f(x + 28), f(y0 + 60))
+                out.append(line("M%s,%s L%s,%s M%s,%s L%s,%s" % (f(x - 14), f(y0 + 50), f(x - 28), f(y0 + 60),
+                                                                 f(x + 14), f(y0 + 50), f(x + 28), f(y0 + 60)),
+                                OUTLINE, 6) +
+                           line("M%s,%s L%s,%s M%s,%s L%s,%s" % (f(x - 14), f(y0 + 50), f(x - 28), f(y0 + 60),
+                                                                 f(x + 14), f(y0 + 50), f(x + 28), f(y0 + 60)),
+                                flat, 3))
+                out.append(line(d2, OUTLINE, 7) + line(d2, flat, 3.5))
+                for dx in (-24, -12, 12, 24):
+                    out.append(gem(ctx, x + dx, y0 + 84 - abs(dx) * 0.25, 4, item.get("gem2", gcol), "drop"))
+                out.append(gem(ctx, x, y0 + 95, 6.5, item.get("gem2", gcol), "drop"))
             for k, dx in enumerate((-16, -8, 0, 8, 16)):
                 out.append(gem(ctx, x + dx, y0 + 40 + (12 if dx == 0 else 6 - abs(dx) * 0.2) + 8, 4 if dx else 7,
                                gcol, "drop" if dx == 0 else "round"))
+        elif shape == "cascade":
+            # A line of graduated diamonds falling from the lobe to a large pear-cut drop, pearls either side.
+            out.append(gem(ctx, x, y0 + 3, 5, "#ffffff"))
+            y = y0 + 3
+            for k, r in enumerate((3.5, 4.5, 5.5)):
+                y += 10 + r
+                out.append(line("M%s,%s L%s,%s" % (f(x), f(y - 10 - r + 4), f(x), f(y - r)), flat, 2.5))
+                out.append(gem(ctx, x, y, r, "#ffffff"))
+                out.append(pearl(ctx, x - 9 - k * 2, y + 2, 2.6) + pearl(ctx, x + 9 + k * 2, y + 2, 2.6))
+            out.append(path("M%s,%s Q%s,%s %s,%s Z" % (f(x - 9), f(y + 14), f(x), f(y + 2), f(x + 9), f(y + 14)),
+                            fill, width=2.5))
+            out.append(gem(ctx, x, y + 28, 12, gcol, "drop"))
         elif shape == "jhumka":
-            out.append(gem(ctx, x, y0 + 3, 6, gcol))
-            out.append(line("M%s,%s L%s,%s" % (f(x), f(y0 + 8), f(x), f(y0 + 16)), flat, 3))
-            d = "M%s,%s C%s,%s %s,%s %s,%s Z" % (f(x - 18), f(y0 + 46), f(x - 18), f(y0 + 16), f(x + 18),
-                                                 f(y0 + 16), f(x + 18), f(y0 + 46))
+            top = y0
+            if item.get("crescent"):
+                # A chandbali crescent set with stones carries the bell below it.
+                cd = "M%s,%s A%s,%s 0 0,0 %s,%s Q%s,%s %s,%s Z" % (f(x - 22), f(y0 + 4), 23, 24, f(x + 22),
+                                                                  f(y0 + 4), f(x), f(y0 + 14), f(x - 22), f(y0 + 4))
+                out.append(path(cd, fill, width=3))
+                for k in range(7):
+                    a = math.pi * (0.1 + 0.8 * k / 6)
+                    out.append(pearl(ctx, x - 26 * math.cos(a), y0 + 4 + 26 * math.sin(a), 2.8))
+                out.append(gem(ctx, x, y0 + 20, 5, item.get("gem2", "#2fbf71")))
+                top = y0 + 30
+            yj = top
+            out.append(gem(ctx, x, yj + 3, 6, gcol))
+            out.append(line("M%s,%s L%s,%s" % (f(x), f(yj + 8), f(x), f(yj + 16)), flat, 3))
+            d = "M%s,%s C%s,%s %s,%s %s,%s Z" % (f(x - 18), f(yj + 46), f(x - 18), f(yj + 16), f(x + 18),
+                                                 f(yj + 16), f(x + 18), f(yj + 46))
             out.append(path(d, fill, width=3))
-            out.append(line("M%s,%s h36" % (f(x - 18), f(y0 + 38)), darken(flat, 0.2), 2.5))
+            out.append(line("M%s,%s h36" % (f(x - 18), f(yj + 38)), darken(flat, 0.2), 2.5))
             for dx in (-14, -7, 0, 7, 14):
-                out.append(pearl(ctx, x + dx, y0 + 52, 3.6) if lvl >= 4 else
-                           circle(x + dx, y0 + 51, 3, flat, width=1.5))
+                out.append(pearl(ctx, x + dx, yj + 52, 3.6) if lvl >= 4 else
+                           circle(x + dx, yj + 51, 3, flat, width=1.5))
             if lvl >= 6:
-                out.append(gem(ctx, x, y0 + 30, 5, gcol))
+                out.append(gem(ctx, x, yj + 30, 5, gcol))
         elif shape == "chandbali":
             d = "M%s,%s A%s,%s 0 0,0 %s,%s Q%s,%s %s,%s Z" % (f(x - 20), f(y0 + 18), 22, 26, f(x + 20), f(y0 + 18),
                                                              f(x), f(y0 + 36), f(x - 20), f(y0 + 18))
@@ -108,12 +150,27 @@ def earrings(ctx, item, rng):
                 out.append(pearl(ctx, x - 26 * math.cos(a), y0 + 18 + 30 * math.sin(a), 3.2))
             out.append(gem(ctx, x, y0 + 36, 5, gcol))
         elif shape == "kundan":
+            # A gold plaque set with a square stone; the grand set is larger, ringed with white kundan
+            # stones, with side drops and a pearl fringe under it.
+            k = 1.3 if item.get("grand") else 1.0
             out.append(gem(ctx, x, y0 + 4, 7, "#ffffff"))
-            out.append(path(poly([(x, y0 + 10), (x + 14, y0 + 26), (x, y0 + 48), (x - 14, y0 + 26)]), fill, width=3))
-            out.append(gem(ctx, x, y0 + 28, 7, gcol, "square"))
-            out.append(gem(ctx, x, y0 + 58, 6, item.get("gem2", "#2fbf71"), "drop"))
+            plaque = [(x, y0 + 10), (x + 14 * k, y0 + 10 + 16 * k), (x, y0 + 10 + 38 * k), (x - 14 * k, y0 + 10 + 16 * k)]
+            out.append(path(poly(plaque), fill, width=3))
+            cy = y0 + 10 + 18 * k
+            if item.get("grand"):
+                for (px, py) in ((0, -11), (9, 0), (0, 11), (-9, 0)):
+                    out.append(gem(ctx, x + px * k, cy + py * k, 2.8, "#ffffff"))
+            out.append(gem(ctx, x, cy, 7 if k == 1 else 6.5, gcol, "square"))
+            bottom = y0 + 10 + 38 * k
+            out.append(gem(ctx, x, bottom + 10, 6 * k, item.get("gem2", "#2fbf71"), "drop"))
             for dx in (-12, 12):
-                out.append(pearl(ctx, x + dx, y0 + 46, 3.5))
+                out.append(pearl(ctx, x + dx * k, bottom - 2, 3.5))
+            if item.get("grand"):
+                for dx in (-18, 18):
+                    out.append(line("M%s,%s L%s,%s" % (f(x + dx), f(cy), f(x + dx * 1.1), f(cy + 18)), flat, 2))
+                    out.append(gem(ctx, x + dx * 1.1, cy + 24, 4.5, gcol, "drop"))
+                for dx in (-9, -3, 3, 9):
+                    out.append(pearl(ctx, x + dx, bottom + 26 - abs(dx) * 0.6, 2.8))
         if lvl >= 9:
             out.append(sparkle(x + s * 16, y0 + 10, 8))
         return "".join(out)
@@ -266,6 +323,21 @@ def crown(ctx, item, rng):
                 b = p * 2 * math.pi / 5
                 out.append(circle(x + 7 * math.cos(b), y + 7 * math.sin(b), 5.5, col, width=2))
             out.append(circle(x, y, 4, "#fff3b0", width=2))
+    elif shape == "hearts":
+        # A satin headband with a row of standing hearts framed in silver, the middle one largest.
+        d = "M250,98 Q320,40 390,98"
+        out.append(line(d, OUTLINE, 14) + line(d, item["colors"][1] if len(item["colors"]) > 1 else c, 10))
+
+        def heart_d(x, y, k):
+            return "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
+                f(x), f(y + 12 * k), f(x - 16 * k), f(y), f(x - 10 * k), f(y - 16 * k), f(x), f(y - 7 * k),
+                f(x + 10 * k), f(y - 16 * k), f(x + 16 * k), f(y), f(x), f(y + 12 * k))
+        for i in range(5):
+            t = (i + 1) / 6
+            x, y = 250 + 140 * t, 90 - 58 * t * (1 - t) * 2
+            k = 1.3 if i == 2 else 1.0 if i in (1, 3) else 0.8
+            out.append(path(heart_d(x, y - 8 * k, k), silver_fill(ctx), width=3))
+            out.append(path(heart_d(x, y - 7.5 * k, k * 0.62), c, stroke=False))
     elif shape == "band":
         d = "M250,98 Q320,36 390,98"
         out.append(line(d, OUTLINE, 18) + line(d, c, 14))
@@ -307,8 +379,12 @@ def crown(ctx, item, rng):
             for k in range(7):
                 out.append(gem(ctx, 278 + 14 * k, 90 - 3 * (1 - abs(k - 3) / 3), 3.2, "#ffffff"))
     if lvl >= 8:
-        # Twinkles hover above the points, where they read as glints rather than holes in the metal.
-        out.append(sparkles(rng, (244, 4, 152, 18), 4 if lvl >= 9 else 2, 6, 10))
+        # Twinkles hover above the points, where they read as glints rather than holes in the metal; a
+        # strong pink glow and a gold core make them show on a white card as well as on dark hair.
+        out.append(sparkles(rng, (244, 2, 152, 22), 5 if lvl >= 9 else 3, 8, 13, color="#fff3b0",
+                            glow="#ff6fae", glow_opacity=0.8))
+        out.append(sparkle(320, 96 - item.get("height", 56) * 1.05 - 18 if shape == "crown" else 12, 12,
+                           "#ffffff") if lvl >= 9 else "")
     return group(out)
 
 
@@ -397,80 +473,6 @@ def glasses(ctx, item, rng):
                 out.append(gem(ctx, ex + 27 * math.cos(a), ey + 22 * math.sin(a), 3.2, item.get("gem", "#ff4f9a")))
     if lvl >= 9:
         out.append(sparkles(rng, (220, 140, 200, 40), 3, 6, 10))
-    return group(out)
-
-
-# -- Shoes ------------------------------------------------------------------------------------------------
-
-def shoes(ctx, item, rng):
-    shape = item.get("shape", "flat")
-    lvl = item.get("ornament", 0)
-    c = item["colors"][0]
-    accent = item["colors"][1] if len(item["colors"]) > 1 else lighten(c, 0.5)
-    fill, flat = metal(ctx, item)
-    fab = ctx.linear([lighten(c, 0.35), c, darken(c, 0.12)], 0, 0, 0, 1) if lvl >= 4 else c
-    out = []
-    for i, (fx, fy) in enumerate(FEET):
-        s = -1 if i == 0 else 1
-        foot = [(fx - 14, fy - 30), (fx - 20, fy - 6), (fx - 17, fy + 18), (fx, fy + 30), (fx + 17, fy + 18),
-                (fx + 20, fy - 6), (fx + 14, fy - 30)]
-        sole = "M%s,%s Q%s,%s %s,%s" % (f(fx - 19), f(fy + 16), f(fx), f(fy + 40), f(fx + 19), f(fy + 16))
-        if shape == "sneaker":
-            d = smooth([(fx - 16, fy - 34)] + foot[1:-1] + [(fx + 16, fy - 34)], tension=0.8)
-            out.append(path(d, fab))
-            out.append(line(sole, OUTLINE, 12) + line(sole, "#ffffff", 8))
-            for k in range(3):
-                out.append(line("M%s,%s h14" % (f(fx - 7), f(fy - 22 + 8 * k)), accent, 3))
-        elif shape == "flat":
-            d = smooth([(fx - 19, fy - 2), (fx - 16, fy + 20), (fx, fy + 31), (fx + 16, fy + 20), (fx + 19, fy - 2),
-                        (fx, fy + 4)], tension=0.8)
-            out.append(path(d, fab))
-            if item.get("bow"):
-                out.append(bow(ctx, fx, fy + 6, 0.5, accent, lvl))
-        elif shape == "sandal":
-            for y in (fy - 20, fy + 2, fy + 16):
-                dd = "M%s,%s Q%s,%s %s,%s" % (f(fx - 18), f(y), f(fx), f(y + 8), f(fx + 18), f(y))
-                out.append(line(dd, OUTLINE, 9) + line(dd, flat if lvl >= 5 else c, 5))
-            out.append(line(sole, OUTLINE, 8) + line(sole, darken(c, 0.1), 4))
-            if lvl >= 6:
-                out.append(gem(ctx, fx, fy + 6, 5, item.get("gem", "#7fd4ff")))
-        elif shape == "boot":
-            d = smooth([(fx - 18, fy - 80), (fx - 20, fy - 30)] + foot[1:-1] + [(fx + 20, fy - 30), (fx + 18, fy - 80)],
-                       tension=0.8)
-            out.append(path(d, fab))
-            cuff = "M%s,%s Q%s,%s %s,%s" % (f(fx - 18), f(fy - 74), f(fx), f(fy - 68), f(fx + 18), f(fy - 74))
-            out.append(line(cuff, OUTLINE, 14) + line(cuff, accent, 10))
-            out.append(line(sole, OUTLINE, 10) + line(sole, darken(c, 0.3), 6))
-        elif shape == "heel":
-            d = smooth([(fx - 19, fy - 4), (fx - 15, fy + 18), (fx, fy + 32), (fx + 15, fy + 18), (fx + 19, fy - 4),
-                        (fx, fy + 8)], tension=0.8)
-            out.append(line("M%s,%s L%s,%s" % (f(fx - s * 15), f(fy - 6), f(fx - s * 20), f(fy + 34)), OUTLINE, 9) +
-                       line("M%s,%s L%s,%s" % (f(fx - s * 15), f(fy - 6), f(fx - s * 20), f(fy + 34)), flat, 5))
-            out.append(path(d, fab))
-            strap = "M%s,%s Q%s,%s %s,%s" % (f(fx - 15), f(fy - 26), f(fx), f(fy - 20), f(fx + 15), f(fy - 26))
-            out.append(line(strap, OUTLINE, 8) + line(strap, fill if lvl >= 5 else c, 4))
-            if lvl >= 6:
-                out.append(gem(ctx, fx, fy + 6, 5 if lvl < 8 else 7, item.get("gem", "#7fd4ff"), "drop" if lvl >= 8
-                               else "round"))
-        elif shape == "glass":
-            d = smooth([(fx - 19, fy - 4), (fx - 15, fy + 18), (fx, fy + 32), (fx + 15, fy + 18), (fx + 19, fy - 4),
-                        (fx, fy + 8)], tension=0.8)
-            glass = ctx.linear(["#ffffff", "#bfe6ff", "#7cc2f0", "#d6f0ff"], 0, 0, 1, 1)
-            out.append(line("M%s,%s L%s,%s" % (f(fx - s * 15), f(fy - 6), f(fx - s * 20), f(fy + 34)), OUTLINE, 9) +
-                       line("M%s,%s L%s,%s" % (f(fx - s * 15), f(fy - 6), f(fx - s * 20), f(fy + 34)), "#d6f0ff", 5))
-            out.append(path(d, glass))
-            out.append(line("M%s,%s Q%s,%s %s,%s" % (f(fx - 15), f(fy + 2), f(fx), f(fy + 14), f(fx + 15), f(fy + 2)),
-                            "#ffffff", 3, 'opacity="0.9"'))
-            strap = "M%s,%s Q%s,%s %s,%s" % (f(fx - 15), f(fy - 26), f(fx), f(fy - 20), f(fx + 15), f(fy - 26))
-            out.append(line(strap, OUTLINE, 8) + line(strap, "#d6f0ff", 4))
-            out.append(bow(ctx, fx, fy + 4, 0.42, "#ffb3d9", lvl))
-            out.append(gem(ctx, fx, fy + 4, 5, item.get("gem", "#ff9fd0"), "drop"))
-        if item.get("bow") and shape != "flat":
-            out.append(bow(ctx, fx, fy - 2, 0.45, accent, lvl))
-        if lvl >= 8:
-            out.append(glitter(rng, (fx - 18, fy - 6, 36, 36), 10, rmin=1, rmax=2.2))
-        if lvl >= 9:
-            out.append(sparkle(fx + s * 20, fy - 12, 8))
     return group(out)
 
 

@@ -5,8 +5,8 @@ import math
 
 from body import ARM_LEFT, WAIST_Y
 from fabric import bow, filled, finish, folds, gems_along, lace, trim
-from svgkit import (CENTER_X, GOLD, circle, darken, f, gem, group, lighten, line, mirror, path, pearl,
-                    smooth)
+from svgkit import (CENTER_X, GOLD, OUTLINE, circle, darken, f, gem, group, lighten, line, mirror, path, pearl,
+                    silver_fill, smooth)
 
 HEM_Y = 858
 
@@ -237,6 +237,8 @@ def jeans(ctx, item, rng, long=True):
         ys = range(540, hem_y - 10, 36 if long else 22)
         pts = [(246 - item.get("width", 0) + 6, y) for y in ys]
         out.append(gems_along(ctx, pts + [(640 - x, y) for x, y in pts], lvl, item.get("gem", "#7fd4ff"), 4))
+    if long:
+        out.append(long_leg_details(ctx, item, left, hem_y, accent))
     if not long:
         if item.get("denim", True):
             out.append(denim_shorts_details(ctx, item, left, hem_y, accent))
@@ -310,12 +312,7 @@ def denim_shorts_details(ctx, item, left, hem_y, accent):
             legs.extend(stud(ctx, x, y, lvl, 3.4) for x, y in quad_points((258, 480), (270, 500), (290, 482), 4))
         out.append(group(legs, tf))
     if item.get("patch"):
-        # A stitched heart patch on the girl's left thigh.
-        pts = heart_points(364, 562, 1.05, 24)
-        d = smooth(pts, tension=0.8)
-        out.append(path(d, item["patch"], width=3))
-        out.append(line(smooth(heart_points(364, 562, 0.8, 24), tension=0.8), lighten(item["patch"], 0.55), 2,
-                        'stroke-dasharray="4 3"'))
+        out.append(heart_patch(364, 562, item["patch"]))
     if item.get("rhinestones"):
         # Rhinestone hearts on both thighs; the richest entries add a centre stone.
         for cx in (280, 360):
@@ -333,6 +330,39 @@ def denim_shorts_details(ctx, item, left, hem_y, accent):
             out.append(line(link, GOLD[2], 5) + line(link, GOLD[1], 2.5))
         out.append(gem(ctx, 320, 512, 6, item.get("gem", "#ff4f9a"), "drop"))
     return "".join(out)
+
+
+def heart_patch(cx, cy, color):
+    """A stitched heart patch on the denim."""
+    return (path(smooth(heart_points(cx, cy, 1.05, 24), tension=0.8), color, width=3) +
+            line(smooth(heart_points(cx, cy, 0.8, 24), tension=0.8), lighten(color, 0.55), 2, 'stroke-dasharray="4 3"'))
+
+
+def long_leg_details(ctx, item, left, hem_y, accent):
+    """What sets plain trousers apart before the gold and gems: rolled cuffs, a side stripe down the outer
+    seam (satin on evening trousers), a heart patch on the knee."""
+    lvl = item.get("ornament", 0)
+    base = item["colors"][0]
+    out = []
+    for flip in (False, True):
+        tf = 'transform="translate(640,0) scale(-1,1)"' if flip else ""
+        leg = []
+        if item.get("cuff"):
+            x_out, x_in = left[6][0] - 2, left[7][0] + 1
+            d = "M%s,%s L%s,%s L%s,%s L%s,%s Z" % (f(x_out), f(hem_y - 26), f(x_in), f(hem_y - 26), f(x_in),
+                                                   f(hem_y), f(x_out), f(hem_y))
+            leg.append(path(d, lighten(base, 0.3), width=3.5))
+            leg.append(line("M%s,%s L%s,%s" % (f(x_out + 3), f(hem_y - 13), f(x_in - 3), f(hem_y - 13)),
+                            darken(base, 0.15), 2.5, 'stroke-dasharray="5 4"'))
+        if item.get("stripe"):
+            seam = [(x + 9, y) for x, y in left[1:7]]
+            seam[-1] = (seam[-1][0], hem_y - 4)
+            color = item["stripe"] if isinstance(item["stripe"], str) else silver_fill(ctx) if lvl < 5 else accent
+            leg.append(line(smooth(seam, closed=False), OUTLINE, 10) + line(smooth(seam, closed=False), color, 6))
+        out.append(group(leg, tf))
+    if item.get("patch"):
+        out.append(heart_patch(350, 700, item["patch"]))
+    return group(out)
 
 
 def shorts_details(ctx, item, left, hem_y, accent):

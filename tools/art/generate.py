@@ -26,6 +26,7 @@ import hair  # noqa: E402
 import icons as button_icons  # noqa: E402
 import screens  # noqa: E402
 import sheets  # noqa: E402
+import shoes  # noqa: E402
 import ui  # noqa: E402
 from svgkit import Ctx, document  # noqa: E402
 
@@ -44,7 +45,7 @@ DRAWERS = {
     "eye_shade": accessories.eye_shade,
     "glasses": accessories.glasses,
     "purse": accessories.purse,
-    "shoes": accessories.shoes,
+    "shoes": shoes.shoes,
     "pet": accessories.pet,
 }
 

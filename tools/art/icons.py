@@ -89,6 +89,11 @@ def build(w, art, cache_path):
                 item_defs += '<defs><clipPath id="%s"><circle cx="%s" cy="%s" r="%s"/></clipPath></defs>' % (
                     cid, f(fx + s / 2), f(fy + s / 2), f(s * 0.48))
                 clip = ' clip-path="url(#%s)"' % cid
+            elif rule.get("side") == "left":       # the wearer's other side stays out of the icon
+                cid = "icon_%s_%02d_half" % (key.replace("/", "_"), i + 1)
+                item_defs += '<defs><clipPath id="%s"><rect x="0" y="0" width="320" height="%d"/></clipPath></defs>' % (
+                    cid, fh)
+                clip = ' clip-path="url(#%s)"' % cid
             back = "<g%s>%s</g>" % (clip, nested(0, 0, fw, fh, (0, 0, fw, fh), look, look_defs))
         rel = "icons/%s/%02d.svg" % (key, i + 1)
         w.put(rel, document(ICON, ICON, back + b, frame, item_defs))

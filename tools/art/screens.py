@@ -168,11 +168,13 @@ def cloud(cx, cy, s):
 
 
 def logo(ctx, cx, cy, s=1.0):
-    """The game's title: rounded bold letters with a gold star."""
-    out = [text(cx, cy, "Style", 150 * s, ctx.linear(["#ff8fc8", "#ff4f9a"], 0, 0, 0, 1), stroke=OUTLINE,
-                stroke_w=18 * s),
-           text(cx + 40 * s, cy + 140 * s, "Duel", 150 * s, ctx.linear(["#c9a4ff", "#8a4fff"], 0, 0, 0, 1),
-                stroke=OUTLINE, stroke_w=18 * s)]
+    """The game's title: rounded bold letters with a gold star. The outline is laid under the letters a
+    little wider than their own stroke: in an "e" the strokes of the crossbar and of the bowl below it
+    stop just short of each other and a hairline of backdrop would show between them."""
+    words = [(cx, cy, "Style", ["#ff8fc8", "#ff4f9a"]), (cx + 40 * s, cy + 140 * s, "Duel", ["#c9a4ff", "#8a4fff"])]
+    out = [text(x, y, word, 150 * s, OUTLINE, stroke=OUTLINE, stroke_w=21 * s) for x, y, word, _ in words]
+    out += [text(x, y, word, 150 * s, ctx.linear(colors, 0, 0, 0, 1), stroke=OUTLINE, stroke_w=18 * s)
+            for x, y, word, colors in words]
     out.append(path(poly(star_points(cx - 190 * s, cy + 90 * s, 56 * s, 24 * s)), GOLD[1], width=6 * s))
     out.append(sparkle(cx + 230 * s, cy - 110 * s, 36 * s))
     return group(out)

@@ -236,14 +236,14 @@ def glitter(rng, box, count, colors=("#ffffff", "#fff3b0"), rmin=1.5, rmax=3.5, 
     return group(dots, 'clip-path="%s"' % clip if clip else "")
 
 
-def sparkles(rng, box, count, rmin=6, rmax=14, color="#ffffff"):
+def sparkles(rng, box, count, rmin=6, rmax=14, color="#ffffff", glow="#ffb8e2", glow_opacity=0.45):
     """Free twinkles over an item; each has a soft pink glow so it reads as light, not as a hole, on white
     fabric and pale gold."""
     x, y, w, h = box
     out = []
     for _ in range(count):
         cx, cy, r = x + rng.random() * w, y + rng.random() * h, rmin + rng.random() * (rmax - rmin)
-        out.append(sparkle(cx, cy, r * 1.3, "#ffb8e2", 0.45) + sparkle(cx, cy, r, color))
+        out.append(sparkle(cx, cy, r * 1.3, glow, glow_opacity) + sparkle(cx, cy, r, color))
     return "".join(out)
 
 
