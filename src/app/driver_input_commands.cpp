@@ -1,8 +1,9 @@
-// Driver commands that act as the player's finger: tap, and buttons (what there is to tap).
+// Driver commands that act as the player's finger: tap, drag, and buttons (what there is to tap).
 #include <functional>
 
 #include "platform/automation/driver_args.h"
 #include "platform/automation/driver_commands.h"
+#include "platform/camera/camera2d.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
@@ -27,6 +28,50 @@ const automation::DriverCommand tap{"tap", [](const json& command) {
     ui::PointerInput::Tap(*centre);
     ui::PointerInput::Process();
     return answer;
+}};
+
+// The output pixel at an object's centre: a UI object's rect, or a level object through the main 2D camera.
+engine::Vec2 ScreenPointOf(const engine::SceneObject& object) {
+    if (!object.activeInHierarchy()) throw CommandError(object.Path() + " is not active");
+    if (const auto centre = ui::Canvas::ScreenCenterOf(object)) return *centre;
+    const engine::Camera2D* camera = engine::Camera2D::main();
+    if (!camera) throw CommandError(object.Path() + " has no rect and there is no 2D camera");
+    const engine::Vec3 p = camera->WorldToScreen(object.position());
+    return {p.x, p.y};
+}
+
+// A point given as [x, y] output pixels, or the centre of the object at a path.
+engine::Vec2 PointArg(const json& command, const char* pointKey, const char* pathKey) {
+    if (auto it = command.find(pointKey); it != command.end()) {
+        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+            throw CommandError(std::string(pointKey) + " must be [x, y]");
+        return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    }
+    if (auto it = command.find(pathKey); it != command.end() && it->is_string()) {
+        engine::SceneObject* object = engine::World::Get().FindPath(it->get<std::string>());
+        if (!object) throw CommandError("no object at " + it->get<std::string>());
+        return ScreenPointOf(*object);
+    }
+    throw CommandError(std::string("give ") + pointKey + " or " + pathKey);
+}
+
+// {"cmd":"drag","path":P | "from":[x,y], "toPath":Q | "to":[x,y], "steps":N}: a press at the start, N
+// moves (default 8) along the straight line to the end and a release there, delivered at once through
+// the pointer routing. "hit" is the object the press landed on.
+const automation::DriverCommand drag{"drag", [](const json& command) {
+    const engine::Vec2 from = PointArg(command, "from", "path");
+    const engine::Vec2 to = PointArg(command, "to", "toPath");
+    const long long steps = automation::IntArg(command, "steps", 8);
+    if (steps < 1 || steps > 1000) throw CommandError("steps must be 1 to 1000");
+    const engine::SceneObject* hit = ui::PointerInput::Raycast(from);
+    ui::PointerInput::Press(from);
+    for (long long i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        ui::PointerInput::Move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    ui::PointerInput::Release(to);
+    ui::PointerInput::Process();
+    return json{{"from", {from.x, from.y}}, {"to", {to.x, to.y}}, {"hit", hit ? json(hit->Path()) : json()}};
 }};
 
 void CollectButtons(const engine::SceneObject& object, json& out) {
