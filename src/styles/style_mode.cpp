@@ -1,0 +1,536 @@
+// The dress-up mode screen, run from its mode's category table and rules.
+#include "styles/style_mode.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ads/log_events.h"
+#include "ads/my_ads_manager.h"
+#include "ads/tarn_ads_manager.h"
+#include "core/coins.h"
+#include "core/helper.h"
+#include "core/save_list_sync.h"
+#include "core/save_load.h"
+#include "flow/game_manager.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/engine/app.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "styles/score_rules.h"
+#include "styles/star_row.h"
+
+namespace styles {
+namespace {
+using engine::Routine;
+using engine::WaitSeconds;
+
+void Show(const ObjectRef& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+void Play(const engine::Handle<engine::AudioSource>& sound) {
+    if (sound) sound->Play();
+}
+// A layer image is put on by enabling it (on an active object) and taken off by disabling it.
+void ShowImage(const ImageRef& image, bool shown) {
+    if (!image) return;
+    image->SetEnabled(shown);
+    if (shown) image->sceneObject().SetActive(true);
+}
+void Wear(const ImageRef& image, const engine::Sprite& sprite) {
+    if (!image) return;
+    ShowImage(image, true);
+    image->sprite = sprite;
+}
+bool HasSprite(const std::vector<engine::Sprite>* sprites, std::size_t index) {
+    return sprites && index < sprites->size() && !(*sprites)[index].empty();
+}
+void StartTween(anim::MRS_Manager& zoom) {
+    zoom.InitializeMove();
+    zoom.InitializeScale();
+}
+}  // namespace
+
+void StyleMode::Bind(std::vector<CategoryRow> rows, const ModeRules& rules, GarmentFlags garments,
+                     StyleScreenUI& screen) {
+    rows_ = std::move(rows);
+    rules_ = &rules;
+    garments_ = garments;
+    screen_ = &screen;
+    playerRank = opponentRank = rules.rankStart;
+}
+
+CategoryRow* StyleMode::RowOf(int value) {
+    for (CategoryRow& row : rows_)
+        if (row.value == value) return &row;
+    return nullptr;
+}
+
+CategoryRow* StyleMode::RowOfSlot(Slot slot) {
+    for (CategoryRow& row : rows_)
+        if (row.slot == slot) return &row;
+    return nullptr;
+}
+
+// --- enabling, start-up and refresh -----------------------------------------------------------------
+
+void StyleMode::OnEnabled() {
+    if (MyAdsManager* ads = MyAdsManager::Instance())
+        ads->onRewardedVideoAdCompletedEvent.Subscribe(this, [this] { OnRewardedVideoComplete(); });
+}
+
+void StyleMode::OnDisabled() {
+    if (MyAdsManager* ads = MyAdsManager::Instance()) ads->onRewardedVideoAdCompletedEvent.Unsubscribe(this);
+}
+
+void StyleMode::Start() {
+    engine::Time::SetTimeScale(1);
+    engine::AudioListener::SetPause(false);
+    GameManager::LoadSaveOnce();
+    if (screen_->completeBtn) screen_->completeBtn->SetInteractable(false);
+    ShowBalance();
+    SetInitialProps();
+    ManageStars(playerStars, 0);
+    ManageStars(opponenStars, 0);
+    for (CategoryRow& row : rows_) *row.rank = -1;
+    if (SaveData::Instance().purchasedEverything)
+        OverrideToLocal();
+    else
+        Show(screen_->unlockEverythingPanel, true);
+    GetItemsInfo();
+    StartRoutine(AdDelay(kInterstitialGap));
+    LogEvents::Instance().EventStarted(rules_->startedLabel, rules_->startedLabel, "Started");
+}
+
+void StyleMode::SetInitialProps() {
+    SaveData& save = SaveData::Instance();
+    const std::string calls = TypeName() + ".SelectItem";
+    for (CategoryRow& row : rows_) {
+        ItemList* list = *row.scroller ? (*row.scroller)->GetComponent<ItemList>() : nullptr;
+        *row.list = list;
+        if (!list) continue;
+        SetItemRank(list);
+        SetItemIcon(list, *row.icons);
+        save_lists::Sync(row.saveList(save), list->itemValues);
+        AddTapHandlers(*list, calls, [this](int index) {
+            selectedIndex = index;
+            SelectItem(index);
+        });
+    }
+    Tarn_SaveLoad::SaveProgress();
+}
+
+void StyleMode::GetItemsInfo() {
+    for (const CategoryRow& row : rows_)
+        if (const ItemList* list = ListOf(row)) RefreshBadgesAndTint(*list, selectedIndex, selectedColor);
+}
+
+void StyleMode::OverrideToLocal() {
+    for (const CategoryRow& row : rows_)
+        if (ItemList* list = ListOf(row))
+            for (ItemValues& entry : list->itemValues) entry.isLocked = false;
+}
+
+void StyleMode::SetItemRank(const ItemList* refList) {
+    if (refList) ShowRanks(*refList);
+}
+
+void StyleMode::SetItemIcon(const ItemList* refList, const std::vector<engine::Sprite>& btnIcons) {
+    if (!refList) return;
+    const std::size_t n = std::min(refList->itemValues.size(), btnIcons.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        ItemInfo* info = refList->itemValues[i].itemInfo.get();
+        if (!btnIcons[i].empty() && info && info->item_UI.itemIcon) info->item_UI.itemIcon->sprite = btnIcons[i];
+    }
+}
+
+void StyleMode::ManageStars(const std::vector<ObjectRef>& _Stars, int starsCount) { ShowStars(_Stars, starsCount); }
+
+std::int32_t StyleMode::GetRank(std::int32_t selectedCard, std::int32_t totalItems) {
+    return ItemRank(selectedCard, totalItems);
+}
+
+void StyleMode::ShowBalance() {
+    if (screen_->totalCoins) screen_->totalCoins->SetText(std::to_string(SaveData::Instance().Coins));
+}
+
+// --- dressing --------------------------------------------------------------------------------------
+
+void StyleMode::PlaceZoom(View view) {
+    if (!zoomManager) return;
+    const engine::Vec3 home = zoomManager->SetCurrentPos();
+    const bool closeUp = view == View::CloseUp;
+    zoomManager->movementProps.moveToPosition = closeUp ? home + engine::Vec3{0, -1500, 0} : home;
+    zoomManager->scaleProps.scaleTo = closeUp ? scaleTo : scaleFrom;
+}
+
+void StyleMode::SelectCategory(int categoryIndex) {
+    if (rules_->clickSoundOnOpen) Play(itemClickSFX);
+    for (const CategoryRow& row : rows_) Show(*row.scroller, false);
+    Show(screen_->selectionItemsPanel, true);
+    Show(screen_->itemCategoriesPanel, false);
+    for (const CategoryRow& row : rows_) {
+        if (row.button != categoryIndex) continue;
+        PlaceZoom(row.view);
+        SetSelectedValue(row.value);
+        Show(*row.scroller, true);
+        break;
+    }
+    // Every index, mapped or not, starts the list at its first entry and replays the zoom.
+    selectedIndex = 0;
+    GetItemsInfo();
+    if (zoomManager) {
+        zoomManager->movementProps.moveNow = anim::StartFlag::yes;
+        zoomManager->scaleProps.scaleNow = anim::StartFlag::yes;
+        zoomManager->SetEnabled(true);
+        StartTween(*zoomManager);
+    }
+}
+
+Outfit StyleMode::ReadOutfit() const {
+    Outfit o;
+    auto flag = [](const bool* f) { return f && *f; };
+    o.longDress = flag(garments_.longDressDone);
+    o.shortDress = flag(garments_.shortDressDone);
+    o.longJeans = flag(garments_.longJeansDone);
+    o.shortJeans = flag(garments_.shortJeansDone);
+    auto rank = [this](Slot slot) {
+        for (const CategoryRow& row : rows_)
+            if (row.slot == slot) return *row.rank;
+        return -1;
+    };
+    o.longDressRank = rank(Slot::LongDress);
+    o.shortDressRank = rank(Slot::ShortDress);
+    o.longJeansRank = rank(Slot::LongJeans);
+    o.shortJeansRank = rank(Slot::ShortJeans);
+    return o;
+}
+
+void StyleMode::WriteOutfit(const Outfit& o) {
+    auto flag = [](bool* f, bool v) {
+        if (f) *f = v;
+    };
+    flag(garments_.longDressDone, o.longDress);
+    flag(garments_.shortDressDone, o.shortDress);
+    flag(garments_.longJeansDone, o.longJeans);
+    flag(garments_.shortJeansDone, o.shortJeans);
+    auto rank = [this](Slot slot, std::int32_t v) {
+        if (CategoryRow* row = RowOfSlot(slot)) *row->rank = v;
+    };
+    rank(Slot::LongDress, o.longDressRank);
+    rank(Slot::ShortDress, o.shortDressRank);
+    rank(Slot::LongJeans, o.longJeansRank);
+    rank(Slot::ShortJeans, o.shortJeansRank);
+}
+
+// Puts entry `entry` of a garment slot's worn sprites on the player when both the sprite and her
+// image exist.
+void StyleMode::ShowWorn(Slot slot, std::size_t entry) {
+    const CategoryRow* row = RowOfSlot(slot);
+    if (!row || !HasSprite(row->worn, entry) || !*row->playerImage) return;
+    if (slot == Slot::ShortDress)
+        if (const CategoryRow* dress = RowOfSlot(Slot::LongDress)) ShowImage(*dress->playerImage, false);
+    Wear(*row->playerImage, (*row->worn)[entry]);
+}
+
+void StyleMode::ApplyGarmentChange(const GarmentChange& change) {
+    if (change.defaultJeans) ShowWorn(Slot::LongJeans, 0);
+    if (change.defaultTop) ShowWorn(Slot::ShortDress, 0);
+}
+
+void StyleMode::Unlock(CategoryRow& row, std::size_t entry) {
+    ItemList* list = ListOf(row);
+    if (list && entry < list->itemValues.size()) list->itemValues[entry].isLocked = false;
+    std::vector<bool>& saved = row.saveList(SaveData::Instance());
+    if (entry < saved.size()) saved[entry] = false;
+}
+
+void StyleMode::SelectItem(int index) {
+    Play(itemSelectSFX);
+    rewardType = RewardType::SelectionItem;
+    // The entry handlers set the shared index before they call; a direct call means the same entry.
+    selectedIndex = index;
+    CategoryRow* row = RowOf(SelectedValue());
+    ItemList* list = row ? ListOf(*row) : nullptr;
+    if (list && index >= 0 && index < static_cast<int>(list->itemValues.size())) {
+        const auto entry = static_cast<std::size_t>(index);
+        ItemValues& item = list->itemValues[entry];
+        if (item.isLocked) {
+            if (item.videoUnlock) {
+                CheckVideoStatus();  // unlocked when the video completes
+            } else if (item.coinsUnlock) {
+                SaveData& save = SaveData::Instance();
+                if (!coins::CanPay(save.Coins, item.requiredCoins)) {
+                    Show(screen_->notEnoughPanel, true);
+                } else {
+                    Unlock(*row, entry);
+                    coins::Pay(save.Coins, item.requiredCoins);
+                    Tarn_SaveLoad::SaveProgress();
+                    Play(purchaseSFX);
+                    SelectItem(index);  // puts the item on now that it is unlocked
+                    return;
+                }
+            }
+        } else {
+            Outfit outfit = ReadOutfit();
+            const GarmentChange change = PutOn(row->slot, rules_->garments, outfit);
+            WriteOutfit(outfit);
+            ApplyGarmentChange(change);
+            *row->rank = GetRank(index, static_cast<std::int32_t>(list->itemValues.size()));
+            if (HasSprite(row->worn, entry) && *row->playerImage) {
+                for (int s = 0; s < static_cast<int>(change.hide.size()); ++s)
+                    if (change.hide[s])
+                        if (const CategoryRow* other = RowOfSlot(static_cast<Slot>(s))) ShowImage(*other->playerImage, false);
+                Wear(*row->playerImage, (*row->worn)[entry]);
+                TaskEffect(row->view == View::CloseUp);
+                CheckInterstitialAD();
+            } else if (!(row->noAdCheckPastSprites && (!row->worn || entry >= row->worn->size()))) {
+                CheckInterstitialAD();
+            }
+        }
+    }
+    ShowBalance();
+    GetItemsInfo();
+    CheckStatus();
+}
+
+void StyleMode::CheckStatus() {
+    if (screen_->completeBtn) screen_->completeBtn->SetInteractable(OutfitComplete(rules_->garments, ReadOutfit()));
+}
+
+void StyleMode::CheckVideoStatus() {
+    MyAdsManager* ads = MyAdsManager::Instance();
+    if (ads && ads->IsKorvoRewardedAvailable())
+        ads->ShowRewardedVideos();
+    else
+        Show(screen_->noVideoPanel, true);
+}
+
+void StyleMode::GetRewardedCoins() {
+    rewardType = RewardType::Coins;
+    CheckVideoStatus();
+}
+
+void StyleMode::OnRewardedVideoComplete() {
+    if (canShowInterstitial) {
+        canShowInterstitial = false;
+        StartRoutine(AdDelay(kAfterRewardedVideo));
+    }
+    SaveData& save = SaveData::Instance();
+    if (rewardType == RewardType::Coins) {
+        save.Coins = coins::Add(save.Coins, kVideoCoins);
+        ShowBalance();
+        Show(screen_->noVideoPanel, false);
+        Show(screen_->notEnoughPanel, false);
+    } else if (rewardType == RewardType::SelectionItem) {
+        if (CategoryRow* row = RowOf(SelectedValue()); row && selectedIndex >= 0)
+            Unlock(*row, static_cast<std::size_t>(selectedIndex));
+        SelectItem(selectedIndex);
+    }
+    Tarn_SaveLoad::SaveProgress();
+    GetItemsInfo();
+    rewardType = RewardType::none;
+    Play(purchaseSFX);
+}
+
+void StyleMode::TaskEffect(bool zoomIn) {
+    const auto& particles = zoomIn ? zoomInTaskParticles : zoomOutTaskParticles;
+    if (particles) particles->Play();
+    Play(taskSFX);
+}
+
+void StyleMode::CheckInterstitialAD() {
+    MyAdsManager* ads = MyAdsManager::Instance();
+    if (!ads || !ads->IsKorvoInterstitialAvailable() || !canShowInterstitial || SaveData::Instance().RemoveAds) return;
+    canShowInterstitial = !canShowInterstitial;
+    StartRoutine(AdDelay(kInterstitialGap));
+    StartRoutine(ShowInterstitialAD());
+}
+
+// A delay starts only while the gate is closed and the gate stays closed while it runs, so the
+// inversion at its end always opens it.
+Routine StyleMode::AdDelay(float _Delay) {
+    co_await WaitSeconds(_Delay);
+    canShowInterstitial = !canShowInterstitial;
+}
+
+Routine StyleMode::ShowInterstitialAD() {
+    if (screen_->AD_Panel) {
+        Show(screen_->AD_Panel, true);
+        co_await WaitSeconds(kAdNotice);
+        Show(screen_->AD_Panel, false);
+    }
+    Tarn_AdsManager::ShowInterstitial(0, rules_->adSceneName);
+}
+
+void StyleMode::UnlockEverything() {
+    SaveData::Instance().purchasedEverything = true;
+    Helper::RemoveAds();
+    OverrideToLocal();
+    GetItemsInfo();
+    Play(purchaseSFX);
+}
+
+// --- opponent, judging and results -------------------------------------------------------------------
+
+void StyleMode::DressingDone() {
+    // Once the judging has started the outfit is judged: a second press would count it twice.
+    if (judgingStarted_) return;
+    judgingStarted_ = true;
+    Show(playerGirl, false);
+    DressUpOpponent();
+    const std::int32_t n = CategoriesJudged(totalRank);
+    std::vector<std::int32_t> ranks;
+    ranks.reserve(rows_.size());
+    for (const CategoryRow& row : rows_) ranks.push_back(*row.rank);
+    playerRank = PlayerScore(ranks, n);
+    opponentRank = Score(opponentRank, n);
+    Show(screen_->itemCategoriesPanel, false);
+    Show(screen_->coinSlot, false);
+    Show(screen_->watchVideoBtn, false);
+    Show(screen_->fadeScreen, true);
+    if (screen_->backGround) screen_->backGround->sprite = decisionBG;
+    StartRoutine(DecisionMaking());
+    Tarn_AdsManager::ShowInterstitial(0, rules_->adSceneName);
+}
+
+void StyleMode::DressUpOpponent() {
+    if (rules_->undressOpponentGarments)
+        for (Slot slot : {Slot::LongDress, Slot::LongJeans, Slot::ShortJeans})
+            if (const CategoryRow* row = RowOfSlot(slot)) ShowImage(*row->opponentImage, false);
+    judged_.clear();
+    for (int value : rules_->opponentOrder) {
+        const CategoryRow* row = RowOf(value);
+        if (!row || *row->rank < 0) continue;
+        totalRank += 5;
+        const int m = row->worn ? static_cast<int>(row->worn->size()) : 0;
+        std::int32_t drawn = 1;
+        if (m > 0) {
+            const int a = engine::Random::Below(m);
+            drawn = GetRank(a, m);
+            if (HasSprite(row->worn, static_cast<std::size_t>(a))) Wear(*row->opponentImage, (*row->worn)[a]);
+        } else {
+            // Nothing to draw from: she wears nothing there and scores the lowest rank.
+            engine::Log(TypeName() + ": no worn sprites for " + std::string(row->name) +
+                        "; the opponent scores rank 1 there");
+        }
+        opponentRank += drawn;
+        judged_.push_back({row->value, row->name, *row->rank, drawn});
+    }
+}
+
+Routine StyleMode::DecisionMaking() {
+    co_await WaitSeconds(1);
+    for (const ObjectRef& girl : {playerGirl, opponentGirl})
+        if (girl)
+            if (auto* animator = girl->GetComponent<anim::MRS_Manager>()) animator->SetEnabled(true);
+    Show(playerGirl, true);
+    if (zoomManager) {
+        zoomManager->movementProps.moveTime = 0.02f;
+        zoomManager->scaleProps.scaleTime = 0.02f;
+        PlaceZoom(View::WholeFigure);
+        StartTween(*zoomManager);
+    }
+    Show(opponentGirl, true);
+    co_await WaitSeconds(0.5f);
+    if (screen_->decisionFillBar) screen_->decisionFillBar->fillAmount = 0;
+    Show(screen_->decisionBar, true);
+    makeDecision = true;
+}
+
+void StyleMode::Update() {
+    const float dt = engine::Time::deltaTime();
+    if (makeDecision && screen_->decisionFillBar) {
+        ui::Image& bar = *screen_->decisionFillBar;
+        bar.fillAmount = std::min(bar.fillAmount + dt * 0.25f, 1.0f);
+        if (bar.fillAmount >= 1) {
+            makeDecision = false;
+            MakeFinalDecision();
+        }
+    }
+    if (loadNow && screen_->fillBar) {
+        ui::Image& bar = *screen_->fillBar;
+        // A load time of zero or less fills at once rather than never (or backwards).
+        bar.fillAmount = loadTime > 0 ? std::min(bar.fillAmount + dt / loadTime, 1.0f) : 1.0f;
+        if (bar.fillAmount >= 1) {
+            loadNow = false;
+            engine::SceneManager::LoadScene(loadScene);
+        }
+    }
+}
+
+void StyleMode::MakeFinalDecision() {
+    if (screen_->decisionFillBar)
+        if (engine::SceneObject* frame = screen_->decisionFillBar->sceneObject().parent()) frame->SetActive(false);
+    ManageStars(playerStars, playerRank);
+    ManageStars(opponenStars, opponentRank);
+    if (!PlayerWon()) {
+        if (screen_->betterLuck) {
+            screen_->betterLuck->SetEnabled(true);
+            screen_->betterLuck->sceneObject().SetActive(true);
+        }
+        Show(screen_->opponentWins, true);
+    } else {
+        Show(screen_->playerWins, true);
+    }
+    ++resultsShown_;
+    StartRoutine(ShowFinalResults());
+}
+
+Routine StyleMode::ShowFinalResults() {
+    co_await WaitSeconds(1);
+    if (PlayerWon()) {
+        Show(screen_->playerWins, false);
+        Show(opponentGirl, false);
+        if (zoomManager) {
+            zoomManager->movementProps.moveTime = 0.5f;
+            zoomManager->scaleProps.scaleTime = 0.5f;
+            zoomManager->movementProps.moveToPosition = {-50, -160, 0};
+            zoomManager->scaleProps.scaleTo = {0.85f, 0.85f, 0.85f};
+            StartTween(*zoomManager);
+        }
+        Show(finalParticles, true);
+        co_await WaitSeconds(2);
+        Show(finalParticles, false);
+    }
+    Show(screen_->chestPanel, true);
+    if (screen_->rewardCoins)
+        screen_->rewardCoins->SetText("You got " + std::to_string(playerRank * kCoinsPerStar) + " Coins");
+    co_await WaitSeconds(1);
+    Show(screen_->closedChest, false);
+}
+
+void StyleMode::AddCoins() {
+    Show(screen_->coinSlot, true);
+    if (!coinsAdder) return;
+    coinsAdder->addCoins = playerRank * kCoinsPerStar;
+    coinsAdder->addNow = true;
+}
+
+void StyleMode::ShowFinalPanel() {
+    Show(screen_->finalPanel, true);
+    if (!PlayerWon()) Show(screen_->uiPanel, false);
+}
+
+void StyleMode::Leave(Scenes scene) {
+    loadScene = std::string(SceneName(scene));
+    if (screen_->fillBar) screen_->fillBar->fillAmount = 0;
+    Show(screen_->loadingPanel, true);
+    Show(screen_->finalPanel, false);
+    Show(screen_->uiPanel, false);
+    loadNow = true;
+    LogEvents::Instance().EventCompleted(rules_->completedLabel, rules_->completedLabel, "Completed");
+}
+
+void StyleMode::Home() { Leave(previousScene); }
+void StyleMode::Replay() { Leave(nextScene); }
+
+void StyleMode::RateUs() {
+    if (!rateUsLink.empty()) engine::App::OpenURL(rateUsLink);
+}
+void StyleMode::MoreGames() {
+    if (!moreGamesLink.empty()) engine::App::OpenURL(moreGamesLink);
+}
+
+}  // namespace styles

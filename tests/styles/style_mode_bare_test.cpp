@@ -1,0 +1,51 @@
+// A mode controller placed with none of its views, sounds, lists or helpers: every operation a scene or
+// the driver can call skips what is missing and keeps going.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+
+#include "platform/engine/world.h"
+#include "styles/fashion_style.h"
+#include "styles/indian_style.h"
+#include "styles/red_carpet_style.h"
+#include "support/engine_fixture.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+template <class Mode>
+class BareMode : public testing_support::EngineTest {};
+
+using Modes = testing::Types<styles::FashionStyle, styles::IndianStyle, styles::RedCarpetStyle>;
+struct ModeNames {
+    template <class T>
+    static std::string GetName(int) {
+        if constexpr (std::is_same_v<T, styles::FashionStyle>) return "Fashion";
+        else if constexpr (std::is_same_v<T, styles::IndianStyle>) return "Indian";
+        else return "RedCarpet";
+    }
+};
+TYPED_TEST_SUITE(BareMode, Modes, ModeNames);
+
+TYPED_TEST(BareMode, EveryOperationSkipsWhatIsMissing) {
+    TempDataFolder data;
+    auto* mode = engine::World::Get().CreateObject("Mode")->AddComponent<TypeParam>();
+    this->Step(1);
+    for (int i = -1; i <= 14; ++i) mode->SelectCategory(i);
+    mode->SelectItem(0);
+    mode->SelectItem(-3);
+    mode->GetRewardedCoins();
+    mode->OnRewardedVideoComplete();
+    mode->UnlockEverything();
+    mode->DressingDone();
+    this->Run(8);
+    mode->AddCoins();
+    mode->ShowFinalPanel();
+    mode->RateUs();
+    mode->Home();
+    this->Run(5);
+    EXPECT_EQ(mode->loadScene, "MyMainMenu");
+}
+
+}  // namespace
