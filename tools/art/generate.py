@@ -23,6 +23,7 @@ import accessories  # noqa: E402
 import body  # noqa: E402
 import garments  # noqa: E402
 import hair  # noqa: E402
+import promo_icons  # noqa: E402
 import icons as button_icons  # noqa: E402
 import screens  # noqa: E402
 import sheets  # noqa: E402
@@ -157,6 +158,7 @@ def build(out_dir, sheets_dir, manifest_path, girl_path=None):
     extra = {"icons": button_icons.build(w, art, os.path.join(out_dir, ".icon-frames.json"))}
     extra.update(screens.write(w, art))
     extra.update(ui.write(w, art))
+    promo_icons.write(w, art, ART)
     w.prune()
     if sheets_dir:
         sw_ = Writer(sheets_dir)

@@ -1,0 +1,106 @@
+#include "promo/tarn_cross_promotion.h"
+
+#include "platform/engine/app.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/resources.h"
+#include "promo/developer_file.h"
+
+STYLEDUEL_COMPONENT(Tarn_CrossPromotion) {
+    t.Field("EnabePromotion", &Tarn_CrossPromotion::EnabePromotion);
+    t.Field("Developr", &Tarn_CrossPromotion::Developr);
+    t.Field("PromoType", &Tarn_CrossPromotion::PromoType);
+    t.Field("RepeatRate", &Tarn_CrossPromotion::RepeatRate);
+    t.Field("PromotionPanel", &Tarn_CrossPromotion::PromotionPanel);
+    t.Field("BannerPanel", &Tarn_CrossPromotion::BannerPanel);
+    t.Field("FramePanel", &Tarn_CrossPromotion::FramePanel);
+    t.Field("Icon_banner", &Tarn_CrossPromotion::Icon_banner);
+    t.Field("Icon_frame", &Tarn_CrossPromotion::Icon_frame);
+    t.Field("Name_banner", &Tarn_CrossPromotion::Name_banner);
+    t.Field("storePagePrefix", &Tarn_CrossPromotion::storePagePrefix);
+    t.Method("GetGames", &Tarn_CrossPromotion::GetGames);
+    t.Method("RepeatPromo", &Tarn_CrossPromotion::RepeatPromo);
+    t.Method("OpenPromoGame", &Tarn_CrossPromotion::OpenPromoGame);
+}
+
+namespace {
+constexpr float kFirstTurn = 1;
+constexpr float kDefaultRepeatRate = 5;
+
+std::string DeveloperName(Developers developer) {
+    const auto names = EnumNames(developer);
+    const auto i = static_cast<std::size_t>(developer);
+    return i < names.size() ? std::string(names[i]) : std::to_string(static_cast<int>(developer));
+}
+}  // namespace
+
+void Tarn_CrossPromotion::Start() {
+    if (!Initialized) GetGames();
+    if (!EnabePromotion || PromoGames.empty()) {
+        // An empty list was already reported by the read that found it.
+        if (PromotionPanel) PromotionPanel->SetActive(false);
+        return;
+    }
+    StartRoutine(Rotate());
+    if (PromotionPanel) PromotionPanel->SetActive(true);
+    if (FramePanel) FramePanel->SetActive(PromoType == Promo::Frame);
+    if (BannerPanel) BannerPanel->SetActive(PromoType == Promo::Banner);
+}
+
+engine::Routine Tarn_CrossPromotion::Rotate() {
+    co_await engine::WaitSeconds(kFirstTurn);
+    while (true) {
+        RepeatPromo();
+        // A period of zero or less would turn every frame; the panel keeps its usual pace instead.
+        co_await engine::WaitSeconds(RepeatRate > 0 ? RepeatRate : kDefaultRepeatRate);
+    }
+}
+
+void Tarn_CrossPromotion::GetGames() {
+    const std::string developer = DeveloperName(Developr);
+    const std::string path = "CrossPromotion/Developers/" + developer + ".xml";
+    const auto text = engine::Resources::ReadText(path);
+    DeveloperFile = text.value_or("");
+    promo::DeveloperFile file = text ? promo::ReadDeveloperFile(DeveloperFile) : promo::DeveloperFile{{}, "missing"};
+    if (!file.problem.empty()) engine::Log("Developer file " + path + ": " + file.problem);
+    if (file.games.empty()) return;  // read again by the next panel that starts
+    PromoGames.clear();
+    for (promo::DeveloperGame& game : file.games) {
+        const std::string iconPath = "CrossPromotion/Icons/" + developer + "/" + game.bundleId + ".png";
+        engine::Sprite icon;
+        if (engine::Resources::Resolve(iconPath)) icon.path = iconPath;
+        PromoGames.emplace_back(std::move(game.name), std::move(icon), std::move(game.bundleId), std::move(game.appId));
+    }
+    Initialized = true;
+}
+
+void Tarn_CrossPromotion::ShowIcon(ui::Image* image, const engine::Sprite& icon) {
+    if (!image) return;
+    image->sprite = icon;
+    image->SetEnabled(!icon.empty());  // a game without a packed icon shows no picture
+}
+
+void Tarn_CrossPromotion::RepeatPromo() {
+    if (PromoGames.empty()) {
+        if (PromotionPanel) PromotionPanel->SetActive(false);
+        if (!toldEmpty) engine::Log("Promotion panel has no games to show; it stays hidden");
+        toldEmpty = true;
+        return;
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= PromoGames.size()) index = 0;
+    const Games& g = PromoGames[static_cast<std::size_t>(index)];
+    if (PromoType == Promo::Frame) {
+        ShowIcon(Icon_frame.get(), g.Icon);
+        promoName = g.Name;
+    } else if (PromoType == Promo::Banner) {
+        ShowIcon(Icon_banner.get(), g.Icon);
+        promoName = g.Name;
+        if (Name_banner) Name_banner->SetText(promoName);
+    }
+    promoLink = storePagePrefix + g.BundleID;
+    index = static_cast<std::size_t>(index) + 1 >= PromoGames.size() ? 0 : index + 1;
+}
+
+void Tarn_CrossPromotion::OpenPromoGame() {
+    if (!promoLink.empty()) engine::App::OpenURL(promoLink);
+}

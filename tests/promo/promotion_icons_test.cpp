@@ -1,0 +1,321 @@
+// Promotion icons of the remote feed, fixed links, and the offline promotion panel read from the packed
+// developer files: when an icon shows, the rotation's timing, the shared list, and damaged files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/games_info.h"
+#include "platform/engine/app.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/time.h"
+#include "platform/engine/world.h"
+#include "promo/icon_ad.h"
+#include "promo/tarn_cross_promotion.h"
+#include "support/engine_fixture.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+using engine::SceneObject;
+
+struct FakeTexture : engine::Texture {
+    FakeTexture() : Texture({4, 4}) {}
+};
+
+engine::Sprite ArrivedIcon() {
+    engine::Sprite icon;
+    icon.path = "http://127.0.0.1/Icons/A.png";
+    icon.texture = std::make_shared<FakeTexture>();
+    return icon;
+}
+
+class PromotionTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GamesInfo::Instance() = GamesInfo();
+        Tarn_CrossPromotion::Initialized = false;
+        Tarn_CrossPromotion::PromoGames.clear();
+        engine::App::SetRecordLinks(true);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        GamesInfo::Instance() = GamesInfo();
+        Tarn_CrossPromotion::Initialized = false;
+        Tarn_CrossPromotion::PromoGames.clear();
+    }
+    static std::size_t LinesContaining(std::string_view part) {
+        std::size_t n = 0;
+        for (const auto& line : engine::LogLines()) n += line.find(part) != std::string::npos;
+        return n;
+    }
+};
+
+// --- IconAd -------------------------------------------------------------------------------------------
+
+class IconAds : public PromotionTest {
+protected:
+    // An icon under a holder object: holder (IconAd) > Icon (image, button).
+    IconAd& MakeIcon(int index) {
+        SceneObject* holder = engine::World::Get().CreateObject("PromoIcon");
+        holder->SetActive(false);
+        SceneObject* icon = engine::World::Get().CreateObject("Icon", holder);
+        image = icon->AddComponent<ui::Image>();
+        button = icon->AddComponent<ui::Button>();
+        IconAd* ad = holder->AddComponent<IconAd>();
+        ad->adIcon = icon;
+        ad->iconImage = image;
+        ad->iconBtn = button;
+        ad->iconIndex = index;
+        return *ad;
+    }
+    static void Enable(IconAd& ad) {
+        ad.sceneObject().SetActive(false);
+        ad.sceneObject().SetActive(true);
+    }
+    bool Shown() const { return image->sceneObject().activeSelf() && image->enabled() && button->interactable; }
+
+    ui::Image* image = nullptr;
+    ui::Button* button = nullptr;
+};
+
+struct IconCase {
+    const char* name;
+    int entries;
+    int index;
+    bool link, icon;  // of the entry shown
+    bool shown;
+};
+void PrintTo(const IconCase& c, std::ostream* os) { *os << c.name; }
+
+class IconAdCases : public IconAds, public ::testing::WithParamInterface<IconCase> {};
+
+TEST_P(IconAdCases, ShowsOnlyAnEntryWithALinkAndAnIcon) {
+    const IconCase& c = GetParam();
+    for (int i = 0; i < c.entries; ++i)
+        GamesInfo::Instance().gamesData.push_back(
+            {"1", "Game" + std::to_string(i), c.link ? "https://store.example/g" + std::to_string(i) : "",
+             c.icon ? ArrivedIcon() : engine::Sprite{}});
+    IconAd& ad = MakeIcon(c.index);
+    Enable(ad);
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_EQ(image->sceneObject().activeSelf(), c.shown);
+    EXPECT_EQ(button->interactable, c.shown);
+    ad.OpenLink();
+    EXPECT_EQ(engine::App::OpenedLinks().size(), c.shown ? 1u : 0u);
+    if (c.shown) {
+        EXPECT_EQ(engine::App::OpenedLinks().back(), "https://store.example/g" + std::to_string(c.index));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IconAdCases,
+                         ::testing::Values(IconCase{"linkAndIcon", 2, 1, true, true, true},
+                                           IconCase{"indexBeyondTheList", 2, 2, true, true, false},
+                                           IconCase{"negativeIndex", 2, -1, true, true, false},
+                                           IconCase{"emptyFeed", 0, 0, true, true, false},
+                                           IconCase{"iconNotYetArrived", 2, 0, true, false, false},
+                                           IconCase{"noLink", 2, 0, false, true, false}),
+                         [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
+
+TEST_F(IconAds, AnIconArrivingLaterShowsOnTheNextEnablingOnly) {
+    GamesInfo::Instance().gamesData.push_back({"1", "Game0", "https://store.example/g0", {}});
+    IconAd& ad = MakeIcon(0);
+    Enable(ad);
+    EXPECT_FALSE(Shown());
+    GamesInfo::Instance().gamesData[0].appIcon = ArrivedIcon();
+    Step(5);
+    EXPECT_FALSE(Shown()) << "decided when enabled, not every frame";
+    Enable(ad);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(image->sprite.texture, GamesInfo::Instance().gamesData[0].appIcon.texture);
+}
+
+TEST_F(IconAds, FixedLinksOpenTheirAddress) {
+    auto* links = engine::World::Get().CreateObject("MoreGames")->AddComponent<GameLinks>();
+    links->OpenLink();  // none set: nothing opens
+    links->gameLink = "https://store.example/developer/velmora";
+    links->OpenLink();
+    EXPECT_EQ(engine::App::OpenedLinks(), std::vector<std::string>{"https://store.example/developer/velmora"});
+}
+
+// --- Tarn_CrossPromotion -------------------------------------------------------------------------------
+
+class PromotionPanel : public PromotionTest {
+protected:
+    struct Views {
+        Tarn_CrossPromotion* panel;
+        SceneObject *whole, *banner, *frame;
+        ui::Image *bannerIcon, *frameIcon;
+        ui::Text* bannerName;
+    };
+    static Views MakePanel(Developers developer, Promo type, bool enabled = true) {
+        auto& world = engine::World::Get();
+        Views v{};
+        SceneObject* root = world.CreateObject("Promotion");
+        v.whole = world.CreateObject("Panel", root);
+        v.banner = world.CreateObject("Banner", v.whole);
+        v.frame = world.CreateObject("Frame", v.whole);
+        v.bannerIcon = world.CreateObject("Icon", v.banner)->AddComponent<ui::Image>();
+        v.bannerName = world.CreateObject("Name", v.banner)->AddComponent<ui::Text>();
+        v.frameIcon = world.CreateObject("Icon", v.frame)->AddComponent<ui::Image>();
+        v.panel = root->AddComponent<Tarn_CrossPromotion>();
+        v.panel->EnabePromotion = enabled;
+        v.panel->Developr = developer;
+        v.panel->PromoType = type;
+        v.panel->PromotionPanel = v.whole;
+        v.panel->BannerPanel = v.banner;
+        v.panel->FramePanel = v.frame;
+        v.panel->Icon_banner = v.bannerIcon;
+        v.panel->Icon_frame = v.frameIcon;
+        v.panel->Name_banner = v.bannerName;
+        return v;
+    }
+};
+
+TEST_F(PromotionPanel, ShowsTheGamesInTurnAtOneSixElevenAndSixteenSeconds) {
+    Views v = MakePanel(Developers::Velmora, Promo::Banner);
+    v.panel->RepeatRate = 5;
+    Step(1);
+    EXPECT_TRUE(v.whole->activeSelf());
+    EXPECT_TRUE(v.banner->activeSelf());
+    EXPECT_FALSE(v.frame->activeSelf());
+    v.panel->OpenPromoGame();
+    EXPECT_TRUE(engine::App::OpenedLinks().empty()) << "no link before the first turn";
+
+    const char* expected[] = {"Runway Rush", "Glam Night Out", "Bridal Boutique", "Runway Rush"};
+    const char* bundles[] = {"com.velmora.runwayrush", "com.velmora.glamnight", "com.velmora.bridalboutique",
+                             "com.velmora.runwayrush"};
+    double turnAt = 1;
+    for (int turn = 0; turn < 4; ++turn, turnAt += 5) {
+        SCOPED_TRACE(turn);
+        const std::string before = v.bannerName->text;
+        while (engine::Time::time() < turnAt - 0.05) Step(1);
+        EXPECT_EQ(v.bannerName->text, before) << "not before " << turnAt << " s";
+        while (engine::Time::time() < turnAt + 0.05) Step(1);
+        EXPECT_EQ(v.bannerName->text, expected[turn]);
+        EXPECT_EQ(v.panel->PromoName(), expected[turn]);
+        EXPECT_EQ(v.bannerIcon->sprite.path, std::string("CrossPromotion/Icons/Velmora/") + bundles[turn] + ".png");
+        EXPECT_TRUE(v.bannerIcon->enabled());
+        EXPECT_EQ(v.panel->PromoLink(), v.panel->storePagePrefix + bundles[turn]);
+    }
+    v.panel->OpenPromoGame();
+    EXPECT_EQ(engine::App::OpenedLinks().back(), v.panel->storePagePrefix + "com.velmora.runwayrush");
+}
+
+TEST_F(PromotionPanel, TheFrameLayoutShowsIconsAndLeavesTheBannerHidden) {
+    Views v = MakePanel(Developers::PetalPlay, Promo::Frame);
+    Run(1.1f);
+    EXPECT_TRUE(v.frame->activeSelf());
+    EXPECT_FALSE(v.banner->activeSelf());
+    EXPECT_EQ(v.frameIcon->sprite.path, "CrossPromotion/Icons/PetalPlay/com.petalplay.petalpets.png");
+    EXPECT_EQ(v.panel->PromoName(), "Petal Pets");
+    EXPECT_EQ(v.bannerName->text, "");
+}
+
+TEST_F(PromotionPanel, TwoPanelsShareTheListTheFirstRead) {
+    Views first = MakePanel(Developers::GlamForge, Promo::Banner);
+    Run(1.1f);
+    engine::Engine::Reset();  // the next scene
+    Views second = MakePanel(Developers::TinyAtelier, Promo::Banner);
+    Run(1.1f);
+    (void)first;
+    EXPECT_EQ(second.bannerName->text, "Nail Art Studio");
+    EXPECT_EQ(Tarn_CrossPromotion::PromoGames.size(), 3u);
+}
+
+TEST_F(PromotionPanel, EveryDeveloperIsPackedWithItsGamesAndTheirIcons) {
+    for (std::size_t d = 0; d < EnumNames(Developers{}).size(); ++d) {
+        SCOPED_TRACE(EnumNames(Developers{})[d]);
+        Tarn_CrossPromotion::Initialized = false;
+        Tarn_CrossPromotion::PromoGames.clear();
+        Views v = MakePanel(static_cast<Developers>(d), Promo::Banner);
+        v.panel->GetGames();
+        ASSERT_TRUE(Tarn_CrossPromotion::Initialized);
+        EXPECT_GE(Tarn_CrossPromotion::PromoGames.size(), 3u);
+        for (const Games& g : Tarn_CrossPromotion::PromoGames) {
+            EXPECT_FALSE(g.Name.empty());
+            EXPECT_FALSE(g.Icon.empty()) << g.BundleID << " has no icon";
+        }
+    }
+    EXPECT_EQ(LinesContaining("Developer file"), 0u);
+}
+
+TEST_F(PromotionPanel, ADisabledPromotionHidesThePanelButReadsTheList) {
+    Views v = MakePanel(Developers::VelmoraKids, Promo::Banner, false);
+    Run(7);
+    EXPECT_FALSE(v.whole->activeSelf());
+    EXPECT_TRUE(Tarn_CrossPromotion::Initialized);
+    EXPECT_EQ(v.bannerName->text, "");
+}
+
+// Damaged developer files, from a private asset folder.
+struct BadFile {
+    const char* name;
+    const char* content;  // nullptr: no file at all
+    const char* logPart;
+    std::size_t games;    // games that could still be read
+};
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
+class DamagedDeveloperFile : public PromotionPanel, public ::testing::WithParamInterface<BadFile> {
+protected:
+    void SetUp() override {
+        PromotionPanel::SetUp();
+        saved_ = engine::Resources::Roots();
+        engine::Resources::SetRoots({folder.path()});
+        if (GetParam().content) {
+            std::filesystem::create_directories(folder / "CrossPromotion/Developers");
+            WriteFile(folder / "CrossPromotion/Developers/Velmora.xml", GetParam().content);
+        }
+    }
+    void TearDown() override {
+        PromotionPanel::TearDown();
+        engine::Resources::SetRoots(saved_);
+    }
+    TempDataFolder folder;
+
+private:
+    std::vector<std::filesystem::path> saved_;
+};
+
+TEST_P(DamagedDeveloperFile, LeavesThePanelHiddenWithOneLogLine) {
+    const BadFile& c = GetParam();
+    Views v = MakePanel(Developers::Velmora, Promo::Banner);
+    Run(12);
+    EXPECT_EQ(LinesContaining("Developer file CrossPromotion/Developers/Velmora.xml: "), 1u);
+    EXPECT_EQ(LinesContaining(c.logPart), 1u);
+    EXPECT_EQ(Tarn_CrossPromotion::PromoGames.size(), c.games);
+    if (c.games == 0) {
+        EXPECT_FALSE(v.whole->activeSelf());
+        EXPECT_FALSE(Tarn_CrossPromotion::Initialized) << "the next panel tries again";
+        v.panel->RepeatPromo();  // as a stray timer or the driver would
+        v.panel->RepeatPromo();
+        EXPECT_FALSE(v.whole->activeSelf());
+        EXPECT_EQ(LinesContaining("Promotion panel has no games to show"), 1u);
+        v.panel->OpenPromoGame();
+        EXPECT_TRUE(engine::App::OpenedLinks().empty());
+    } else {
+        EXPECT_TRUE(v.whole->activeSelf());
+        EXPECT_EQ(v.bannerName->text, "Kept");
+        EXPECT_FALSE(v.bannerIcon->enabled()) << "its icon is not packed: no picture";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedDeveloperFile,
+    ::testing::Values(
+        BadFile{"missing", nullptr, "Velmora.xml: missing", 0},
+        BadFile{"empty", "", "Velmora.xml: not XML (No document element found", 0},
+        BadFile{"notXml", "name,bundleid\nA,b\n", "Velmora.xml: not XML", 0},
+        BadFile{"unclosed", "<games><game><name>A</name>", "Velmora.xml: not XML", 0},
+        BadFile{"noGames", "<?xml version=\"1.0\"?><games></games>", "Velmora.xml: no games", 0},
+        BadFile{"gameWithoutItsElements", "<games><game><title>A</title></game></games>",
+                "game 0 lacks \"name\"; left out; no games", 0},
+        BadFile{"oneGameLacksAnElement",
+                "<games><game><name>A</name><appid>1</appid></game>"
+                "<game><name>Kept</name><bundleid>com.kept</bundleid><appid>2</appid></game></games>",
+                "game 0 lacks \"bundleid\"; left out", 1}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+}  // namespace
