@@ -106,16 +106,16 @@ def earrings(ctx, item, rng):
                                gcol, "drop" if dx == 0 else "round"))
         elif shape == "cascade":
             # A line of graduated diamonds falling from the lobe to a large pear-cut drop, pearls either side.
-            out.append(gem(ctx, x, y0 + 3, 5, "#ffffff"))
+            out.append(circle(x, y0 + 3, 7.5, fill, width=2.5) + gem(ctx, x, y0 + 3, 5, "#ffffff"))
             y = y0 + 3
-            for k, r in enumerate((3.5, 4.5, 5.5)):
-                y += 10 + r
-                out.append(line("M%s,%s L%s,%s" % (f(x), f(y - 10 - r + 4), f(x), f(y - r)), flat, 2.5))
-                out.append(gem(ctx, x, y, r, "#ffffff"))
-                out.append(pearl(ctx, x - 9 - k * 2, y + 2, 2.6) + pearl(ctx, x + 9 + k * 2, y + 2, 2.6))
-            out.append(path("M%s,%s Q%s,%s %s,%s Z" % (f(x - 9), f(y + 14), f(x), f(y + 2), f(x + 9), f(y + 14)),
+            for k, r in enumerate((4, 5, 6)):
+                y += 9 + r * 1.6
+                out.append(line("M%s,%s L%s,%s" % (f(x), f(y - 9 - r * 1.6 + 6), f(x), f(y - r - 2)), flat, 3))
+                out.append(circle(x, y, r + 2.5, fill, width=2.5) + gem(ctx, x, y, r, "#ffffff"))
+                out.append(pearl(ctx, x - 11 - k * 2, y + 3, 3.2) + pearl(ctx, x + 11 + k * 2, y + 3, 3.2))
+            out.append(path("M%s,%s Q%s,%s %s,%s Z" % (f(x - 10), f(y + 16), f(x), f(y + 4), f(x + 10), f(y + 16)),
                             fill, width=2.5))
-            out.append(gem(ctx, x, y + 28, 12, gcol, "drop"))
+            out.append(gem(ctx, x, y + 30, 12, gcol, "drop"))
         elif shape == "jhumka":
             top = y0
             if item.get("crescent"):
