@@ -23,6 +23,8 @@ namespace engine {
 
 class SceneObject;
 struct TypeInfo;
+class Drawable;
+class Clipper;
 
 class Component {
 public:
@@ -42,6 +44,9 @@ public:
     SceneObject& sceneObject() const { return *owner_; }
     SceneObject* owner() const { return owner_; }
     const TypeInfo* typeInfo() const { return type_; }
+    // What it is to the scene renderer (null when it does not draw or clip), found once when it is added.
+    Drawable* drawable() const { return drawable_; }
+    const Clipper* clipper() const { return clipper_; }
     const std::string& TypeName() const;
 
     bool enabled() const { return enabled_; }
@@ -67,6 +72,8 @@ private:
     friend class World;
     SceneObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    Drawable* drawable_ = nullptr;
+    const Clipper* clipper_ = nullptr;
     Lifetime lifetime_;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -74,7 +81,8 @@ private:
     bool live_ = false;  // OnEnabled has run without a matching OnDisabled
     bool destroyed_ = false;
     bool destroyPending_ = false;  // asked to go at the end of the frame: it no longer wakes or starts
-    std::size_t worldSlot_ = static_cast<std::size_t>(-1);  // its place in the world's list, while it is there
+    // Its places in the world's Update and AfterUpdate lists, while it is in them.
+    std::size_t frameSlots_[2] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1)};
 };
 
 }  // namespace engine

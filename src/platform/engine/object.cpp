@@ -6,6 +6,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
+#include "platform/render/drawable.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,7 @@ void SceneObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     bool before = activeInHierarchy();
     activeSelf_ = value;
+    TouchLayout();
     bool after = activeInHierarchy();
     if (inWorld_ && before != after) PropagateActive();
 }
@@ -132,6 +134,7 @@ void SceneObject::SetParent(SceneObject* parent) {
         World::Get().DetachRoot(this, self);
     }
     if (!self) return;
+    TouchLayout();
     parent_ = parent;
     if (parent) parent->children_.push_back(std::move(self));
     else World::Get().AttachRoot(std::move(self));
@@ -155,39 +158,60 @@ void SceneObject::SetSiblingIndex(int index) {
     auto& s = parent_->children_;
     int from = SiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(s.size()) - 1);
+    if (index == from) return;
+    TouchLayout();
     auto self = std::move(s[from]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + index, std::move(self));
 }
 
 namespace {
-// Where a UI object's pivot sits in its parent's frame before the local position is added.
-Vec3 AnchorOffset(const SceneObject& o) {
+// Where a UI object's pivot sits in its parent's frame before the local position is added, given the
+// parent's rect size.
+Vec3 AnchorOffset(const SceneObject& o, Vec2 parentSize) {
     const SceneObject* p = o.parent();
     if (!o.hasRect() || !p || !p->hasRect()) return {};
-    Vec2 ps = p->RectSize();
     const RectLayout& pr = p->rect();
     const RectLayout& r = o.rect();
     float ax = Lerp(r.anchorMin.x, r.anchorMax.x, r.pivot.x);
     float ay = Lerp(r.anchorMin.y, r.anchorMax.y, r.pivot.y);
-    return {(ax - pr.pivot.x) * ps.x, (ay - pr.pivot.y) * ps.y, 0};
+    return {(ax - pr.pivot.x) * parentSize.x, (ay - pr.pivot.y) * parentSize.y, 0};
+}
+
+// An object's world position, scale, rotation and rect size, composed from the root down in one pass
+// (each value is what the parent-by-parent definitions give, in the same order of operations).
+struct WorldFrame {
+    Vec3 position, scale, euler;
+    Vec2 size;
+};
+WorldFrame FrameOf(const SceneObject& o) {
+    const SceneObject* p = o.parent();
+    if (!p) return {AnchorOffset(o, {}) + o.localPosition, o.localScale, o.localEuler, o.rect().sizeDelta};
+    const WorldFrame pf = FrameOf(*p);
+    Vec2 size = o.rect().sizeDelta;
+    if (p->hasRect()) {
+        size.x += (o.rect().anchorMax.x - o.rect().anchorMin.x) * pf.size.x;
+        size.y += (o.rect().anchorMax.y - o.rect().anchorMin.y) * pf.size.y;
+    }
+    const Vec3 local = AnchorOffset(o, pf.size) + o.localPosition;
+    return {pf.position + RotateZ(pf.scale.Scaled(local), pf.euler.z), pf.scale.Scaled(o.localScale),
+            pf.euler + o.localEuler, size};
 }
 }  // namespace
 
-Vec3 SceneObject::position() const {
-    Vec3 local = AnchorOffset(*this) + localPosition;
-    if (!parent_) return local;
-    return parent_->position() + RotateZ(parent_->lossyScale().Scaled(local), parent_->eulerAngles().z);
-}
+Vec3 SceneObject::position() const { return FrameOf(*this).position; }
 
 void SceneObject::SetPosition(Vec3 world) {
     Vec3 local = world;
     if (parent_) {
-        Vec3 s = parent_->lossyScale();
-        Vec3 d = RotateZ(world - parent_->position(), -parent_->eulerAngles().z);
+        const WorldFrame pf = FrameOf(*parent_);
+        Vec3 s = pf.scale;
+        Vec3 d = RotateZ(world - pf.position, -pf.euler.z);
         local = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
+        localPosition = local - AnchorOffset(*this, pf.size);
+        return;
     }
-    localPosition = local - AnchorOffset(*this);
+    localPosition = local - AnchorOffset(*this, {});
 }
 
 Vec3 SceneObject::eulerAngles() const { return parent_ ? parent_->eulerAngles() + localEuler : localEuler; }
@@ -207,17 +231,17 @@ Vec2 SceneObject::RectSize() const {
 }
 
 Rect SceneObject::WorldRect() const {
-    Vec3 p = position();
-    Vec3 s = lossyScale();
-    Vec2 size = RectSize();
-    float w = size.x * std::fabs(s.x), h = size.y * std::fabs(s.y);
-    return {p.x - rect_.pivot.x * w, p.y - rect_.pivot.y * h, w, h};
+    const WorldFrame f = FrameOf(*this);
+    float w = f.size.x * std::fabs(f.scale.x), h = f.size.y * std::fabs(f.scale.y);
+    return {f.position.x - rect_.pivot.x * w, f.position.y - rect_.pivot.y * h, w, h};
 }
 
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     if (!c->type_) c->type_ = Registry::Find(std::type_index(typeid(*c)));
+    c->drawable_ = dynamic_cast<Drawable*>(c);
+    c->clipper_ = dynamic_cast<const Clipper*>(c);
     components_.push_back(std::move(component));
     if (inWorld_) {
         World::Get().RegisterComponent(c);
@@ -240,6 +264,7 @@ SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     SceneObject* c = child.get();
     c->parent_ = this;
     children_.push_back(std::move(child));
+    TouchLayout();
     if (destroyPending_) c->MarkDestroyPending();
     if (inWorld_) World::Get().AdoptSubtree(c);
     return c;

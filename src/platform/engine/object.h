@@ -3,6 +3,7 @@
 // UI objects (with a rect) lay out inside their parent's rect in canvas units, y pointing down.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,10 +67,19 @@ public:
     void SetEulerAngles(Vec3 world);
     Vec3 lossyScale() const;
 
-    // UI rect.
+    // UI rect. Write access counts as a change of the layout (read through a const object to look only).
     bool hasRect() const { return hasRect_; }
-    RectLayout& rect() { hasRect_ = true; return rect_; }
+    RectLayout& rect() {
+        hasRect_ = true;
+        TouchLayout();
+        return rect_;
+    }
     const RectLayout& rect() const { return rect_; }
+    // A count of the changes that can move UI rects - the tree's shape, active flags, write access to a
+    // rect - so the layout pass runs only when it moved. Code that changes layout input the count cannot
+    // see (a layout group's settings are compared by the groups themselves) need not call TouchLayout.
+    static std::uint64_t LayoutStamp() { return layoutStamp_; }
+    static void TouchLayout() { ++layoutStamp_; }
     // Canvas-space rectangle of this UI object before rotation, scale applied around the pivot.
     Rect WorldRect() const;
     // The rect's size in canvas units before scale.
@@ -117,6 +127,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Lifetime lifetime_;
+    static inline std::uint64_t layoutStamp_ = 0;
 };
 
 template <class T, class... A>

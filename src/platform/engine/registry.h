@@ -48,6 +48,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    // Whether the type has its own Update / AfterUpdate: the frame loop calls only those that do.
+    bool updates = true;
+    bool afterUpdates = true;
 
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;
@@ -140,6 +143,9 @@ struct ComponentRegistrar {
     template <class Fn>
     ComponentRegistrar(const char* name, Fn describe) {
         TypeInfo& info = Registry::Add(name, typeid(T), [] { return std::make_unique<T>(); });
+        // &T::Update names Component's own when no class on the way overrides it.
+        info.updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        info.afterUpdates = !std::is_same_v<decltype(&T::AfterUpdate), void (Component::*)()>;
         TypeBuilder<T> builder(info);
         describe(builder);
     }

@@ -34,6 +34,7 @@ SceneObject* World::AddRoot(std::unique_ptr<SceneObject> root) {
 }
 
 void World::AdoptSubtree(SceneObject* object) {
+    SceneObject::TouchLayout();
     std::vector<SceneObject*> all;
     Collect(*object, all);
     for (SceneObject* o : all) {
@@ -44,18 +45,27 @@ void World::AdoptSubtree(SceneObject* object) {
 }
 
 void World::RegisterComponent(Component* c) {
-    c->worldSlot_ = components_.size();
-    components_.push_back(c);
+    const TypeInfo* type = c->typeInfo();
+    const bool wants[2] = {!type || type->updates, !type || type->afterUpdates};
+    for (int list = 0; list < 2; ++list) {
+        if (!wants[list]) continue;
+        c->frameSlots_[list] = frameLists_[list].items.size();
+        frameLists_[list].items.push_back(c);
+    }
 }
 
 void World::QueueStart(Component* c) { toStart_.emplace_back(c); }
 
 void World::Unregister(Component* c) {
-    if (c->worldSlot_ < components_.size() && components_[c->worldSlot_] == c) {
-        components_[c->worldSlot_] = nullptr;
-        compactComponents_ = true;
+    for (int list = 0; list < 2; ++list) {
+        std::vector<Component*>& items = frameLists_[list].items;
+        const std::size_t slot = c->frameSlots_[list];
+        if (slot < items.size() && items[slot] == c) {
+            items[slot] = nullptr;
+            frameLists_[list].gaps = true;
+        }
+        c->frameSlots_[list] = static_cast<std::size_t>(-1);
     }
-    c->worldSlot_ = static_cast<std::size_t>(-1);
 }
 
 void World::DetachRoot(SceneObject* object, std::unique_ptr<SceneObject>& out) {
@@ -63,6 +73,7 @@ void World::DetachRoot(SceneObject* object, std::unique_ptr<SceneObject>& out) {
     if (it == roots_.end()) return;
     out = std::move(*it);
     roots_.erase(it);
+    SceneObject::TouchLayout();
 }
 
 void World::AttachRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(std::move(object)); }
@@ -129,17 +140,19 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    const std::size_t n = components_.size();
+    const std::vector<Component*>& items = frameLists_[0].items;
+    const std::size_t n = items.size();  // components added by an Update wait for the next frame
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = items[i];
         if (c && c->started_ && c->live_ && !c->destroyed_) c->Update();
     }
 }
 
 void World::RunAfterUpdates() {
-    const std::size_t n = components_.size();
+    const std::vector<Component*>& items = frameLists_[1].items;
+    const std::size_t n = items.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = items[i];
         if (c && c->started_ && c->live_ && !c->destroyed_) c->AfterUpdate();
     }
 }
@@ -279,6 +292,7 @@ void World::DestroyNow(SceneObject* object) {
         if (it != s.end()) {
             owned = std::move(*it);
             s.erase(it);
+            SceneObject::TouchLayout();
         }
     } else {
         DetachRoot(object, owned);
@@ -305,10 +319,12 @@ void World::FlushDestroyed() {
         for (auto& h : objects)
             if (SceneObject* o = h.get()) DestroyNow(o);
     }
-    if (compactComponents_) {
-        std::erase(components_, nullptr);
-        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->worldSlot_ = i;
-        compactComponents_ = false;
+    for (int list = 0; list < 2; ++list) {
+        FrameList& l = frameLists_[list];
+        if (!l.gaps) continue;
+        std::erase(l.items, nullptr);
+        for (std::size_t i = 0; i < l.items.size(); ++i) l.items[i]->frameSlots_[list] = i;
+        l.gaps = false;
     }
 }
 
@@ -328,7 +344,7 @@ void World::Clear() {
     }
     if (!roots_.empty()) Log("World cleared: objects created while it emptied were freed without OnDestroy");
     roots_.clear();
-    components_.clear();
+    for (FrameList& l : frameLists_) l = {};
     toStart_.clear();
     pendingObjects_.clear();
     pendingComponents_.clear();

@@ -82,14 +82,19 @@ private:
     void StopFailed(RoutineEntry& entry, std::exception_ptr error);
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
-    std::vector<Component*> components_;  // every live component, creation order; null once destroyed
+    // The components whose type has an Update (0) or an AfterUpdate (1), in creation order; a destroyed
+    // one leaves a null until the list closes its gaps at the end of the frame.
+    struct FrameList {
+        std::vector<Component*> items;
+        bool gaps = false;
+    };
+    FrameList frameLists_[2];
     std::vector<Handle<Component>> toStart_;  // enabled since the last Start phase and not started yet
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<DelayedCall> delayed_;
     std::vector<Handle<SceneObject>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;
     RoutineId nextRoutine_ = 1;
-    bool compactComponents_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-// Components that draw themselves (images, texts, particles, the test-ad overlay) implement Drawable.
-// The scene renderer walks the scene tree in order, so later siblings and children draw on top.
+// Components that draw themselves (images, texts, particles, the test-ad overlay) implement Drawable, and
+// those that clip their subtree implement Clipper. The scene renderer walks the scene tree in order, so
+// later siblings and children draw on top.
 #pragma once
 
 #include "platform/engine/math.h"
@@ -29,6 +30,18 @@ class Drawable {
 public:
     virtual ~Drawable() = default;
     virtual void Draw(const DrawContext& context) = 0;
+};
+
+// Components that clip everything on and below their object to a rect (a scroll view's viewport); see
+// ui/clipper.h. Declared beside Drawable because components tell the scene renderer both once, when
+// they are added (Component::drawable(), Component::clipper()), instead of being asked every frame.
+class Clipper {
+public:
+    virtual ~Clipper() = default;
+    // Whether it clips at all right now.
+    virtual bool IsClipping() const { return true; }
+    // The visible area in canvas units.
+    virtual Rect ClipRect() const = 0;
 };
 
 }  // namespace engine

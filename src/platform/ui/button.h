@@ -1,7 +1,8 @@
 // Button: fires its onClick list when a press that started on it is released on it. A button that is
 // not interactable, disabled or on an inactive object never fires, and a press that turned into a
 // drag (a scroll view took it) does not click. Its target graphic (by default the graphic on the same
-// object) shows the state as a tint over its own colour: normal, pressed while held, disabled.
+// object) shows the state as a tint over its own colour: normal, pressed while held, disabled; the tint is
+// set when the state changes, not every frame.
 #pragma once
 
 #include "platform/engine/component.h"
@@ -36,11 +37,16 @@ public:
 
     void OnEnabled() override { ApplyLook(); }
     void OnDisabled() override;
-    void Update() override { ApplyLook(); }
+    // The look changes only on a press, a release or a change of interactable; `interactable` written
+    // directly (scene data, the driver) is noticed here without looking anything up.
+    void Update() override {
+        if (interactable != lookInteractable_) ApplyLook();
+    }
 
 private:
     bool CanFire() const { return interactable && isActiveAndEnabled(); }
     void ApplyLook();
+    bool lookInteractable_ = true;  // the interactable state the look shows
     bool pressed_ = false;  // held down: the pressed look
     bool armed_ = false;    // the current press may still click
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/object.h"
 #include "platform/engine/registry.h"
@@ -35,10 +36,13 @@ void Canvas::Fit() {
     const CanvasMapping m = Mapping();
     const engine::Vec2 logical = renderer ? engine::Vec2{renderer->OutputSize().w / m.scale, renderer->OutputSize().h / m.scale}
                                           : referenceResolution;
-    engine::RectLayout& r = o.rect();
-    r.sizeDelta = logical;
-    // Whatever pivot the scene gave, the rect's top-left corner sits at the output's.
-    o.localPosition = {r.pivot.x * logical.x, r.pivot.y * logical.y, o.localPosition.z};
+    // Whatever pivot the scene gave, the rect's top-left corner sits at the output's. A fitted canvas is
+    // left untouched, so the layout pass sees no change.
+    const engine::RectLayout& now = std::as_const(o).rect();
+    const engine::Vec3 at{now.pivot.x * logical.x, now.pivot.y * logical.y, o.localPosition.z};
+    if (o.hasRect() && now.sizeDelta == logical && o.localPosition == at) return;
+    o.rect().sizeDelta = logical;
+    o.localPosition = at;
 }
 
 Canvas* Canvas::Of(const engine::SceneObject& object) {

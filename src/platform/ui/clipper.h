@@ -5,17 +5,11 @@
 #pragma once
 
 #include "platform/engine/math.h"
+#include "platform/render/drawable.h"
 
 namespace ui {
 
-class Clipper {
-public:
-    virtual ~Clipper() = default;
-    // Whether it clips at all right now.
-    virtual bool IsClipping() const { return true; }
-    // The visible area in canvas units.
-    virtual engine::Rect ClipRect() const = 0;
-};
+using Clipper = engine::Clipper;
 
 // The overlap of two rects (empty, with zero size, when they do not meet).
 engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/object.h"
 #include "platform/ui/clipper.h"
@@ -41,7 +42,7 @@ engine::DrawOptions Graphic::Options(engine::Color tint) const {
     engine::DrawOptions options;
     options.tint = tint;
     options.rotationDegrees = sceneObject().eulerAngles().z;
-    options.pivot = sceneObject().rect().pivot;
+    options.pivot = std::as_const(sceneObject()).rect().pivot;
     return options;
 }
 

@@ -17,6 +17,12 @@ STYLEDUEL_COMPONENT(GridLayoutGroup) {
     t.Field("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
+bool GridLayoutGroup::SettingsChanged() {
+    const bool mine =
+        Remember(shownGrid_, std::optional{std::tuple{cellSize, spacing, startCorner, startAxis, constraint, constraintCount}});
+    return LayoutGroup::SettingsChanged() || mine;
+}
+
 GridLayoutGroup::Shape GridLayoutGroup::ComputeShape(int n) const {
     if (n <= 0) return {};
     const int fixed = std::max(1, constraintCount);

@@ -31,12 +31,16 @@ public:
     int constraintCount = 2;
 
     void ApplyLayout() override;
+    bool SettingsChanged() override;
 
     // Columns and rows the children occupy.
     struct Shape {
         int columns = 0, rows = 0;
     };
     Shape ComputeShape(int children) const;
+
+private:
+    std::optional<std::tuple<engine::Vec2, engine::Vec2, GridCorner, GridAxis, GridConstraint, int>> shownGrid_;
 };
 
 }  // namespace ui

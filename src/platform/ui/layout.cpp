@@ -1,6 +1,8 @@
 #include "platform/ui/layout.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/object.h"
@@ -10,9 +12,20 @@
 
 namespace ui {
 namespace {
-std::vector<LayoutGroup*>& Groups() {
-    static std::vector<LayoutGroup*> groups;
-    return groups;
+// A pass may move what an earlier group of the same pass read (a list stretching a nested row): passes
+// repeat until nothing moves, and a layout that never settles gets this many per refresh, as before.
+constexpr int kMaxPasses = 4;
+
+struct State {
+    std::vector<LayoutGroup*> groups;               // enabled groups, in no order
+    std::vector<std::pair<int, LayoutGroup*>> order;  // (depth, group), deepest first
+    bool groupsChanged = true;
+    bool settled = false;
+    std::uint64_t seenStamp = 0;
+};
+State& S() {
+    static State state;
+    return state;
 }
 
 int Depth(const engine::SceneObject& o) {
@@ -23,21 +36,49 @@ int Depth(const engine::SceneObject& o) {
 }  // namespace
 
 void Layout::Add(LayoutGroup* group) {
-    auto& groups = Groups();
-    if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
+    State& s = S();
+    if (group->layoutSlot_ < s.groups.size()) return;
+    group->layoutSlot_ = s.groups.size();
+    s.groups.push_back(group);
+    s.groupsChanged = true;
 }
 
-void Layout::Remove(LayoutGroup* group) { std::erase(Groups(), group); }
+void Layout::Remove(LayoutGroup* group) {
+    State& s = S();
+    const std::size_t slot = group->layoutSlot_;
+    if (slot >= s.groups.size() || s.groups[slot] != group) return;
+    s.groups[slot] = s.groups.back();
+    s.groups[slot]->layoutSlot_ = slot;
+    s.groups.pop_back();
+    group->layoutSlot_ = static_cast<std::size_t>(-1);
+    s.groupsChanged = true;
+}
 
 void Layout::Refresh() {
+    State& s = S();
     for (const auto& root : engine::World::Get().roots())
         if (Canvas* canvas = root->GetComponent<Canvas>(); canvas && canvas->enabled() && root->activeSelf()) canvas->Fit();
-    auto& groups = Groups();
-    // Deepest first: a nested list settles its size before the list around it places it.
-    std::sort(groups.begin(), groups.end(),
-              [](LayoutGroup* a, LayoutGroup* b) { return Depth(a->sceneObject()) > Depth(b->sceneObject()); });
-    for (LayoutGroup* g : groups)
-        if (g->isActiveAndEnabled()) g->ApplyLayout();
+    bool settingsChanged = false;
+    for (LayoutGroup* g : s.groups) settingsChanged = g->SettingsChanged() || settingsChanged;
+    const bool treeChanged = engine::SceneObject::LayoutStamp() != s.seenStamp;
+    if (s.settled && !treeChanged && !settingsChanged && !s.groupsChanged) return;
+    if (treeChanged || s.groupsChanged) {
+        // Deepest first: a nested list settles its size before the list around it places it.
+        s.order.clear();
+        for (LayoutGroup* g : s.groups) s.order.emplace_back(Depth(g->sceneObject()), g);
+        std::sort(s.order.begin(), s.order.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second->layoutSlot_ < b.second->layoutSlot_;
+        });
+        s.groupsChanged = false;
+    }
+    s.settled = false;
+    for (int pass = 0; pass < kMaxPasses && !s.settled; ++pass) {
+        const std::uint64_t before = engine::SceneObject::LayoutStamp();
+        for (const auto& [depth, g] : s.order)
+            if (g->isActiveAndEnabled()) g->ApplyLayout();
+        s.settled = engine::SceneObject::LayoutStamp() == before;
+    }
+    s.seenStamp = engine::SceneObject::LayoutStamp();
 }
 
 }  // namespace ui

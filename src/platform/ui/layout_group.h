@@ -4,6 +4,10 @@
 // whose content carries it knows how far it scrolls.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <tuple>
+
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/registry.h"
@@ -19,6 +23,7 @@ struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
     float Horizontal() const { return left + right; }
     float Vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 void Describe(engine::RecordBuilder<RectOffset>& r);
 
@@ -30,8 +35,11 @@ public:
     bool fitWidth = false;
     bool fitHeight = false;
 
-    // Places the children now (the layout pass calls it every refresh).
+    // Places the children now (the layout pass calls it whenever something it reads may have changed).
     virtual void ApplyLayout() = 0;
+    // Whether the settings differ from those of the last call: code may set them directly, and the
+    // layout pass notices. Each kind of group adds its own settings.
+    virtual bool SettingsChanged();
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -44,6 +52,18 @@ protected:
     static void Place(engine::SceneObject& child, const engine::Rect& area);
     // Resizes the group's own rect along the fitted axes to hold content of this size.
     void FitTo(engine::Vec2 contentSize);
+    // Keeps `now` as the settings shown; true when they differ from those kept before.
+    template <class S>
+    static bool Remember(S& shown, const S& now) {
+        if (shown == now) return false;
+        shown = now;
+        return true;
+    }
+
+private:
+    friend class Layout;
+    std::size_t layoutSlot_ = static_cast<std::size_t>(-1);  // its place in the layout pass's list
+    std::optional<std::tuple<RectOffset, Alignment, bool, bool>> shown_;
 };
 
 template <class T>

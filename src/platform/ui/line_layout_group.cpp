@@ -6,6 +6,11 @@
 
 namespace ui {
 
+bool LineLayoutGroup::SettingsChanged() {
+    const bool mine = Remember(shownLine_, std::optional{std::tuple{spacing, stretchChildren}});
+    return LayoutGroup::SettingsChanged() || mine;
+}
+
 void LineLayoutGroup::ApplyLayout() {
     engine::SceneObject& o = sceneObject();
     // Along: the line's axis; across: the other one.

@@ -14,12 +14,14 @@ public:
     bool stretchChildren = false;
 
     void ApplyLayout() override;
+    bool SettingsChanged() override;
 
 protected:
     explicit LineLayoutGroup(bool vertical) : vertical_(vertical) {}
 
 private:
     bool vertical_;
+    std::optional<std::tuple<float, bool>> shownLine_;
 };
 
 template <class T>

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/clipper.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/layout_group.h"
 
 namespace ui {
 namespace {
@@ -24,30 +25,38 @@ State& S() {
 
 const engine::SystemRegistrar renderSystem{engine::Phase::Render, 0, &SceneRenderer::RenderFrame};
 
-void DrawObject(engine::SceneObject& o, const engine::DrawContext& context) {
+const engine::Clipper* ClipperOf(const engine::SceneObject& o) {
+    for (const auto& c : o.components())
+        if (const engine::Clipper* k = c->clipper(); k && c->enabled() && k->IsClipping()) return k;
+    return nullptr;
+}
+
+// Inside a scroll viewport, an entry of a list (a child of a layout group) that lies outside the visible
+// area by more than its own size - room for a badge over its edge - is skipped with everything on it.
+bool OutOfView(const engine::SceneObject& entry, const engine::DrawContext& context) {
+    if (!entry.hasRect() || entry.localEuler.z != 0) return false;
+    const engine::Rect r = context.ToScreen(entry.WorldRect());
+    return !engine::Rect{r.x - r.w, r.y - r.h, 3 * r.w, 3 * r.h}.Overlaps(context.visible);
+}
+
+// `clipped`: the object lies inside a clipping viewport, where list entries out of view are skipped.
+void DrawObject(engine::SceneObject& o, const engine::DrawContext& context, bool clipped) {
     if (!o.activeSelf()) return;
-    const auto& components = o.components();
-    const Clipper* clipper = nullptr;
-    for (const auto& c : components)
-        if (auto* k = dynamic_cast<const Clipper*>(c.get()); k && c->enabled() && k->IsClipping()) {
-            clipper = k;
-            break;
-        }
-    if (!clipper) {
-        for (const auto& c : components)
-            if (auto* d = dynamic_cast<engine::Drawable*>(c.get()); d && c->enabled()) d->Draw(context);
-        for (const auto& child : o.children()) DrawObject(*child, context);
-        return;
-    }
-    const engine::Rect clip = context.ToScreen(clipper->ClipRect());
+    const engine::Clipper* clipper = ClipperOf(o);
     engine::DrawContext inside = context;
-    inside.visible = Intersect(context.visible, clip);
-    if (inside.visible.w <= 0 || inside.visible.h <= 0) return;  // nothing of it can show
-    context.renderer.PushClip(clip);
-    for (const auto& c : components)
-        if (auto* d = dynamic_cast<engine::Drawable*>(c.get()); d && c->enabled()) d->Draw(inside);
-    for (const auto& child : o.children()) DrawObject(*child, inside);
-    context.renderer.PopClip();
+    if (clipper) {
+        const engine::Rect clip = context.ToScreen(clipper->ClipRect());
+        inside.visible = Intersect(context.visible, clip);
+        if (inside.visible.w <= 0 || inside.visible.h <= 0) return;  // nothing of it can show
+        context.renderer.PushClip(clip);
+        clipped = true;
+    }
+    for (const auto& c : o.components())
+        if (engine::Drawable* d = c->drawable(); d && c->enabled()) d->Draw(inside);
+    const bool cullEntries = clipped && !o.children().empty() && o.GetComponent<LayoutGroup>();
+    for (const auto& child : o.children())
+        if (!cullEntries || !OutOfView(*child, inside)) DrawObject(*child, inside, clipped);
+    if (clipper) context.renderer.PopClip();
 }
 }  // namespace
 
@@ -59,7 +68,7 @@ void SceneRenderer::DrawScene(engine::Renderer& renderer, engine::TextureCache& 
         const CanvasMapping m = Canvas::MappingOf(*root);
         engine::DrawContext context{renderer, textures, text, m.scale, m.offset};
         context.visible = {0, 0, static_cast<float>(out.w), static_cast<float>(out.h)};
-        DrawObject(*root, context);
+        DrawObject(*root, context, false);
     }
 }
 

@@ -2,7 +2,9 @@
 // in canvas sorting order, each tree depth-first with children after their parent and later siblings on
 // top; every enabled Drawable component of an active object draws with its canvas's mapping from canvas
 // units to output pixels. Scroll viewports (Clipper components) clip their subtree, and what falls
-// outside the visible area is skipped. The walk allocates nothing once warmed up.
+// outside the visible area is skipped: inside a viewport, a list entry (a child of a layout group) lying
+// farther outside the visible area than its own size is skipped whole, so a long list costs about what
+// its visible entries cost. The walk allocates nothing once warmed up.
 //
 // Screenshots: the renderer keeps the last frame, so after a step `renderer.SaveScreenshot(file)` shows
 // it; to capture the current state without running a frame, call RenderFrame() first.

@@ -1,6 +1,7 @@
 #include "platform/ui/scroll_rect.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/object.h"
 #include "platform/engine/registry.h"
@@ -75,7 +76,7 @@ Vec2 ScrollRect::BoundsOffset(Vec2 delta) const {
     const engine::Rect view = ClipRect();
     engine::Rect c = content->WorldRect();
     const Vec2 scale = ContentScale();
-    const Vec2 pivot = content->rect().pivot;
+    const Vec2 pivot = std::as_const(*content).rect().pivot;
     // Content smaller than the view counts as view-sized, anchored by its pivot (a short list stays at the top).
     if (float excess = view.w - c.w; excess > 0) {
         c.x -= excess * pivot.x;

@@ -1,6 +1,8 @@
 // Grid and line layouts put their children where a list or a row of buttons expects them.
+#include <functional>
 #include <string>
 
+#include "platform/engine/world.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/vertical_layout_group.h"
@@ -101,6 +103,66 @@ TEST_F(LayoutGroups, FittedLineTellsItsLength) {
     LoadGroup(R"({"type": "VerticalLayoutGroup", "spacing": 10, "padding": {"top": 5, "bottom": 5}, "fitHeight": true})", true);
     EXPECT_FLOAT_EQ(Find("Canvas/G").RectSize().y, 5 + 4 * 50 + 3 * 10 + 5);
     EXPECT_EQ(Corner(3), (engine::Vec2{0, 5 + 2 * 60}));
+}
+
+
+// The layout pass runs only when something it reads changed: each change below must still show at the
+// next refresh, whether it came through the tree, a rect or a group's settings set directly in code.
+struct LayoutChange {
+    const char* name;
+    std::function<void(LayoutGroups&)> change;
+    engine::Vec2 fourthCorner;  // of C3 afterwards
+};
+
+class LayoutChanges : public LayoutGroups, public ::testing::WithParamInterface<LayoutChange> {};
+
+TEST_P(LayoutChanges, ShowAtTheNextRefresh) {
+    LoadGroup(R"({"type": "VerticalLayoutGroup", "spacing": 10})");
+    ASSERT_EQ(Corner(3), (engine::Vec2{0, 180}));
+    Layout::Refresh();  // settled: nothing to do
+    GetParam().change(*this);
+    Layout::Refresh();
+    EXPECT_EQ(Corner(3), GetParam().fourthCorner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, LayoutChanges,
+    ::testing::Values(
+        LayoutChange{"SpacingSetInCode", [](LayoutGroups& t) { t.Get<VerticalLayoutGroup>("Canvas/G").spacing = 20; }, {0, 210}},
+        LayoutChange{"PaddingSetInCode", [](LayoutGroups& t) { t.Get<VerticalLayoutGroup>("Canvas/G").padding.top = 7; }, {0, 187}},
+        LayoutChange{"ChildHidden", [](LayoutGroups& t) { t.Find("Canvas/G/C1").SetActive(false); }, {0, 120}},
+        LayoutChange{"ChildResized", [](LayoutGroups& t) { t.Find("Canvas/G/C0").rect().sizeDelta.y = 80; }, {0, 210}},
+        LayoutChange{"ChildMovedFirst", [](LayoutGroups& t) { t.Find("Canvas/G/C3").SetSiblingIndex(0); }, {0, 0}},
+        LayoutChange{"ChildAddedInFront",
+                     [](LayoutGroups& t) {
+                         engine::SceneObject* extra = engine::World::Get().CreateObject("Extra", &t.Find("Canvas/G"));
+                         extra->rect().sizeDelta = {100, 50};
+                         extra->SetSiblingIndex(0);
+                     },
+                     {0, 240}},
+        LayoutChange{"ChildDestroyed",
+                     [](LayoutGroups& t) {
+                         engine::World::Get().Destroy(&t.Find("Canvas/G/C0"));
+                         engine::World::Get().FlushDestroyed();
+                     },
+                     {0, 120}}),
+    [](const ::testing::TestParamInfo<LayoutChange>& info) { return std::string(info.param.name); });
+
+// A list that stretches its rows, each row laying out its own children across its width: a change of the
+// list's width reaches the row's children in the same refresh.
+TEST_F(LayoutGroups, NestedGroupsSettleInOneRefresh) {
+    Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "List", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [600, 400]},
+       "components": [{"type": "VerticalLayoutGroup", "stretchChildren": true}], "children": [
+        {"name": "Row", "rect": {"size": [100, 100]},
+         "components": [{"type": "HorizontalLayoutGroup", "childAlignment": "upperRight"}],
+         "children": [{"name": "Cell", "rect": {"size": [50, 50]}}]}]}]}]})");
+    Layout::Refresh();
+    EXPECT_FLOAT_EQ(Find("Canvas/List/Row/Cell").WorldRect().x, 550);
+    Find("Canvas/List").rect().sizeDelta.x = 800;
+    Layout::Refresh();
+    EXPECT_FLOAT_EQ(Find("Canvas/List/Row").RectSize().x, 800);
+    EXPECT_FLOAT_EQ(Find("Canvas/List/Row/Cell").WorldRect().x, 750);
 }
 
 }  // namespace
