@@ -39,7 +39,8 @@ void Tarn_SaveLoad::SaveProgress() {
     held.hashOfSaveData = HashGenerator(WriteSaveText(hashCopy));
     const auto path = FilePath();
     if (auto failure = storage::WriteTextFile(path, WriteSaveText(held)))
-        engine::Log("Game Save Failed --> " + path.string() + " (" + *failure + "); the previous file is kept");
+        engine::Log("Game Save Failed --> " + path.string() + " (" + *failure + "); " +
+                    (storage::FileExists(path) ? "the previous file is kept" : "there is no previous file"));
 }
 
 void Tarn_SaveLoad::LoadProgress() {

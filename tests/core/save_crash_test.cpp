@@ -69,6 +69,10 @@ TEST(SaveCrash, AKilledSaverAlwaysLeavesTheOldOrTheNewRecord) {
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "SavedGame.damaged-1.json"));
     EXPECT_GT(advanced, 0) << "the children never finished a save, so nothing was tested";
+    // What the killed savers left beside the file goes with the next save.
+    Tarn_SaveLoad::SaveProgress();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().filename().string().find("SavedGame.json.tmp"), std::string::npos) << entry.path();
 }
 
 }  // namespace

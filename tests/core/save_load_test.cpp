@@ -11,6 +11,7 @@
 #include "core/save_data.h"
 #include "platform/engine/log.h"
 #include "support/temp_data_folder.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -178,17 +179,26 @@ TEST_F(SaveStore, AFailedWriteKeepsThePreviousFileAndTheNextSaveRetries) {
     SaveData::Instance().Coins = 100;
     Tarn_SaveLoad::SaveProgress();
     const std::string old = ReadFile(file);
-    std::filesystem::path staging = file;
-    staging += ".tmp";
-    std::filesystem::create_directory(staging);  // blocks the write beside the file
     SaveData::Instance().Coins = 500;
-    Tarn_SaveLoad::SaveProgress();
+    {
+        FileSizeLimit full(old.size() / 2);  // the disk fills up mid-write
+        Tarn_SaveLoad::SaveProgress();
+    }
     EXPECT_TRUE(LogHasLineStartingWith("Game Save Failed --> " + file.string()));
     EXPECT_EQ(ReadFile(file), old);
     EXPECT_EQ(SaveData::Instance().Coins, 500);
-    std::filesystem::remove(staging);
     Tarn_SaveLoad::SaveProgress();
     EXPECT_NE(ReadFile(file).find("\"Coins\": 500"), std::string::npos);
+
+    // With no file yet, the log does not claim one is kept.
+    std::filesystem::remove(file);
+    engine::ClearLog();
+    {
+        FileSizeLimit full(8);
+        Tarn_SaveLoad::SaveProgress();
+    }
+    ASSERT_EQ(engine::LogLines().size(), 1u);
+    EXPECT_NE(engine::LogLines()[0].find("); there is no previous file"), std::string::npos) << engine::LogLines()[0];
 }
 
 // Files that are no save record: kept under a damaged-copy name, logged, and a new game starts.

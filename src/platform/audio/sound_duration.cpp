@@ -1,25 +1,12 @@
 // Reading the length of WAV and Ogg Vorbis files.
 #include "platform/audio/sound_duration.h"
 
-#include <SDL.h>
-
 #include <cstring>
+
+#include "platform/audio/wav_header.h"
 
 namespace engine {
 namespace {
-
-std::optional<double> WavDuration(std::span<const std::uint8_t> bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return std::nullopt;
-    SDL_AudioSpec format{};
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(stream, 1, &format, &samples, &length)) return std::nullopt;
-    SDL_FreeWAV(samples);
-    const double bytesPerSecond = double(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
-    if (bytesPerSecond <= 0) return std::nullopt;
-    return length / bytesPerSecond;
-}
 
 std::uint64_t ReadLittleEndian(const std::uint8_t* p, int count) {
     std::uint64_t v = 0;
@@ -55,7 +42,8 @@ std::optional<double> OggVorbisDuration(std::span<const std::uint8_t> bytes) {
 std::optional<double> ReadSoundDuration(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 12) return std::nullopt;
     if (std::memcmp(bytes.data(), "OggS", 4) == 0) return OggVorbisDuration(bytes);
-    return WavDuration(bytes);
+    if (const std::optional<WavHeader> wav = ReadWavHeader(bytes)) return wav->Seconds();
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// How long a sound file plays, read from its bytes without an audio device: WAV through SDL's loader,
-// Ogg Vorbis from its stream headers (sample rate in the first page, sample count in the last).
+// How long a sound file plays, read from its bytes without an audio device or decoding: WAV from its chunk
+// headers, Ogg Vorbis from its stream headers (sample rate in the first page, sample count in the last).
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,13 @@
 #include "platform/storage/text_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -48,6 +51,48 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
+// Temporary files are "<name>.tmp-<process id>-<n>" beside the target. Created only where nothing exists
+// (O_EXCL), so a link or a folder left at such a name can neither redirect the write nor block it.
+std::string TemporaryPrefix(const std::filesystem::path& path) { return path.filename().string() + ".tmp-"; }
+
+// The process id in a temporary's name, or 0 when the name is not one of this file's temporaries.
+pid_t TemporaryOwner(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return 0;
+    name.remove_prefix(prefix.size());
+    pid_t pid = 0;
+    auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (ec != std::errc{} || end == name.data() + name.size() || *end != '-' || pid <= 0) return 0;
+    return pid;
+}
+
+// Removes what a killed process left beside the file: temporaries of processes that no longer run, and the
+// fixed-name "<name>.tmp" earlier versions wrote through. Links and files go; folders stay (they block nothing).
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    const std::string prefix = TemporaryPrefix(path);
+    const std::string legacy = path.filename().string() + ".tmp";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const pid_t owner = TemporaryOwner(name, prefix);
+        const bool stale = name == legacy || (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH);
+        if (stale) ::unlink(it->path().c_str());
+    }
+}
+
+// Creates a fresh temporary beside `path`; its name goes to `staging`.
+int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& staging) {
+    static std::atomic<unsigned> counter{0};
+    const std::string prefix = TemporaryPrefix(path) + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        staging = path.parent_path() / (prefix + std::to_string(++counter));
+        const int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 // Makes the rename itself durable; folders that cannot be synced are left as they are.
 void SyncFolder(const std::filesystem::path& folder) {
     FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -61,7 +106,8 @@ bool FileExists(const std::filesystem::path& path) {
 }
 
 ReadResult ReadTextFile(const std::filesystem::path& path, std::size_t maxBytes) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking: opening a FIFO waits for a writer otherwise; anything but a regular file is refused below.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) return {{}, Describe(path, "cannot open", errno)};
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) return {{}, Describe(path, "cannot inspect", errno)};
@@ -87,9 +133,9 @@ ReadResult ReadTextFile(const std::filesystem::path& path, std::size_t maxBytes)
 }
 
 Failure WriteTextFile(const std::filesystem::path& path, std::string_view text) {
-    std::filesystem::path staging = path;
-    staging += ".tmp";
-    FileDescriptor file(::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    RemoveStaleTemporaries(path);
+    std::filesystem::path staging;
+    FileDescriptor file(CreateTemporary(path, staging));
     if (file.get() < 0) return Describe(staging, "cannot create", errno);
     Failure failure;
     if (!WriteAll(file.get(), text))

@@ -1,6 +1,8 @@
-// Whole-file text operations on the data folder's files. Writes are atomic: the new text goes to a file
-// beside the target, is flushed to the disk and then renamed over the target, so a crash or a failed write
-// leaves either the old file or the new one, never a mix.
+// Whole-file text operations on the data folder's files. Writes are atomic: the new text goes to a fresh
+// file beside the target (a unique name nothing already at it can redirect), is flushed to the disk and then
+// renamed over the target, so a crash or a failed write leaves either the old file or the new one, never a
+// mix; temporaries a killed process left are removed by the next write. Reads refuse anything but a
+// regular file without blocking on it (a FIFO).
 #pragma once
 
 #include <cstddef>

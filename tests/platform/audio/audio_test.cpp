@@ -1,14 +1,19 @@
 // Sound lengths, the clip cache, and voices on the simulated mixer and on the dummy audio device.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/clip_cache.h"
 #include "platform/audio/sound_duration.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
+#include <SDL_mixer.h>
+
 #include "sound_files.h"
 
 namespace engine::testing {
@@ -29,6 +34,15 @@ TEST(SoundDurationTest, ReadsWavAndOggLengths) {
         {"ogg vorbis", OggVorbisPages(44100, 88200), 2.0},
         {"truncated ogg", truncatedOgg, std::nullopt},
         {"not a sound", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}, std::nullopt},
+        // A header's sizes count only as far as the file goes: 4 GB claimed, 4000 bytes there.
+        {"data chunk claiming 4 GB", WavClaiming(SilentWav(8000, 1, 8, 4000), 0xFFFFFFF0u), 0.5},
+        {"data chunk claiming a little more", WavClaiming(SilentWav(8000, 1, 8, 4000), 8001), 0.5},
+        {"odd-sized chunk before the data", WavWithChunkBeforeData(SilentWav(8000, 1, 8, 4000), "LIST", 5, 5), 0.5},
+        {"chunk before the data running past the end",
+         WavWithChunkBeforeData(SilentWav(8000, 1, 8, 4000), "LIST", 4, 0xFFFFFF00u), std::nullopt},
+        {"no format chunk", [] { auto w = SilentWav(8000, 1, 8, 4); w.resize(12); return w; }(), std::nullopt},
+        {"no channels", [] { auto w = SilentWav(8000, 1, 8, 40); w[22] = 0; return w; }(), std::nullopt},
+        {"no block size", [] { auto w = SilentWav(8000, 1, 8, 40); w[32] = 0; return w; }(), std::nullopt},
         {"nothing", {}, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -39,6 +53,33 @@ TEST(SoundDurationTest, ReadsWavAndOggLengths) {
             EXPECT_DOUBLE_EQ(*seconds, *c.seconds);
         }
     }
+}
+
+// Reading a length never allocates what a header claims: in a child process whose address space may grow
+// by no more than 1 GB, a WAV claiming a 4 GB data chunk still reads as the half second it holds.
+TEST(SoundDurationTest, AHeaderClaiming4GbCostsNoMoreMemoryThanTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves far more address space than any limit would allow";
+#else
+    const std::vector<std::uint8_t> liar = WavClaiming(SilentWav(8000, 1, 8, 4000), 0xFFFFFFF0u);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        long pages = 0;
+        std::FILE* statm = std::fopen("/proc/self/statm", "r");
+        if (!statm || std::fscanf(statm, "%ld", &pages) != 1) _exit(3);
+        std::fclose(statm);
+        const rlim_t limit = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (rlim_t{1} << 30);
+        const rlimit cap{limit, limit};
+        if (setrlimit(RLIMIT_AS, &cap) != 0) _exit(3);
+        const std::optional<double> seconds = ReadSoundDuration(liar);
+        _exit(seconds && *seconds == 0.5 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+#endif
 }
 
 class AudioTest : public ::testing::Test {
@@ -177,6 +218,19 @@ TEST_F(AudioTest, DeviceModePlaysDecodedClipsOnTheDummyDriver) {
     mixer.SetPaused(false);
     mixer.Stop(music);
     EXPECT_FALSE(mixer.IsPlaying(music));
+}
+
+// The decoder is handed sizes the file really has: a header claiming 4 GB decodes the 0.5 s that are there.
+TEST_F(AudioTest, DeviceModeDecodesOnlyWhatAWavReallyHolds) {
+    WriteFile(root_ / "sounds/liar.wav", WavClaiming(SilentWav(8000, 1, 8, 4000), 0xFFFFFFF0u));
+    AudioMixer mixer(AudioMixer::Mode::Device);
+    ASSERT_TRUE(mixer.HasDevice());
+    ClipCache clips(mixer);
+    const AudioClipPtr liar = clips.Get("sounds/liar.wav");
+    ASSERT_NE(liar, nullptr) << (LogLines().empty() ? "" : LogLines().back());
+    ASSERT_NE(liar->Chunk(), nullptr);
+    EXPECT_DOUBLE_EQ(liar->Duration(), 0.5);
+    EXPECT_LE(liar->Chunk()->alen, 4u * 44100 * 2 * 2) << "decoded at most 4000 samples' worth, resampled";
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 
 namespace engine::testing {
 
+// `bytes` may be more than the value has (zero bytes follow); a shift by 64 or more would be undefined.
 inline void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    for (int i = 0; i < bytes; ++i) out.push_back(i < 8 ? static_cast<std::uint8_t>(value >> (8 * i)) : 0);
 }
 inline void PutText(std::vector<std::uint8_t>& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
 
@@ -32,6 +33,23 @@ inline std::vector<std::uint8_t> SilentWav(int rate, int channels, int bitsPerSa
     PutLittleEndian(out, dataSize, 4);
     out.resize(out.size() + dataSize, bitsPerSample == 8 ? 0x80 : 0);
     return out;
+}
+
+// A WAV whose data chunk header claims `claimed` bytes, whatever follows it.
+inline std::vector<std::uint8_t> WavClaiming(std::vector<std::uint8_t> wav, std::uint32_t claimed) {
+    for (int i = 0; i < 4; ++i) wav[40 + i] = static_cast<std::uint8_t>(claimed >> (8 * i));
+    return wav;
+}
+
+// A chunk of `size` bytes (padded to an even size) put between the format chunk and the data chunk.
+inline std::vector<std::uint8_t> WavWithChunkBeforeData(std::vector<std::uint8_t> wav, const std::string& id,
+                                                        std::uint32_t size, std::uint32_t claimed) {
+    std::vector<std::uint8_t> chunk;
+    PutText(chunk, id);
+    PutLittleEndian(chunk, claimed, 4);
+    chunk.resize(chunk.size() + size + (size & 1), 0);
+    wav.insert(wav.begin() + 36, chunk.begin(), chunk.end());
+    return wav;
 }
 
 inline void PutOggPage(std::vector<std::uint8_t>& out, std::uint8_t type, std::uint64_t granule, std::uint32_t serial,

@@ -6,6 +6,7 @@
 #include "platform/storage/data_folder.h"
 #include "support/child_process.h"
 #include "support/temp_data_folder.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -83,10 +84,12 @@ TEST(Preferences, EntriesOfNoKnownKindAreDroppedAndTheRestLoads) {
 
 TEST(Preferences, AFailedSaveIsReportedAndKeepsTheValues) {
     TempDataFolder folder;
-    std::filesystem::create_directory(folder / "p.json.tmp");
     storage::PreferenceStore prefs(folder / "p.json");
     prefs.SetInt("IsFirstTime", 1);
-    EXPECT_FALSE(prefs.Save());
+    {
+        FileSizeLimit full(4);
+        EXPECT_FALSE(prefs.Save());
+    }
     EXPECT_TRUE(LogHasLineStartingWith("Preferences Save Failed --> "));
     EXPECT_EQ(prefs.GetInt("IsFirstTime"), 1);
 }
