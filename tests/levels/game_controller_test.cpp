@@ -1,0 +1,259 @@
+// The level gameplay controller in the shipped gameplay scene: the countdown and its labels, pause, the
+// reward formula, completion (unlocking, the last level), failure (saved at once, never taking coins for
+// the time), the doubled reward, next level, the debug level, and the instruction before play.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/save_load.h"
+#include "level_scene_fixture.h"
+#include "levels/game_controller.h"
+#include "levels/reward_formula.h"
+#include "platform/engine/time.h"
+
+namespace {
+
+using nlohmann::json;
+
+class GameController : public LevelSceneTest {
+protected:
+    // Opens the gameplay scene on a level (0-based), letting the test change the controller's scene data
+    // before its first frame. The level's instruction is off unless the test turns it back on.
+    void Play(int level, const std::function<void(Tarn_GameController&)>& change = {}, int unlocked = 1, int coins = 2000) {
+        SaveData::Instance() = SaveData();
+        SaveData::Instance().LevelsUnlocked = unlocked;
+        SaveData::Instance().Coins = coins;
+        GameManager::Instance().Initialized = true;
+        GameManager::Instance().selectedLevel = level;
+        ASSERT_TRUE(engine::SceneManager::LoadNow("MyGamePlay"));
+        for (auto& l : Controller().gameplay_Level_Props) l.showInstruction = false;
+        if (change) change(Controller());
+        Step(1);
+    }
+    static Tarn_GameController& Controller() { return Get<Tarn_GameController>("GameController"); }
+    static Gameplay_Level_Props& Level() { return *Controller().CurrentLevelProps(); }
+    static std::string Clock() { return Get<ui::Text>("Canvas/TimerPlate/Time").text; }
+    static json SavedFile() { return json::parse(ReadFile(Tarn_SaveLoad::FilePath()), nullptr, false); }
+};
+
+struct ClockCase {
+    const char* name;
+    int seconds;
+    float elapsed;
+    const char* shown;
+};
+
+class Countdown : public GameController, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(Countdown, ShowsMinutesAndSecondsLeft) {
+    const ClockCase& c = GetParam();
+    Play(0, [&](Tarn_GameController& g) {
+        g.gameplay_Level_Props[0].timeInSeconds = c.seconds;
+        g.gameplay_Level_Props[0].failOnTimeUp = false;
+    });
+    Run(c.elapsed + 0.05f);
+    EXPECT_EQ(Clock(), c.shown);
+    EXPECT_EQ(Controller().levelTime, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, Countdown,
+                         ::testing::Values(ClockCase{"TwoMinutesAtStart", 120, 0, "02 : 00"},
+                                           ClockCase{"OneSecondLater", 120, 1, "01 : 59"},
+                                           ClockCase{"SixtyLeft", 120, 60, "01 : 00"},
+                                           ClockCase{"SixtyFiveAtStart", 65, 0, "01 : 05"},
+                                           ClockCase{"NineLeft", 10, 1, "00 : 09"},
+                                           ClockCase{"TimeUp", 3, 4, "00 : 00"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameController, PauseStopsTheTicksWhileRealTimePassesAndResumeGoesOnFromThere) {
+    Play(0, [](Tarn_GameController& g) { g.gameplay_Level_Props[0].timeInSeconds = 120; });
+    Run(2.05f);
+    ASSERT_EQ(Clock(), "01 : 58");
+    Tap("Canvas/Pause");
+    EXPECT_TRUE(At("Canvas/PausePanel").activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    Run(10);
+    EXPECT_EQ(Clock(), "01 : 58");
+    Tap("Canvas/PausePanel/Card/Resume");
+    EXPECT_FALSE(At("Canvas/PausePanel").activeSelf());
+    Run(1.05f);
+    EXPECT_EQ(Clock(), "01 : 57");
+}
+
+struct BonusCase {
+    const char* name;
+    bool timed;
+    int seconds, reward, remaining;
+    int kills, perKill, objectives, perObjective;
+    float time;
+    long long paid;
+};
+
+class RewardFormula : public ::testing::TestWithParam<BonusCase> {};
+
+TEST_P(RewardFormula, PaysTheBonusesInThirtyTwoBitFloats) {
+    const BonusCase& c = GetParam();
+    Gameplay_Level_Props level;
+    level.isTimeBased = c.timed;
+    level.timeInSeconds = c.seconds;
+    level.timeReward = c.reward;
+    level.isKillingIncluded = c.perKill != 0;
+    level.perKillReward = c.perKill;
+    level.isObjecttiveIncluded = c.perObjective != 0;
+    level.perObjectiveReward = c.perObjective;
+    const levels::LevelBonus b = levels::CalculateBonus(level, c.remaining, c.kills, c.objectives);
+    EXPECT_EQ(b.time, c.time);
+    EXPECT_EQ(b.paid, c.paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RewardFormula,
+    ::testing::Values(BonusCase{"ThirtyOneOfSixty", true, 60, 100, 31, 0, 0, 0, 0, 50, 50},
+                      BonusCase{"AllTimeLeftPaysALittleLess", true, 60, 100, 60, 0, 0, 0, 0, 98, 98},
+                      BonusCase{"TimeUpIsNeverBelowZero", true, 60, 100, 0, 0, 0, 0, 0, 0, 0},
+                      BonusCase{"OneSecondLeftPaysNothing", true, 60, 100, 1, 0, 0, 0, 0, 0, 0},
+                      BonusCase{"UntimedPaysNoTimeBonus", false, 60, 100, 31, 0, 0, 0, 0, 0, 0},
+                      BonusCase{"ZeroSecondLevel", true, 0, 100, 0, 0, 0, 0, 0, 0, 0},
+                      BonusCase{"KillsAndObjectives", true, 60, 100, 31, 3, 5, 2, 10, 50, 85}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RewardFormulaLimits, HugeKillCountsPayAFullPurseInsteadOfWrapping) {
+    Gameplay_Level_Props level;
+    level.isKillingIncluded = true;
+    level.perKillReward = 2000000000;
+    const levels::LevelBonus b = levels::CalculateBonus(level, 0, 2000000000, 0);
+    EXPECT_GE(b.paid, INT32_MAX);
+}
+
+TEST_F(GameController, CompletionPaysShowsAndSavesTheRewardAndDoublingAddsItAgain) {
+    Play(0, [](Tarn_GameController& g) {
+        auto& l = g.gameplay_Level_Props[0];
+        l.winReward = 100;
+        l.timeInSeconds = 60;
+        l.timeReward = 100;
+        l.isKillingIncluded = l.isObjecttiveIncluded = false;
+    }, 1, 1000);
+    Controller().totalMinutes = 0;
+    Controller().totalSeconds = 31;
+    Controller().LevelComplete();
+    EXPECT_EQ(SaveData::Instance().Coins, 1150);
+    EXPECT_EQ(Controller().totalReward, 150);
+    EXPECT_EQ(Get<ui::Text>("Canvas/CompletePanel/Card/Reward/Coins").text, "150");
+    Run(1.5f);
+    EXPECT_TRUE(At("Canvas/CompletePanel").activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(At("Canvas/CompletePanel/Card/DoubleOffer").activeSelf()) << "the result shows the offers";
+    EXPECT_EQ(SavedFile()["Coins"], 1150);
+    Controller().DoubleYourReward();
+    EXPECT_EQ(SaveData::Instance().Coins, 1300);
+    EXPECT_EQ(Get<ui::Text>("Canvas/CompletePanel/Card/Reward/Coins").text, "300");
+    EXPECT_EQ(Get<ui::Text>("Canvas/CoinsPlate/Balance").text, "1300");
+    EXPECT_EQ(SavedFile()["Coins"], 1300);
+}
+
+struct UnlockCase {
+    const char* name;
+    int level, unlockedBefore, unlockedAfter;
+    bool gameComplete;
+};
+
+class Completion : public GameController, public ::testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(Completion, CompletingTheHighestUnlockedLevelOpensTheNext) {
+    const UnlockCase& c = GetParam();
+    Play(c.level, {}, c.unlockedBefore);
+    Controller().LevelComplete();
+    Run(1.5f);
+    EXPECT_EQ(SaveData::Instance().LevelsUnlocked, c.unlockedAfter);
+    EXPECT_EQ(SavedFile()["LevelsUnlocked"], c.unlockedAfter);
+    EXPECT_EQ(At("Canvas/GameCompletePanel").activeSelf(), c.gameComplete);
+    EXPECT_EQ(At("Canvas/CompletePanel").activeSelf(), !c.gameComplete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Completion,
+                         ::testing::Values(UnlockCase{"ThirdOfThree", 2, 3, 4, false},
+                                           UnlockCase{"SecondOfThree", 1, 3, 3, false},
+                                           UnlockCase{"LastLevel", 9, 10, 10, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameController, ATimeUpFailurePaysTheLoseRewardAtOnceAndNoTimeBonus) {
+    Play(0, [](Tarn_GameController& g) {
+        auto& l = g.gameplay_Level_Props[0];
+        l.timeInSeconds = 2;
+        l.timeReward = 100;
+        l.loseReward = 10;
+        l.isKillingIncluded = l.isObjecttiveIncluded = false;
+    }, 1, 500);
+    Run(2.05f);
+    EXPECT_TRUE(GameManager::Instance().showStats);
+    EXPECT_EQ(SaveData::Instance().Coins, 510);
+    EXPECT_EQ(SavedFile()["Coins"], 510) << "quitting straight after a failure keeps its coins";
+    EXPECT_EQ(Level().timeReward, 0);
+    Run(1);
+    EXPECT_TRUE(At("Canvas/FailPanel").activeSelf());
+    EXPECT_TRUE(At("Canvas/FailPanel/Card/ReviveOffer").activeSelf());
+    EXPECT_FALSE(At("Boutique/Rack").activeInHierarchy()) << "no playing behind the panel";
+}
+
+TEST_F(GameController, ARevivedLevelPlaysOnWithMoreTime) {
+    Play(0, [](Tarn_GameController& g) { g.gameplay_Level_Props[0].timeInSeconds = 2; });
+    Run(3.5f);
+    ASSERT_TRUE(Controller().failed());
+    Controller().RevivePlayer();
+    EXPECT_FALSE(At("Canvas/FailPanel").activeSelf());
+    EXPECT_EQ(Clock(), "00 : 20");
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_TRUE(At("Boutique/Rack").activeSelf());
+    Run(1.05f);
+    EXPECT_EQ(Clock(), "00 : 19");
+}
+
+TEST_F(GameController, NextLevelMovesOnExceptFromTheLastLevel) {
+    Play(0);
+    Controller().NextLevel();
+    EXPECT_EQ(GameManager::Instance().selectedLevel, 1);
+    EXPECT_TRUE(At("Canvas/Loading").activeSelf());
+    Play(9, {}, 10);
+    Controller().NextLevel();
+    EXPECT_EQ(GameManager::Instance().selectedLevel, 9);
+}
+
+TEST_F(GameController, DebugPlaysTheLevelItNamesAndOnlyThatLevelAndCharacterStay) {
+    GameManager::Instance().selectedPlayer = 2;
+    Play(0, [](Tarn_GameController& g) {
+        g.isDebug = true;
+        g.playLevel = 2;
+        g.currentPlayer = 4;
+        g.currentTexture = 1;
+    });
+    EXPECT_EQ(Controller().currentLevel, 1);
+    EXPECT_EQ(GameManager::Instance().selectedLevel, 1);
+    EXPECT_EQ(Controller().currentPlayer, 3);
+    EXPECT_EQ(Get<ui::Text>("Canvas/LevelPlate/Number").text, "2");
+    EXPECT_TRUE(At("Boutique/Levels/Level02").activeSelf());
+    EXPECT_EQ(engine::World::Get().FindPath("Boutique/Levels/Level01"), nullptr);
+    EXPECT_TRUE(At("Boutique/Stylists/Stylist4").activeSelf());
+    EXPECT_EQ(engine::World::Get().FindPath("Boutique/Stylists/Stylist1"), nullptr);
+    EXPECT_EQ(At("Boutique/Stylists/Stylist4").position(), At("Boutique/StylistSpot").position());
+}
+
+TEST_F(GameController, TheInstructionIsTypedWhileTimeStandsAndTheClockStartsWithPlay) {
+    Play(0, [](Tarn_GameController& g) { g.gameplay_Level_Props[0].showInstruction = true; });
+    EXPECT_TRUE(At("Canvas/Instruction").activeSelf());
+    EXPECT_TRUE(At("Canvas/Pause").activeSelf()) << "the level is set up behind the instruction";
+    EXPECT_TRUE(At("Boutique/Rack").activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    Run(5);
+    EXPECT_EQ(Get<ui::Text>("Canvas/Instruction/Card/Text").text, Level().levelInstruction);
+    EXPECT_EQ(Clock(), "01 : 30") << "no ticks before play";
+    Tap("Canvas/Instruction/Card/Start");
+    EXPECT_FALSE(At("Canvas/Instruction").activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    Run(1.05f);
+    EXPECT_EQ(Clock(), "01 : 29");
+}
+
+}  // namespace
