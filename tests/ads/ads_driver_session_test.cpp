@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,10 +31,18 @@ json Call(DrivenGame& game, const std::string& path, const std::string& componen
 }
 json Wait(DrivenGame& game, double seconds) { return game.Ask({{"cmd", "wait"}, {"seconds", seconds}}); }
 
+// These sessions step seconds of game time, and their pixels are read only roughly: a quarter of the
+// reference frame is plenty and keeps them quick.
+const std::vector<std::string> kSmallFrame = {"--width", "270", "--height", "480"};
+std::vector<std::string> WithSmallFrame(std::vector<std::string> args) {
+    args.insert(args.end(), kSmallFrame.begin(), kSmallFrame.end());
+    return args;
+}
+
 TEST(AdsDriverSession, RewardedVideoIsOnScreenAndPaysTheScreenOnceHalfASecondAfterItCompletes) {
     TempDataFolder scratch;
     const auto analytics = scratch / "analytics.jsonl";
-    DrivenGame game({"--scene", "Showcase", "--analytics", analytics.string()});
+    DrivenGame game(WithSmallFrame({"--scene", "Showcase", "--analytics", analytics.string()}));
     Wait(game, 4);
 
     const json manager = game.Ask({{"cmd", "get"}, {"path", "AdsManager"}});
@@ -61,7 +70,9 @@ TEST(AdsDriverSession, RewardedVideoIsOnScreenAndPaysTheScreenOnceHalfASecondAft
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
     const auto* corner = static_cast<const std::uint8_t*>(rgba->pixels) + (rgba->h - 10) * rgba->pitch + 10 * 4;
     EXPECT_LT(corner[0] + corner[1] + corner[2], 150) << "the ad's dark backdrop covers the game";
-    const auto* card = static_cast<const std::uint8_t*>(rgba->pixels) + (rgba->h / 2 + 560) * rgba->pitch + (rgba->w / 2) * 4;
+    ASSERT_EQ(rgba->h, 480);
+    // 560 reference units below the middle: a quarter of that in this frame.
+    const auto* card = static_cast<const std::uint8_t*>(rgba->pixels) + (rgba->h / 2 + 560 / 4) * rgba->pitch + (rgba->w / 2) * 4;
     EXPECT_GT(card[0] + card[1] + card[2], 700) << "the ad's white card in the middle";
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(image);
@@ -93,7 +104,7 @@ TEST(AdsDriverSession, RewardedVideoIsOnScreenAndPaysTheScreenOnceHalfASecondAft
 }
 
 TEST(AdsDriverSession, WithNoFillOnBothNetworksAShowRequestOnlyStartsLoads) {
-    DrivenGame game({"--scene", "Showcase"});
+    DrivenGame game(WithSmallFrame({"--scene", "Showcase"}));
     const json set = game.Ask({{"cmd", "ads"}, {"fill", false}});
     ASSERT_EQ(set["ok"], true) << set;
     EXPECT_EQ(set["behaviour"]["Zephra"]["formats"]["rewarded"]["fill"], false);
