@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,18 +30,10 @@ json Call(DrivenGame& game, const std::string& path, const std::string& componen
 }
 json Wait(DrivenGame& game, double seconds) { return game.Ask({{"cmd", "wait"}, {"seconds", seconds}}); }
 
-// These sessions step seconds of game time, and their pixels are read only roughly: a quarter of the
-// reference frame is plenty and keeps them quick.
-const std::vector<std::string> kSmallFrame = {"--width", "270", "--height", "480"};
-std::vector<std::string> WithSmallFrame(std::vector<std::string> args) {
-    args.insert(args.end(), kSmallFrame.begin(), kSmallFrame.end());
-    return args;
-}
-
 TEST(AdsDriverSession, RewardedVideoIsOnScreenAndPaysTheScreenOnceHalfASecondAfterItCompletes) {
     TempDataFolder scratch;
     const auto analytics = scratch / "analytics.jsonl";
-    DrivenGame game(WithSmallFrame({"--scene", "Showcase", "--analytics", analytics.string()}));
+    DrivenGame game(SmallFrame({"--scene", "Showcase", "--analytics", analytics.string()}));
     Wait(game, 4);
 
     const json manager = game.Ask({{"cmd", "get"}, {"path", "AdsManager"}});
@@ -104,7 +95,7 @@ TEST(AdsDriverSession, RewardedVideoIsOnScreenAndPaysTheScreenOnceHalfASecondAft
 }
 
 TEST(AdsDriverSession, WithNoFillOnBothNetworksAShowRequestOnlyStartsLoads) {
-    DrivenGame game(WithSmallFrame({"--scene", "Showcase"}));
+    DrivenGame game(SmallFrame({"--scene", "Showcase"}));
     const json set = game.Ask({{"cmd", "ads"}, {"fill", false}});
     ASSERT_EQ(set["ok"], true) << set;
     EXPECT_EQ(set["behaviour"]["Zephra"]["formats"]["rewarded"]["fill"], false);

@@ -28,7 +28,7 @@ class QuitAnytime : public ::testing::TestWithParam<QuitMoment> {};
 
 TEST_P(QuitAnytime, ExitsZero) {
     const QuitMoment& m = GetParam();
-    DrivenGame game;
+    DrivenGame game(SmallFrame());
     ASSERT_EQ(game.Ask({{"cmd", "step"}})["scene"], "Consent");
     if (m.answer) {
         ASSERT_EQ(game.Ask({{"cmd", "tap"}, {"path", std::string("Canvas/Dialog/Card/") + m.answer}})["ok"], true);

@@ -21,7 +21,7 @@ bool Logged(DrivenGame& game, const std::string& prefix) {
 
 TEST(StartupDriver, AFreshFolderAsksForConsentThenSplashThenTitle) {
     TempDataFolder folder;
-    DrivenGame game({"--data-dir", folder.path().string()});
+    DrivenGame game(SmallFrame({"--data-dir", folder.path().string()}));
     EXPECT_EQ(game.Ask({{"cmd", "step"}})["scene"], "Consent");
     EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Dialog"}})["active"], true);
     EXPECT_FALSE(std::filesystem::exists(folder / "SavedGame.json")) << "the consent screen does not load the save";
@@ -53,7 +53,7 @@ TEST(StartupDriver, ALaterRunWithConsentGivenSkipsTheDialog) {
     storage::PreferenceStore prefs(folder / "Preferences.json");
     prefs.SetInt("IsFirstTime", 1);
     ASSERT_TRUE(prefs.Save());
-    DrivenGame game({"--data-dir", folder.path().string()});
+    DrivenGame game(SmallFrame({"--data-dir", folder.path().string()}));
     EXPECT_EQ(game.Ask({{"cmd", "step"}})["scene"], "MySplashScreen");
     game.Ask({{"cmd", "step"}});
     EXPECT_TRUE(std::filesystem::exists(folder / "SavedGame.json"));

@@ -38,7 +38,7 @@ TEST(FeedDriver, InLiveModeTheAdsManagerTakesTheFeedsKorvoIdentifiers) {
         {"adsData", {{"setAdIds", true}, {"KorvoAppId", "kv-feed~app"}, {"KorvoBannerId", "kv-feed/banner"},
                      {"KorvoInterstitialID", "kv-feed/interstitial"}, {"KorvoRVId", "kv-feed/rewarded"},
                      {"KorvoNativeId", "kv-feed/native"}, {"KorvoAppOpenId", "kv-feed/appopen"}}}}.dump());
-    DrivenGame game({"--scene", "MySplashScreen", "--promo-server", server.Address()});
+    DrivenGame game(SmallFrame({"--scene", "MySplashScreen", "--promo-server", server.Address()}));
     ASSERT_EQ(game.Ask({{"cmd", "set"}, {"path", "AdsManager"}, {"component", "MyAdsManager"}, {"field", "adsType"},
                         {"value", "LiveAds"}})["ok"], true);
     const json feed = WaitForFeed(game);
@@ -56,7 +56,7 @@ TEST(FeedDriver, InLiveModeTheAdsManagerTakesTheFeedsKorvoIdentifiers) {
 TEST(FeedDriver, AFeedServerThatNeverAnswersHoldsUpNeitherTheSplashNorTheExit) {
     LocalWebServer server;
     ASSERT_TRUE(server.running());
-    DrivenGame game({"--scene", "MySplashScreen", "--promo-server", server.Address("hostile/hang")});
+    DrivenGame game(SmallFrame({"--scene", "MySplashScreen", "--promo-server", server.Address("hostile/hang")}));
     const json after = game.Ask({{"cmd", "wait"}, {"seconds", 4}});
     EXPECT_EQ(after["scene"], "MyMainMenu");
     EXPECT_EQ(game.Ask({{"cmd", "quit"}})["ok"], true);

@@ -51,6 +51,11 @@ int WaitForExit(pid_t pid) {
 }
 }  // namespace
 
+std::vector<std::string> SmallFrame(std::vector<std::string> args) {
+    args.insert(args.end(), {"--width", "270", "--height", "480"});
+    return args;
+}
+
 DrivenGame::DrivenGame(std::vector<std::string> args) {
     scratch_ = MakeScratch();
     if (std::find(args.begin(), args.end(), "--data-dir") == args.end()) {

@@ -14,6 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
+// The arguments with a frame a quarter of the reference size (270x480) added: for sessions that step
+// seconds of game time and check no pixel, or only roughly, since the frame size is most of their cost.
+std::vector<std::string> SmallFrame(std::vector<std::string> args = {});
+
 class DrivenGame {
 public:
     explicit DrivenGame(std::vector<std::string> args = {});
