@@ -1,4 +1,4 @@
-// Driver commands about the game as a whole: types, log, links, screenshot, quit.
+// Driver commands about the game as a whole: types, log, links, screenshot, foreground, back, quit.
 #include <string>
 
 #include "platform/automation/driver_args.h"
@@ -67,6 +67,12 @@ const automation::DriverCommand screenshot{"screenshot", [](const json& command)
 // {"cmd":"foreground"}: the player comes back to the game, as when the app returns from the background.
 const automation::DriverCommand foreground{"foreground", [](const json&) {
     engine::App::NotifyForeground();
+    return json::object();
+}};
+
+// {"cmd":"back"}: the player presses back (Escape, or a phone's back button), as the window loop raises it.
+const automation::DriverCommand back{"back", [](const json&) {
+    engine::App::NotifyBack();
     return json::object();
 }};
 

@@ -1,4 +1,5 @@
-// The window run: the SDL event pump, the measured and clamped frame time, a frame cap without vsync.
+// The window run: the SDL event pump (quit, return to the foreground, the back key, pointer input), the
+// measured and clamped frame time, a frame cap without vsync.
 #include "app/window_loop.h"
 
 #include <SDL.h>
@@ -25,6 +26,10 @@ void HandleEvent(const SDL_Event& event, engine::SdlRenderer& renderer) {
     if (event.type == SDL_APP_DIDENTERFOREGROUND ||
         (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED))
         engine::App::NotifyForeground();
+    // Escape on a keyboard, the back button on a phone; a held key repeats nothing.
+    if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+        (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+        engine::App::NotifyBack();
     renderer.HandleEvent(event);
     ui::PointerInput::HandleSdlEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "flow/game_manager.h"
 
 #include "core/save_load.h"
+#include "flow/audio_settings.h"
 
 GameManager& GameManager::Instance() {
     static GameManager held;
@@ -12,4 +13,5 @@ void GameManager::LoadSaveOnce() {
     if (game.Initialized) return;
     game.Initialized = true;
     Tarn_SaveLoad::LoadProgress();
+    ApplyAudioSettings();
 }

@@ -2,7 +2,9 @@
 
 #include "core/games_info.h"
 #include "core/save_load.h"
+#include "flow/audio_settings.h"
 #include "flow/game_manager.h"
+#include "flow/screen_loading.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/engine/app.h"
 #include "platform/engine/registry.h"
@@ -31,10 +33,7 @@ void Tarn_SplashScreen::Start() {
 
 void Tarn_SplashScreen::Update() {
     if (!fillNow || !splashProps.fillBar) return;
-    ui::Image& bar = *splashProps.fillBar;
-    // A wait of zero or less means none: a negative one would drain the bar and the splash would never leave.
-    bar.fillAmount = splashProps.waitTime > 0 ? bar.fillAmount + engine::Time::deltaTime() / splashProps.waitTime : 1;
-    if (bar.fillAmount < 1) return;
+    if (!FillBar(*splashProps.fillBar, engine::Time::deltaTime(), splashProps.waitTime)) return;
     fillNow = false;
     // Whatever the promotion feed has said by now decides; before it arrives the app moves on.
     if (GamesInfo::Instance().adsData.quitGame)
@@ -45,5 +44,6 @@ void Tarn_SplashScreen::Update() {
 
 void Tarn_SplashScreen::InitializeGame() {
     Tarn_SaveLoad::LoadProgress();
+    ApplyAudioSettings();
     GameManager::Instance().Initialized = true;
 }

@@ -1,4 +1,4 @@
-// The start-up sequence in the built game under the driver: consent dialog, splash, title screen, the
+// The start-up sequence in the built game under the driver: consent dialog, splash, main menu, the
 // save file, and a later run that has consent already.
 #include <gtest/gtest.h>
 
@@ -42,8 +42,8 @@ TEST(StartupDriver, AFreshFolderAsksForConsentThenSplashThenTitle) {
     EXPECT_LT(fill, 0.7);
     EXPECT_EQ(game.Ask({{"cmd", "wait"}, {"seconds", 1.1}})["scene"], "MyMainMenu");
     EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Music"}})["persistent"], true) << "the music carries on";
-    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Title"}, {"component", "Text"}, {"field", "text"}})["value"],
-              "Style Duel");
+    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Menu/Play"}})["activeInHierarchy"], true)
+        << "the title screen offers play";
     game.Ask({{"cmd", "quit"}});
     EXPECT_EQ(game.Wait(), 0);
 }

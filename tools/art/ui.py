@@ -14,7 +14,9 @@ ACTIONS = {
     "play": ("#2fc98a", "PLAY"), "home": ("#3a8dff", "HOME"), "replay": ("#ff9f1a", "REPLAY"),
     "rate": ("#ffc83a", "RATE"), "more_games": ("#8a4fff", "MORE GAMES"), "sound_on": ("#1fb5a5", "SOUND"),
     "sound_off": ("#9aa4b4", "SOUND"), "close": ("#e8365d", "CLOSE"), "back": ("#ff6fae", "BACK"),
-    "watch_video": ("#8a4fff", "WATCH VIDEO"),
+    "watch_video": ("#8a4fff", "WATCH VIDEO"), "music_on": ("#ff6fae", "MUSIC"), "music_off": ("#9aa4b4", "MUSIC"),
+    "no_ads": ("#e8365d", "NO ADS"), "privacy": ("#3a8dff", "PRIVACY"), "reset": ("#ff9f1a", "RESET"),
+    "quit": ("#9a6ad0", "QUIT"),
 }
 CATEGORY_ICON_FROM = {    # which sprite stands for a category on its button: (mode, category, entry index)
     "hair": ("fashion", "hair", 5), "earrings": ("fashion", "earrings", 8), "necklace": ("fashion", "necklace", 7),
@@ -69,6 +71,26 @@ def glyph(name, cx, cy, s, col="#ffffff"):
             P(poly([(cx + 22 * k, cy - 4 * k), (cx + 40 * k, cy - 18 * k), (cx + 40 * k, cy + 18 * k), (cx + 22 * k, cy + 4 * k)])) + \
             path(poly([(cx - 16 * k, cy - 12 * k), (cx + 4 * k, cy), (cx - 16 * k, cy + 12 * k)]), darken(col, 0.5) if
                  col == "#ffffff" else "#8a4fff", stroke=False)
+    if name in ("music_on", "music_off"):
+        note = L("M%s,%s v-50 l34,-10 v48" % (f(cx - 12 * k), f(cy + 24 * k)), 9) + \
+            P(ellipse_d(cx - 22 * k, cy + 24 * k, 13 * k, 10 * k)) + P(ellipse_d(cx + 12 * k, cy + 14 * k, 13 * k, 10 * k))
+        if name == "music_on":
+            return note
+        return note + L("M%s,%s L%s,%s" % (f(cx - 36 * k), f(cy - 34 * k), f(cx + 36 * k), f(cy + 38 * k)), 10)
+    if name == "no_ads":
+        return circle(cx, cy, 38 * k, "none", stroke=False, extra='stroke="%s" stroke-width="%s"' % (OUTLINE, f(20 * k))) + \
+            circle(cx, cy, 38 * k, "none", stroke=False, extra='stroke="%s" stroke-width="%s"' % (col, f(12 * k))) + \
+            text(cx, cy + 12 * k, "AD", 34 * k, "#ffffff", stroke=OUTLINE, stroke_w=7 * k) + \
+            L("M%s,%s L%s,%s" % (f(cx - 26 * k), f(cy + 26 * k), f(cx + 26 * k), f(cy - 26 * k)), 10)
+    if name == "privacy":
+        return P("M%s,%s q24,10 38,6 q2,44 -38,68 q-40,-24 -38,-68 q14,4 38,-6 Z" % (f(cx), f(cy - 36 * k))) + \
+            L("M%s,%s l10,10 l18,-22" % (f(cx - 14 * k), f(cy)), 8)
+    if name == "reset":
+        return L("M%s,%s A30,30 0 1,1 %s,%s" % (f(cx - 26 * k), f(cy - 14 * k), f(cx - 28 * k), f(cy + 10 * k))) + \
+            P(poly([(cx - 36 * k, cy - 36 * k), (cx - 36 * k, cy - 4 * k), (cx - 6 * k, cy - 12 * k)]))
+    if name == "quit":
+        return L("M%s,%s A32,32 0 1,1 %s,%s" % (f(cx + 20 * k), f(cy - 24 * k), f(cx - 20 * k), f(cy - 24 * k))) + \
+            L("M%s,%s V%s" % (f(cx), f(cy - 38 * k), f(cy - 2 * k)))
     if name == "lock":
         return line("M%s,%s a18,18 0 0,1 36,0 v12" % (f(cx - 18 * k), f(cy - 6 * k)), OUTLINE, 16 * k) + \
             line("M%s,%s a18,18 0 0,1 36,0 v12" % (f(cx - 18 * k), f(cy - 6 * k)), "#dfe6ef", 9 * k) + \
@@ -76,6 +98,12 @@ def glyph(name, cx, cy, s, col="#ffffff"):
                 f(cx - 28 * k), f(cy - 2 * k), f(56 * k), f(42 * k), f(9 * k), GOLD[1], OUTLINE, f(5 * k)) + \
             circle(cx, cy + 16 * k, 6 * k, OUTLINE, stroke=False)
     raise ValueError(name)
+
+
+def ellipse_d(cx, cy, rx, ry):
+    """An ellipse as path data, so it takes the glyph outline like the other shapes."""
+    return "M%s,%s a%s,%s 0 1,0 %s,0 a%s,%s 0 1,0 %s,0 Z" % (f(cx - rx), f(cy), f(rx), f(ry), f(2 * rx), f(rx),
+                                                          f(ry), f(-2 * rx))
 
 
 def round_button(ctx, action, size=180):
@@ -214,7 +242,9 @@ def mode_card(ctx, art, mode):
     bg_body = group(bg(inner, random.Random(mode)))
     from sheets import OUTFITS, figure
     look, picks = OUTFITS[mode][0]
-    clip = ctx.clip("M24,24 h432 v592 h-432 Z")
+    # The picture is clipped to the frame's rounded corners, so no backdrop shows past them.
+    clip = ctx.clip("M64,24 h352 a40,40 0 0 1 40,40 v512 a40,40 0 0 1 -40,40 h-352 a40,40 0 0 1 -40,-40 v-512 "
+                    "a40,40 0 0 1 40,-40 Z")
     out = ['<g clip-path="%s">' % clip, nested(24, 24, 432, 768, (0, 0, 1080, 1920), bg_body, inner.defs_svg()),
            figure(art, look, outfit_for(mode, picks), 50, 40, 0.58), "</g>",
            '<rect x="24" y="24" width="432" height="592" rx="40" fill="none" stroke="%s" stroke-width="10"/>' % OUTLINE,

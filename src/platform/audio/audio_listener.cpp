@@ -12,6 +12,7 @@ namespace {
 struct ListenerState {
     bool paused = false;
     float volume = 1;
+    std::array<bool, 2> silenced{};
 };
 ListenerState& State() {
     static ListenerState state;
@@ -39,6 +40,12 @@ float AudioListener::volume() { return State().volume; }
 void AudioListener::SetVolume(float volume) {
     State().volume = std::clamp(volume, 0.0f, 1.0f);
     if (AudioMixer* mixer = Services::Get().audio) ApplyTo(*mixer);
+}
+
+bool AudioListener::silenced(SoundGroup group) { return State().silenced[static_cast<std::size_t>(group)]; }
+
+void AudioListener::SetSilenced(SoundGroup group, bool silenced) {
+    State().silenced[static_cast<std::size_t>(group)] = silenced;
 }
 
 void AudioListener::Tick() {

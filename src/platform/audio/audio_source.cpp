@@ -68,7 +68,8 @@ void AudioSource::Start() {
     if (playOnCreate) Play();
 }
 
-// Volume and mute changed while playing (by code, scene bindings or the driver) reach the sound here.
+// Volume, mute and the group's switch changed while playing (by code, scene bindings or the driver) reach
+// the sound here.
 void AudioSource::Update() {
     AudioMixer* mixer = Services::Get().audio;
     if (!mixer || EffectiveVolume() == appliedVolume_) return;
@@ -85,6 +86,7 @@ STYLEDUEL_COMPONENT(AudioSource) {
     t.Field("loop", &AudioSource::loop);
     t.Field("volume", &AudioSource::volume);
     t.Field("mute", &AudioSource::mute);
+    t.Field("group", &AudioSource::group);
     t.Property("isPlaying", &AudioSource::isPlaying, &AudioSource::SetPlaying);
     t.Method("Play", &AudioSource::Play);
     t.Method("Stop", &AudioSource::Stop);

@@ -1,11 +1,12 @@
 // AudioSource: a component that plays one sound clip on the mixer (once or looping, at its own volume,
-// muted or not) and any number of overlapping one-shots. With playOnCreate it starts on its first frame,
+// muted or not, silent while the listener silences its group) and any number of overlapping one-shots. With playOnCreate it starts on its first frame,
 // so an object destroyed while it wakes up never makes a sound. Disabling it stops what it plays. With
 // no mixer (no audio service) everything is a silent no-op.
 #pragma once
 
 #include <array>
 
+#include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/engine/asset_ref.h"
 #include "platform/engine/component.h"
@@ -19,6 +20,7 @@ public:
     bool loop = false;
     float volume = 1;
     bool mute = false;
+    SoundGroup group = SoundGroup::effects;  // music answers to the music switch, the rest to sound
 
     // (Re)starts the clip from its beginning; refused (logged) while the source is disabled or inactive.
     void Play();
@@ -37,8 +39,10 @@ public:
     void Update() override;
     void OnDisabled() override;
 
+    // The volume the mixer plays this source at: 0 while muted or while its group is silenced.
+    float EffectiveVolume() const { return mute || AudioListener::silenced(group) ? 0.0f : volume; }
+
 private:
-    float EffectiveVolume() const { return mute ? 0.0f : volume; }
     static constexpr int kOneShots = 4;  // the oldest one-shot gives way to a new one
     Voice voice_;
     std::array<Voice, kOneShots> oneShots_{};

@@ -11,8 +11,8 @@ struct State {
     bool record = false;
     bool awake = false;
     std::vector<std::string> links;
-    std::vector<std::pair<int, std::function<void()>>> foregroundListeners;
-    int nextListener = 1;
+    AppListeners foreground;
+    AppListeners back;
 };
 State& S() {
     static State s;
@@ -45,20 +45,28 @@ bool App::OpenURL(std::string_view url) {
 void App::SetRecordLinks(bool record) { S().record = record; }
 const std::vector<std::string>& App::OpenedLinks() { return S().links; }
 
-int App::AddForegroundListener(std::function<void()> listener) {
-    int id = S().nextListener++;
-    S().foregroundListeners.emplace_back(id, std::move(listener));
+int AppListeners::Add(std::function<void()> listener) {
+    const int id = nextId_++;
+    listeners_.emplace_back(id, std::move(listener));
     return id;
 }
 
-void App::RemoveForegroundListener(int id) {
-    std::erase_if(S().foregroundListeners, [id](const auto& l) { return l.first == id; });
+void AppListeners::Remove(int id) {
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
 }
 
-void App::NotifyForeground() {
-    const auto listeners = S().foregroundListeners;  // a listener may remove itself
+void AppListeners::Notify() const {
+    const auto listeners = listeners_;  // a listener may remove itself or add another
     for (const auto& l : listeners) l.second();
 }
+
+int App::AddForegroundListener(std::function<void()> listener) { return S().foreground.Add(std::move(listener)); }
+void App::RemoveForegroundListener(int id) { S().foreground.Remove(id); }
+void App::NotifyForeground() { S().foreground.Notify(); }
+
+int App::AddBackListener(std::function<void()> listener) { return S().back.Add(std::move(listener)); }
+void App::RemoveBackListener(int id) { S().back.Remove(id); }
+void App::NotifyBack() { S().back.Notify(); }
 
 void App::KeepDisplayAwake() {
     S().awake = true;

@@ -1,0 +1,45 @@
+#include "flow/audio_settings.h"
+
+#include "core/save_data.h"
+#include "core/save_load.h"
+#include "flow/game_manager.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/engine/registry.h"
+
+void ApplyAudioSettings() {
+    const SaveData& save = SaveData::Instance();
+    engine::AudioListener::SetSilenced(engine::SoundGroup::effects, !save.isSound);
+    engine::AudioListener::SetSilenced(engine::SoundGroup::music, !save.isMusic);
+}
+
+STYLEDUEL_COMPONENT(AudioSwitch) {
+    t.Field("setting", &AudioSwitch::setting);
+    t.Field("icon", &AudioSwitch::icon);
+    t.Field("onSprite", &AudioSwitch::onSprite);
+    t.Field("offSprite", &AudioSwitch::offSprite);
+    t.Method("Toggle", &AudioSwitch::Toggle);
+    t.Method("Refresh", &AudioSwitch::Refresh);
+}
+
+void AudioSwitch::Start() {
+    GameManager::LoadSaveOnce();
+    Refresh();
+}
+
+bool AudioSwitch::IsOn() const {
+    const SaveData& save = SaveData::Instance();
+    return setting == AudioSetting::music ? save.isMusic : save.isSound;
+}
+
+void AudioSwitch::Toggle() {
+    SaveData& save = SaveData::Instance();
+    bool& on = setting == AudioSetting::music ? save.isMusic : save.isSound;
+    on = !on;
+    Tarn_SaveLoad::SaveProgress();
+    ApplyAudioSettings();
+    Refresh();
+}
+
+void AudioSwitch::Refresh() {
+    if (icon) icon->sprite = IsOn() ? onSprite : offSprite;
+}

@@ -1,0 +1,127 @@
+#include "flow/player_selection.h"
+
+#include "ads/log_events.h"
+#include "ads/my_ads_manager.h"
+#include "core/save_data.h"
+#include "core/save_load.h"
+#include "flow/game_manager.h"
+#include "flow/selection_list.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/time.h"
+
+void Describe(engine::RecordBuilder<PlayerSelection_Sounds>& r) {
+    r.Field("selectionBtnSFX", &PlayerSelection_Sounds::selectionBtnSFX);
+    r.Field("purchasingSFX", &PlayerSelection_Sounds::purchasingSFX);
+}
+
+void Describe(engine::RecordBuilder<PlayerSelectionUI>& r) {
+    r.Field("fillBar", &PlayerSelectionUI::fillBar);
+    r.Field("totalCoins", &PlayerSelectionUI::totalCoins);
+    r.Field("loadingPanel", &PlayerSelectionUI::loadingPanel);
+    r.Field("notEnoughPanel", &PlayerSelectionUI::notEnoughPanel);
+    r.Field("noVideoPanel", &PlayerSelectionUI::noVideoPanel);
+    r.Field("characterScroller", &PlayerSelectionUI::characterScroller);
+}
+
+STYLEDUEL_COMPONENT(Tarn_PlayerSelection) {
+    t.Field("soundProps", &Tarn_PlayerSelection::soundProps);
+    t.Field("uIElements", &Tarn_PlayerSelection::uIElements);
+    t.Field("NextScene", &Tarn_PlayerSelection::NextScene);
+    t.Field("loadTime", &Tarn_PlayerSelection::loadTime);
+    t.Field("selectedIndex", &Tarn_PlayerSelection::selectedIndex);
+    t.Field("fillNow", &Tarn_PlayerSelection::fillNow);
+    t.Method("SelectItem", &Tarn_PlayerSelection::SelectItem);
+}
+
+namespace {
+void Show(const engine::Handle<engine::SceneObject>& view, bool shown) {
+    if (view) view->SetActive(shown);
+}
+}  // namespace
+
+void Tarn_PlayerSelection::OnEnabled() {
+    if (MyAdsManager* ads = MyAdsManager::Instance())
+        ads->onRewardedVideoAdCompletedEvent.Subscribe(this, [this] { OnRewardedVideoComplete(); });
+}
+
+void Tarn_PlayerSelection::OnDisabled() {
+    if (MyAdsManager* ads = MyAdsManager::Instance()) ads->onRewardedVideoAdCompletedEvent.Unsubscribe(this);
+}
+
+void Tarn_PlayerSelection::Start() {
+    // A previous scene may have left the game paused.
+    engine::Time::SetTimeScale(1);
+    engine::AudioListener::SetPause(false);
+    GameManager::LoadSaveOnce();
+    selection::ShowCoins(uIElements.totalCoins);
+    if (uIElements.characterScroller)
+        characterList_ = uIElements.characterScroller->GetComponent<styles::ItemList>();
+    if (styles::ItemList* list = characterList()) {
+        selection::SyncWithPlayers(*list);
+        styles::AddTapHandlers(*list, "Tarn_PlayerSelection.SelectItem", [this](int i) {
+            selectedIndex = i;
+            SelectItem(i);
+        });
+    }
+    Tarn_SaveLoad::SaveProgress();
+    selection::RefreshBadges(characterList());
+    LogEvents::Instance().EventStarted("WhiteCharacterSelection:Started", "WhiteCharacterSelection:Started", "Started");
+}
+
+void Tarn_PlayerSelection::SelectItem(int index) {
+    if (fillNow) return;
+    if (soundProps.selectionBtnSFX) soundProps.selectionBtnSFX->Play();
+    if (styles::ItemList* list = characterList(); selection::HasEntry(list, index)) {
+        const styles::ItemValues& entry = list->itemValues[index];
+        switch (styles::TapActionFor(entry.State(), SaveData::Instance().Coins)) {
+            case styles::TapAction::Choose:
+                GameManager::Instance().selectedPlayer = index;
+                StartLoading();
+                break;
+            case styles::TapAction::WatchVideo:
+                if (!selection::ShowRewardedVideo()) Show(uIElements.noVideoPanel, true);
+                break;
+            case styles::TapAction::PayCoins:
+            case styles::TapAction::NotEnoughCoins:
+                if (!selection::BuyWithCoins(*list, index))
+                    Show(uIElements.notEnoughPanel, true);
+                else if (soundProps.purchasingSFX)
+                    soundProps.purchasingSFX->Play();
+                break;
+            case styles::TapAction::Nothing: break;
+        }
+    }
+    selection::ShowCoins(uIElements.totalCoins);
+}
+
+void Tarn_PlayerSelection::StartLoading() {
+    Show(uIElements.characterScroller, false);
+    if (uIElements.fillBar) uIElements.fillBar->fillAmount = 0;
+    Show(uIElements.loadingPanel, true);
+    fillNow = true;
+    LogEvents::Instance().EventCompleted("WhiteCharacterSelection:Completed", "WhiteCharacterSelection:Completed",
+                                         "Completed");
+}
+
+// Any finished video unlocks the character last tapped, whatever its unlock rule.
+void Tarn_PlayerSelection::OnRewardedVideoComplete() {
+    selection::Unlock(characterList(), selectedIndex);
+    Tarn_SaveLoad::SaveProgress();
+    selection::RefreshBadges(characterList());
+}
+
+void Tarn_PlayerSelection::Update() {
+    if (opening_.Failed()) return BackToChoosing();
+    if (!fillNow || !uIElements.fillBar) return;
+    if (!FillBar(*uIElements.fillBar, engine::Time::deltaTime(), loadTime)) return;
+    fillNow = false;
+    opening_.Open(NextScene, SceneLoad::background);
+}
+
+// The next scene did not open (not in this build yet): the player gets the characters back.
+void Tarn_PlayerSelection::BackToChoosing() {
+    Show(uIElements.loadingPanel, false);
+    Show(uIElements.characterScroller, true);
+}

@@ -1,0 +1,62 @@
+// Character selection, the way into the level challenges: the playable characters on a scroller. An
+// unlocked character is chosen and the next scene opens after a loading bar; a locked one is unlocked with
+// a rewarded video or with coins, as its entry says. Character i's lock is position i of the save record's
+// Players list, which mode selection shares. Unlike mode selection it has no coin video, no reward type,
+// no interstitial and no everything-unlocked view, and the scene it opens is a setting.
+#pragma once
+
+#include <cstdint>
+
+#include "flow/scenes.h"
+#include "flow/screen_loading.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/component.h"
+#include "platform/engine/field_codec.h"
+#include "platform/engine/handle.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "styles/item_list.h"
+
+struct PlayerSelection_Sounds {
+    engine::Handle<engine::AudioSource> selectionBtnSFX;  // every accepted tap on a character
+    engine::Handle<engine::AudioSource> purchasingSFX;    // after a coin unlock
+};
+void Describe(engine::RecordBuilder<PlayerSelection_Sounds>& r);
+
+struct PlayerSelectionUI {
+    engine::Handle<ui::Image> fillBar;
+    engine::Handle<ui::Text> totalCoins;
+    engine::Handle<engine::SceneObject> loadingPanel;
+    engine::Handle<engine::SceneObject> notEnoughPanel;
+    engine::Handle<engine::SceneObject> noVideoPanel;
+    engine::Handle<engine::SceneObject> characterScroller;  // carries the character ItemList
+};
+void Describe(engine::RecordBuilder<PlayerSelectionUI>& r);
+
+class Tarn_PlayerSelection : public engine::Component {
+public:
+    PlayerSelection_Sounds soundProps;
+    PlayerSelectionUI uIElements;
+    Scenes NextScene = Scenes::MyLevelSelection;
+    float loadTime = 4;
+
+    // State; readable (and settable) through the registry so QA can script and inspect the screen.
+    std::int32_t selectedIndex = 0;  // the character last tapped: the one a finished video unlocks
+    bool fillNow = false;            // the bar fills; taps are ignored
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void Start() override;
+    void Update() override;
+
+    void SelectItem(int selectedIndex);
+    void OnRewardedVideoComplete();
+
+    styles::ItemList* characterList() const { return characterList_.get(); }
+
+private:
+    void StartLoading();
+    void BackToChoosing();
+    engine::Handle<styles::ItemList> characterList_;
+    SceneOpening opening_;
+};
