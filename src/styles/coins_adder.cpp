@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/coins.h"
 #include "core/save_data.h"
 #include "core/save_load.h"
 #include "flow/game_manager.h"
@@ -53,9 +54,10 @@ void CoinsAdder::OnDisabled() {
     FinishCount();
 }
 
-void CoinsAdder::Credit(std::int32_t amount) {
-    totalCoins += amount;
-    SaveData::Instance().Coins += amount;
+// A full purse stops at the top instead of wrapping, on screen and in the balance.
+void CoinsAdder::Credit(std::int64_t amount) {
+    totalCoins = coins::Add(totalCoins, amount);
+    SaveData::Instance().Coins = coins::Add(SaveData::Instance().Coins, amount);
     uncredited_ -= amount;
 }
 
@@ -66,7 +68,7 @@ void CoinsAdder::ShowTotal() {
 engine::Routine CoinsAdder::CoinsAddition() {
     // The split is fixed when the count starts: a reset or a second count does not change what this one credits.
     const CoinSteps split = SplitCoins(addCoins, doItrations);
-    uncredited_ += split.per * std::max(split.steps, 0) + split.remainder;
+    uncredited_ += std::int64_t{split.per} * std::max(split.steps, 0) + split.remainder;
     if (coinSound) coinSound->Play();
     for (std::int32_t i = 0; i < split.steps; ++i) {
         Credit(split.per);

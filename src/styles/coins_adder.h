@@ -33,9 +33,9 @@ public:
 
 private:
     void ShowTotal();
-    void Credit(std::int32_t amount);
+    void Credit(std::int64_t amount);
     void FinishCount();
-    std::int32_t uncredited_ = 0;  // coins that running counts have yet to add
+    std::int64_t uncredited_ = 0;  // coins that running counts have yet to add
 };
 
 // How a count is split: `steps` steps of `per` coins, then `remainder`, so exactly the amount is credited.

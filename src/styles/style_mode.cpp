@@ -418,6 +418,7 @@ void StyleMode::DressUpOpponent() {
         opponentRank += drawn;
         judged_.push_back({row->value, row->name, *row->rank, drawn});
     }
+    std::ranges::sort(judged_, {}, &JudgedCategory::value);
 }
 
 Routine StyleMode::DecisionMaking() {

@@ -123,7 +123,9 @@ public:
     static void ManageStars(const std::vector<ObjectRef>& _Stars, int starsCount);
     static std::int32_t GetRank(std::int32_t selectedCard, std::int32_t totalItems);
 
-    // The judged categories of the last judging, in the opponent's dressing order, and how many
+    // The mode's category table (what each category is bound to), in table order.
+    std::span<const CategoryRow> Rows() const { return rows_; }
+    // The judged categories of the last judging, in category order, and how many
     // results have been shown (the breakdown refreshes when it changes).
     std::span<const JudgedCategory> Judged() const { return judged_; }
     int ResultsShown() const { return resultsShown_; }

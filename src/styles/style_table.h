@@ -44,8 +44,8 @@ struct CategoryRow {
     engine::Handle<engine::SceneObject>* scroller = nullptr;  // carries the ItemList
     engine::Handle<ItemList>* list = nullptr;                 // found at start; empty = category absent
     SaveListOf saveList = nullptr;
-    const std::vector<engine::Sprite>* icons = nullptr;  // shown on the buttons
-    const std::vector<engine::Sprite>* worn = nullptr;   // worn by either girl, by entry index
+    std::vector<engine::Sprite>* icons = nullptr;  // shown on the buttons
+    std::vector<engine::Sprite>* worn = nullptr;   // worn by either girl, by entry index
     engine::Handle<ui::Image>* playerImage = nullptr;
     engine::Handle<ui::Image>* opponentImage = nullptr;
     std::int32_t* rank = nullptr;  // rank the player wears here; -1 = nothing

@@ -13,6 +13,7 @@ struct FolderState {
     std::string organisation;
     std::string app;
     std::optional<std::filesystem::path> folder;
+    bool chosen = false;
 };
 FolderState& State() {
     static FolderState state;
@@ -45,7 +46,10 @@ void SetDataFolder(std::filesystem::path folder) {
     std::filesystem::create_directories(folder, ec);
     if (ec) engine::Log("Cannot create data folder " + folder.string() + ": " + ec.message());
     State().folder = std::move(folder);
+    State().chosen = true;
 }
+
+bool DataFolderWasChosen() { return State().chosen; }
 
 const std::filesystem::path& DataFolder() {
     auto& state = State();

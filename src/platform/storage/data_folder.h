@@ -11,6 +11,8 @@ namespace storage {
 void SetAppIdentity(std::string organisation, std::string app);
 // Uses `folder` from now on instead of the per-user folder (created if missing).
 void SetDataFolder(std::filesystem::path folder);
+// Whether the folder in use was chosen with SetDataFolder (--data-dir, tests) rather than the platform's.
+bool DataFolderWasChosen();
 // The folder in use; on first use without SetDataFolder it asks the platform for the per-user folder.
 const std::filesystem::path& DataFolder();
 

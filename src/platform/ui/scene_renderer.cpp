@@ -1,5 +1,7 @@
 #include "platform/ui/scene_renderer.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -17,6 +19,7 @@ namespace {
 struct State {
     engine::Color clear{0, 0, 0, 1};
     std::vector<engine::SceneObject*> roots;
+    std::span<engine::SceneObject* const> leftOut;  // subtrees the current frame skips (a photo's UI)
 };
 State& S() {
     static State state;
@@ -42,6 +45,7 @@ bool OutOfView(const engine::SceneObject& entry, const engine::DrawContext& cont
 // `clipped`: the object lies inside a clipping viewport, where list entries out of view are skipped.
 void DrawObject(engine::SceneObject& o, const engine::DrawContext& context, bool clipped) {
     if (!o.activeSelf()) return;
+    if (!S().leftOut.empty() && std::ranges::find(S().leftOut, &o) != S().leftOut.end()) return;
     const engine::Clipper* clipper = ClipperOf(o);
     engine::DrawContext inside = context;
     if (clipper) {
@@ -79,6 +83,12 @@ void SceneRenderer::RenderFrame() {
     services.renderer->BeginFrame(S().clear);
     DrawScene(*services.renderer, *services.textures, *services.text);
     services.renderer->Present();
+}
+
+void SceneRenderer::RenderFrameWithout(std::span<engine::SceneObject* const> leftOut) {
+    S().leftOut = leftOut;
+    RenderFrame();
+    S().leftOut = {};
 }
 
 void SceneRenderer::SetClearColor(engine::Color color) { S().clear = color; }

@@ -10,10 +10,13 @@
 // it; to capture the current state without running a frame, call RenderFrame() first.
 #pragma once
 
+#include <span>
+
 #include "platform/engine/math.h"
 
 namespace engine {
 class Renderer;
+class SceneObject;
 class TextureCache;
 class TextRasterizer;
 }  // namespace engine
@@ -25,6 +28,9 @@ public:
     // A whole frame on the installed services: begin (clear), layout refresh, the scene, present.
     // Does nothing when no renderer is installed.
     static void RenderFrame();
+    // The same with these subtrees left out, as if hidden, without switching anything off (a photo of
+    // the stage without the controls).
+    static void RenderFrameWithout(std::span<engine::SceneObject* const> leftOut);
     // The scene only, into a frame the caller has begun and will present.
     static void DrawScene(engine::Renderer& renderer, engine::TextureCache& textures, engine::TextRasterizer& text);
 

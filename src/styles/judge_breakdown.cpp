@@ -1,0 +1,51 @@
+// The judges' breakdown of the result screen.
+#include "styles/judge_breakdown.h"
+
+#include "platform/engine/registry.h"
+#include "styles/star_row.h"
+
+namespace styles {
+
+void Describe(engine::RecordBuilder<BreakdownRow>& r) {
+    r.Field("root", &BreakdownRow::root).Field("label", &BreakdownRow::label);
+    r.Field("playerStars", &BreakdownRow::playerStars).Field("opponentStars", &BreakdownRow::opponentStars);
+}
+
+void JudgeBreakdown::Update() {
+    if (mode && mode->ResultsShown() != shownResult_) Refresh();
+}
+
+void JudgeBreakdown::Refresh() {
+    if (!mode || mode->ResultsShown() == 0) return;
+    shownResult_ = mode->ResultsShown();
+    categories.clear();
+    playerRanks.clear();
+    opponentRanks.clear();
+    for (const JudgedCategory& judged : mode->Judged()) {
+        const auto value = static_cast<std::size_t>(judged.value);
+        categories.push_back(value < labels.size() && !labels[value].empty() ? labels[value] : std::string(judged.name));
+        playerRanks.push_back(judged.playerRank);
+        opponentRanks.push_back(judged.opponentRank);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const BreakdownRow& row = rows[i];
+        const bool used = i < categories.size();
+        if (row.root) row.root->SetActive(used);
+        if (!used) continue;
+        if (row.label) row.label->SetText(categories[i]);
+        ShowStars(row.playerStars, playerRanks[i]);
+        ShowStars(row.opponentStars, opponentRanks[i]);
+    }
+}
+
+STYLEDUEL_COMPONENT(JudgeBreakdown) {
+    t.Field("mode", &JudgeBreakdown::mode);
+    t.Field("rows", &JudgeBreakdown::rows);
+    t.Field("labels", &JudgeBreakdown::labels);
+    t.Field("categories", &JudgeBreakdown::categories);
+    t.Field("playerRanks", &JudgeBreakdown::playerRanks);
+    t.Field("opponentRanks", &JudgeBreakdown::opponentRanks);
+    t.Method("Refresh", &JudgeBreakdown::Refresh);
+}
+
+}  // namespace styles
