@@ -31,8 +31,9 @@ void CoinsAdder::Update() {
     if (addNow) {
         totalCoins = SaveData::Instance().Coins;
         addNow = false;
-        StartRoutine(CoinsAddition());
+        // On before the count starts: a count with nothing to add ends inside StartRoutine and turns it off.
         if (coinsAnim) coinsAnim->SetActive(true);
+        StartRoutine(CoinsAddition());
     }
     if (resetNow) {
         resetNow = false;

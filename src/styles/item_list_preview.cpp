@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/coins.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 
@@ -27,8 +28,7 @@ void ItemListPreview::OnEntryTap(int index) {
         case TapAction::Choose: selectedIndex = index; break;
         case TapAction::WatchVideo: entry.isLocked = false; break;
         case TapAction::PayCoins:
-            balance -= entry.requiredCoins;
-            entry.isLocked = false;
+            if (coins::Pay(balance, entry.requiredCoins)) entry.isLocked = false;
             break;
         case TapAction::NotEnoughCoins:
             engine::Log("Not enough coins: entry " + std::to_string(index) + " costs " + std::to_string(entry.requiredCoins));

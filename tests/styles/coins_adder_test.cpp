@@ -174,6 +174,19 @@ TEST_F(CoinCounter, AnAmountOfZeroStillSaves) {
     Step(3);
     EXPECT_EQ(SavedCoins(), 777);
     EXPECT_FALSE(sound->isPlaying());
+    EXPECT_FALSE(anim->activeSelf()) << "a count with nothing to add is over at once, its animation too";
+}
+
+// 2147483547 + 1000 used to wrap to a negative balance, on screen and in the save.
+TEST_F(CoinCounter, ARewardOnANearlyFullPurseStopsAtTheTop) {
+    CoinsAdder* adder = Make(2147483547);
+    adder->addCoins = 1000;
+    adder->addNow = true;
+    Watch(1.5f);
+    EXPECT_EQ(SaveData::Instance().Coins, 2147483647);
+    EXPECT_EQ(SavedCoins(), 2147483647);
+    EXPECT_EQ(text->text, "2147483647");
+    EXPECT_FALSE(anim->activeSelf());
 }
 
 TEST_F(CoinCounter, ResetMidCountRestartsTheShownValueButCreditsEverything) {
