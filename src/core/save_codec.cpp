@@ -99,15 +99,15 @@ Json ToJson(const Record auto& record) {
 // --- reading ---
 
 // Each Read fills `field` from `json` and returns nothing, or says why the member does not fit the field
-// (the field is then left as it was).
+// (the field is then left as it was). `unread` counts the members and entries that could not be read.
 using Mismatch = std::optional<std::string>;
 
-Mismatch Read(const Json& json, bool& field, const std::string&) {
+Mismatch Read(const Json& json, bool& field, const std::string&, int&) {
     if (!json.is_boolean()) return "is not true or false";
     field = json.get<bool>();
     return std::nullopt;
 }
-Mismatch Read(const Json& json, std::int32_t& field, const std::string&) {
+Mismatch Read(const Json& json, std::int32_t& field, const std::string&, int&) {
     if (!json.is_number_integer()) return "is not a whole number";
     // Kept rather than clamped or wrapped: a wrapped coin balance would be a worse loss than the old value.
     const auto number = storage::AsInt32(json);
@@ -115,36 +115,43 @@ Mismatch Read(const Json& json, std::int32_t& field, const std::string&) {
     field = *number;
     return std::nullopt;
 }
-Mismatch Read(const Json& json, std::string& field, const std::string&) {
+Mismatch Read(const Json& json, std::string& field, const std::string&, int&) {
     if (!json.is_string()) return "is not a string";
     field = json.get<std::string>();
     return std::nullopt;
 }
-Mismatch Read(const Json& json, Record auto& record, const std::string& path);
-// A list is replaced whole or not at all, so it never ends up holding a mix of old and new entries.
+Mismatch Read(const Json& json, Record auto& record, const std::string& path, int& unread);
+// A list takes the file's entries, so it never holds a mix of old and new entries; an entry that cannot
+// be read takes a new entry's value (locked) and the entries around it still load.
 template <class T>
-Mismatch Read(const Json& json, std::vector<T>& list, const std::string& path) {
+Mismatch Read(const Json& json, std::vector<T>& list, const std::string& path, int& unread) {
     if (!json.is_array()) return "is not a list";
     std::vector<T> entries;
     entries.reserve(json.size());
     for (std::size_t i = 0; i < json.size(); ++i) {
         T entry{};
-        if (auto mismatch = Read(json[i], entry, path + "[" + std::to_string(i) + "]"))
-            return "has entry " + std::to_string(i) + " that " + *mismatch;
+        const std::string entryPath = path + "[" + std::to_string(i) + "]";
+        if (auto mismatch = Read(json[i], entry, entryPath, unread)) {
+            engine::Log("Save member \"" + entryPath + "\" " + *mismatch + "; it takes a new entry's value");
+            ++unread;
+            entry = T{};
+        }
         entries.push_back(entry);
     }
     list = std::move(entries);
     return std::nullopt;
 }
 // Members of a sub-record load one by one, like those of the record itself.
-Mismatch Read(const Json& json, Record auto& record, const std::string& path) {
+Mismatch Read(const Json& json, Record auto& record, const std::string& path, int& unread) {
     if (!json.is_object()) return "is not an object";
-    VisitFields(record, [&json, &path](const char* name, auto& field) {
+    VisitFields(record, [&json, &path, &unread](const char* name, auto& field) {
         auto member = json.find(name);
         if (member == json.end()) return;
         const std::string memberPath = path.empty() ? name : path + "." + name;
-        if (auto mismatch = Read(*member, field, memberPath))
+        if (auto mismatch = Read(*member, field, memberPath, unread)) {
             engine::Log("Save member \"" + memberPath + "\" " + *mismatch + "; it keeps its current value");
+            ++unread;
+        }
     });
     return std::nullopt;
 }
@@ -154,7 +161,7 @@ std::string WriteSaveText(const SaveData& record) {
     return ToJson(record).dump(4, ' ', false, Json::error_handler_t::replace);
 }
 
-bool ReadSaveText(std::string_view text, SaveData& record, std::string& problem) {
+bool ReadSaveText(std::string_view text, SaveData& record, std::string& problem, int* unreadMembers) {
     auto parsed = storage::ParseBoundedJson(text, kMaxDepth);
     if (!parsed.value) {
         problem = parsed.problem;
@@ -164,6 +171,8 @@ bool ReadSaveText(std::string_view text, SaveData& record, std::string& problem)
         problem = "the text is not a JSON object";
         return false;
     }
-    Read(*parsed.value, record, "");
+    int unread = 0;
+    Read(*parsed.value, record, "", unread);
+    if (unreadMembers) *unreadMembers = unread;
     return true;
 }

@@ -27,6 +27,18 @@ void SetAsideDamaged(const std::filesystem::path& path, const std::string& reaso
         engine::Log("Game Load Failed --> " + path.string() + " (" + reason + "); could not keep a copy (" + error +
                     "), the next save replaces it");
 }
+
+// A file that loaded with members that could not be read would lose them to the next save: the file as it
+// was is kept beside it first, under a damaged-copy name.
+void KeepCopyOfPartialFile(const std::filesystem::path& path, std::string_view text, int unread) {
+    const std::string what = std::to_string(unread) + (unread == 1 ? " member" : " members") + " could not be read";
+    std::string error;
+    if (auto copy = storage::CopyAsideAsDamaged(path, text, error))
+        engine::Log("Game Load Partial --> " + path.string() + " (" + what + "); the file as it was is kept as " +
+                    copy->string());
+    else
+        engine::Log("Game Load Partial --> " + path.string() + " (" + what + "); could not keep a copy (" + error + ")");
+}
 }  // namespace
 
 std::filesystem::path Tarn_SaveLoad::FilePath() { return storage::DataFolder() / "SavedGame.json"; }
@@ -48,10 +60,14 @@ void Tarn_SaveLoad::LoadProgress() {
     if (!storage::FileExists(path)) return StartNewGame(path);
     auto read = storage::ReadTextFile(path, kMaxSaveBytes);
     std::string problem;
-    if (read.failure)
+    int unread = 0;
+    if (read.failure) {
         problem = *read.failure;
-    else if (ReadSaveText(read.text, SaveData::Instance(), problem))
-        return engine::Log("Game Load Successful --> " + path.string());
+    } else if (ReadSaveText(read.text, SaveData::Instance(), problem, &unread)) {
+        engine::Log("Game Load Successful --> " + path.string());
+        if (unread > 0) KeepCopyOfPartialFile(path, read.text, unread);
+        return;
+    }
     SetAsideDamaged(path, problem);
     StartNewGame(path);
 }

@@ -167,17 +167,50 @@ INSTANTIATE_TEST_SUITE_P(
         BadMember{R"("ProfileName": ["x"])", "ProfileName", [](const SaveData& r) { return r.ProfileName == "kept"; }},
         BadMember{R"("Players": {"isLocked": true})", "Players",
                   [](const SaveData& r) { return *r.Players == std::vector{PlayerProps(false)}; }},
-        BadMember{R"("Players": [{"isLocked": true}, 5])", "Players",
-                  [](const SaveData& r) { return *r.Players == std::vector{PlayerProps(false)}; }},
         BadMember{R"("commonItems": 7)", "commonItems",
                   [](const SaveData& r) { return r.commonItems->shoesUnlocked == std::vector<bool>{true}; }},
-        BadMember{R"("commonItems": {"crownUnlocked": [true, "yes"], "shoesUnlocked": [false]})",
+        BadMember{R"("commonItems": {"crownUnlocked": {"0": true}, "shoesUnlocked": [false]})",
                   "commonItems.crownUnlocked",
                   [](const SaveData& r) {
                       return r.commonItems->crownUnlocked == std::vector<bool>{false, false} &&
                              r.commonItems->shoesUnlocked == std::vector<bool>{false};
                   }}),
     [](const auto& info) { return support::CaseName(info.param.member); });
+
+// One entry of a list that cannot be read costs that entry alone: it takes a new entry's value (locked),
+// every other entry of the file still loads, and the count of what could not be read says so.
+TEST(SaveText, AListEntryThatCannotBeReadTakesANewEntrysValueAndTheRestLoads) {
+    struct Case {
+        const char* text;
+        const char* logged;
+        bool (*loaded)(const SaveData&);
+    };
+    const Case cases[] = {
+        {R"({"commonItems": {"crownUnlocked": [true, "yes", true], "shoesUnlocked": [true]}})",
+         "Save member \"commonItems.crownUnlocked[1]\" is not true or false",
+         [](const SaveData& r) {
+             return r.commonItems->crownUnlocked == std::vector<bool>{true, false, true} &&
+                    r.commonItems->shoesUnlocked == std::vector<bool>{true};
+         }},
+        {R"({"Players": [{"isLocked": false}, 5, {"isLocked": false}]})", "Save member \"Players[1]\" is not an object",
+         [](const SaveData& r) {
+             return *r.Players == std::vector{PlayerProps(false), PlayerProps(true), PlayerProps(false)};
+         }},
+    };
+    engine::SetLogEcho(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::ClearLog();
+        SaveData r;
+        std::string problem;
+        int unread = -1;
+        ASSERT_TRUE(ReadSaveText(c.text, r, problem, &unread));
+        EXPECT_TRUE(c.loaded(r));
+        EXPECT_EQ(unread, 1);
+        ASSERT_EQ(engine::LogLines().size(), 1u);
+        EXPECT_EQ(engine::LogLines()[0].rfind(c.logged, 0), 0u) << engine::LogLines()[0];
+    }
+}
 
 // Inside a Players entry the same rule holds one level down: the entry keeps a new entry's value (locked).
 TEST(SaveText, BadIsLockedInsideAPlayersEntryKeepsThatEntryLocked) {

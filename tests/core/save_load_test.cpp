@@ -202,6 +202,46 @@ TEST_F(SaveStore, AFailedWriteKeepsThePreviousFileAndTheNextSaveRetries) {
 }
 
 // Files that are no save record: kept under a damaged-copy name, logged, and a new game starts.
+// A file that loads with members that could not be read: what could be read loads, and the file as it was
+// is kept aside before any save replaces it, so the rest of what the player had is never overwritten.
+struct PartlyReadable {
+    const char* name;
+    const char* member;  // one member the held record cannot take
+};
+
+class SaveStorePartlyReadable : public SaveStore, public ::testing::WithParamInterface<PartlyReadable> {};
+
+TEST_P(SaveStorePartlyReadable, KeepsACopyOfTheFileBeforeTheNextSaveAndLoadsTheRest) {
+    const std::string text = std::string(R"({"LevelsUnlocked": 6, "ProfileName": "Mira", )") + GetParam().member + "}";
+    WriteFile(file, text);
+    Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 6);
+    EXPECT_EQ(SaveData::Instance().ProfileName, "Mira");
+    EXPECT_TRUE(LogHasLineStartingWith("Game Load Partial --> " + file.string() + " (1 member could not be read); "
+                                       "the file as it was is kept as " + (folder / "SavedGame.damaged-1.json").string()));
+    Tarn_SaveLoad::SaveProgress();
+    EXPECT_EQ(ReadFile(folder / "SavedGame.damaged-1.json"), text);
+
+    // The file the save wrote reads whole: the next run keeps no second copy.
+    Tarn_SaveLoad::LoadProgress();
+    EXPECT_FALSE(std::filesystem::exists(folder / "SavedGame.damaged-2.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, SaveStorePartlyReadable,
+    ::testing::Values(PartlyReadable{"CoinsAsText", R"("Coins": "123456")"},
+                      PartlyReadable{"CoinsBeyond32Bits", R"("Coins": 3000000000)"},
+                      PartlyReadable{"ListAsAnObject", R"("commonItems": {"crownUnlocked": {"0": true}})"},
+                      PartlyReadable{"OneListEntryNotABoolean", R"("commonItems": {"crownUnlocked": [true, 1, true]})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveStore, AWhollyReadableFileKeepsNoCopy) {
+    WriteFile(file, R"({"Coins": 40, "UnknownMember": 1})");
+    Tarn_SaveLoad::LoadProgress();
+    EXPECT_FALSE(std::filesystem::exists(folder / "SavedGame.damaged-1.json"));
+    EXPECT_FALSE(LogHasLineStartingWith("Game Load Partial"));
+}
+
 struct DamagedFile {
     const char* name;
     std::string bytes;

@@ -159,19 +159,39 @@ Failure DeleteFile(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> MoveAsideAsDamaged(const std::filesystem::path& path, std::string& error) {
+namespace {
+// "<stem>.damaged-<n><extension>" beside the file, with the first n that names nothing yet.
+std::optional<std::filesystem::path> FreeDamagedName(const std::filesystem::path& path, std::string& error) {
     const auto folder = path.parent_path();
     const auto stem = path.stem().string();
     const auto extension = path.extension().string();
     for (int n = 1; n < 10000; ++n) {
         auto candidate = folder / (stem + ".damaged-" + std::to_string(n) + extension);
-        if (FileExists(candidate)) continue;
-        if (std::rename(path.c_str(), candidate.c_str()) == 0) return candidate;
-        error = Describe(path, "cannot move aside", errno);
-        return std::nullopt;
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
     }
     error = "too many damaged copies of " + path.string();
     return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::filesystem::path> MoveAsideAsDamaged(const std::filesystem::path& path, std::string& error) {
+    auto candidate = FreeDamagedName(path, error);
+    if (!candidate) return std::nullopt;
+    if (std::rename(path.c_str(), candidate->c_str()) == 0) return candidate;
+    error = Describe(path, "cannot move aside", errno);
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> CopyAsideAsDamaged(const std::filesystem::path& path, std::string_view text,
+                                                        std::string& error) {
+    auto candidate = FreeDamagedName(path, error);
+    if (!candidate) return std::nullopt;
+    if (auto failure = WriteTextFile(*candidate, text)) {
+        error = *failure;
+        return std::nullopt;
+    }
+    return candidate;
 }
 
 }  // namespace storage

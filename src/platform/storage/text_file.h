@@ -31,5 +31,8 @@ Failure DeleteFile(const std::filesystem::path& path);
 // Renames a file that could not be used to "<stem>.damaged-<n><extension>" beside it, with the first n that
 // names no existing file, so earlier damaged copies are never overwritten. Returns the new path.
 std::optional<std::filesystem::path> MoveAsideAsDamaged(const std::filesystem::path& path, std::string& error);
+// Keeps `text` (the file's content as it was read) under the same kind of name, leaving the file in place.
+std::optional<std::filesystem::path> CopyAsideAsDamaged(const std::filesystem::path& path, std::string_view text,
+                                                        std::string& error);
 
 }  // namespace storage
