@@ -51,4 +51,5 @@ private:
     std::int32_t rewardIndex = 0;
     bool waitingForVideo_ = false;  // an offer was tapped and its video has not paid yet
     bool subscribed_ = false;
+    float heldTimeScale_ = 1;       // the time scale before the video was asked for
 };

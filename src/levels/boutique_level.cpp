@@ -25,6 +25,7 @@ STYLEDUEL_COMPONENT(BoutiqueLevel) {
     t.Field("firstArrival", &BoutiqueLevel::firstArrival);
     t.Field("arrivalGap", &BoutiqueLevel::arrivalGap);
     t.Field("leaveDelay", &BoutiqueLevel::leaveDelay);
+    t.Field("cardSpacing", &BoutiqueLevel::cardSpacing);
     t.Field("tutorial", &BoutiqueLevel::tutorial);
     t.Field("spawner", &BoutiqueLevel::spawner);
     t.Field("rack", &BoutiqueLevel::rack);
@@ -52,6 +53,9 @@ void BoutiqueLevel::SetUpRack() {
         engine::SceneObject& card = rack[i]->sceneObject();
         const bool used = i < items.size();
         card.SetActive(used);
+        // The level's items stand centred on the rack, one card width apart.
+        const float slot = static_cast<float>(i) - (static_cast<float>(std::min(items.size(), rack.size())) - 1) / 2;
+        if (used) card.localPosition = {slot * cardSpacing, 0, 0};
         engine::SceneObject* icon = card.Child("Icon");
         if (auto* picture = icon ? icon->GetComponent<engine::SpriteRenderer>() : nullptr; picture && used)
             picture->sprite = items[i].icon;
@@ -115,6 +119,7 @@ void BoutiqueLevel::Offer(BoutiqueClient& client, Drag& card) {
     StartRoutine(SeeOff(&client.sceneObject(), client.seat()));
     if (served_ < static_cast<std::int32_t>(requests.size())) return;
     // Every client served: the result is being shown, so the countdown stops.
+    Toast("");
     game.showStats = true;
     game.stopPlaying = true;
     if (controller) controller->LevelComplete();
@@ -127,7 +132,16 @@ engine::Routine BoutiqueLevel::SeeOff(engine::Handle<engine::SceneObject> client
         seatFreeAt_[static_cast<std::size_t>(seat)] = engine::Time::time() + arrivalGap;
 }
 
-void BoutiqueLevel::Toast(std::string text) { levels::SetLabel(toast, std::move(text)); }
+void BoutiqueLevel::Toast(std::string text) {
+    levels::SetLabel(toast, std::move(text));
+    if (toastRoutine_) StopRoutine(toastRoutine_);
+    toastRoutine_ = StartRoutine(ClearToast());
+}
+
+engine::Routine BoutiqueLevel::ClearToast() {
+    co_await engine::WaitSeconds{1.5f};
+    levels::SetLabel(toast, "");
+}
 
 void BoutiqueLevel::ShowServed() {
     if (controller)

@@ -39,6 +39,7 @@ public:
     float firstArrival = 1;                 // game seconds before the first client
     float arrivalGap = 1.5f;                // game seconds between a client leaving and the next arriving
     float leaveDelay = 1.2f;                // game seconds a served client stays to show her new look
+    float cardSpacing = 170;                // world units between the centres of two rack cards
     engine::Handle<engine::SceneObject> tutorial;    // optional; shown when the first client arrives
     // Shared by every level of the scene.
     engine::Handle<MyEnemySpawner> spawner;          // copies the client template at the counters
@@ -62,7 +63,9 @@ private:
     void Toast(std::string text);
     void ShowServed();
     engine::Routine SeeOff(engine::Handle<engine::SceneObject> client, std::int32_t seat);
+    engine::Routine ClearToast();
 
     std::vector<double> seatFreeAt_;               // game time a counter takes its next client; <0: taken
     std::int32_t arrived_ = 0, served_ = 0;
+    engine::RoutineId toastRoutine_ = 0;
 };

@@ -1,7 +1,10 @@
-// The boutique played through the driver from a fresh data folder: level 1 won by dragging each asked
-// item onto its client, the completion panel, and the balance and unlocked count in the save file after
-// the game has gone.
+// The boutique played through the driver from a fresh data folder, as a player would: level selection,
+// level 1 with its instruction and tutorial, won by dragging each asked item onto its client, the
+// completion panel, the reward doubled through the offer wall's video, the next level, that level lost
+// by time, a retry; then the save file's coins and unlocked levels after a restart.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -12,31 +15,102 @@ namespace {
 
 using nlohmann::json;
 
-TEST(BoutiqueDriver, LevelOneWonByDraggingIsSavedAcrossARestart) {
-    DrivenGame game({"--scene", "MyGamePlay", "--width", "270", "--height", "480"});
-    ASSERT_TRUE(game.Ask({{"cmd", "step"}, {"frames", 2}})["ok"]);
-    ASSERT_TRUE(game.Ask({{"cmd", "tap"}, {"path", "Canvas/Instruction/Card/Start"}})["ok"]);
-    // Level 1 asks for the dress, the hair, then the shoes (rack cards 2, 1, 3), one client at a time.
-    for (const char* card : {"Boutique/Rack/Card2", "Boutique/Rack/Card1", "Boutique/Rack/Card3"}) {
-        game.Ask({{"cmd", "wait"}, {"seconds", 3}});
-        const json dragged = game.Ask({{"cmd", "drag"}, {"path", card}, {"toPath", "Boutique/Clients/Client"}});
-        ASSERT_TRUE(dragged["ok"]) << dragged.dump();
-        EXPECT_EQ(dragged["hit"], card);
+class BoutiqueDriver : public ::testing::Test {
+protected:
+    json Ask(DrivenGame& game, const json& command) {
+        const json answer = game.Ask(command);
+        EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
+        return answer;
     }
-    const json state = game.Ask({{"cmd", "game"}})["value"];
-    EXPECT_EQ(state["totalKills"], 3);
-    EXPECT_EQ(state["objectivesAchieved"], 3);
-    game.Ask({{"cmd", "wait"}, {"seconds", 2}});
-    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/CompletePanel"}})["active"], true);
-    const json save = game.Ask({{"cmd", "save"}})["value"];
+    bool Active(DrivenGame& game, const std::string& path) {
+        return game.Ask({{"cmd", "get"}, {"path", path}}).value("active", false);
+    }
+    std::string Text(DrivenGame& game, const std::string& path) {
+        return game.Ask({{"cmd", "get"}, {"path", path}, {"component", "Text"}, {"field", "text"}}).value("value", "");
+    }
+    json Save(DrivenGame& game) { return Ask(game, {{"cmd", "save"}})["value"]; }
+    void Wait(DrivenGame& game, double seconds) { Ask(game, {{"cmd", "wait"}, {"seconds", seconds}}); }
+};
+
+TEST_F(BoutiqueDriver, APlayThroughOfTwoLevelsIsKeptAcrossARestart) {
+    TempDataFolder data;
+    const std::vector<std::string> args = {"--scene", "MyLevelSelection", "--data-dir", data.path().string(),
+                                           "--width", "270", "--height", "480"};
+    int coinsAfterDouble = 0;
+    {
+        DrivenGame game(args);
+        Ask(game, {{"cmd", "step"}, {"frames", 2}});
+        Ask(game, {{"cmd", "tap"}, {"path", "Canvas/NormalPage/Grid/Level01/Button"}});
+        Ask(game, {{"cmd", "tap"}, {"path", "Canvas/Play"}});
+        Wait(game, 0.5);
+        ASSERT_EQ(Ask(game, {{"cmd", "step"}, {"frames", 1}})["scene"], "MyGamePlay");
+
+        // Level 1: the instruction, then the tutorial with the first client.
+        ASSERT_TRUE(Active(game, "Canvas/Instruction"));
+        Ask(game, {{"cmd", "tap"}, {"path", "Canvas/Instruction/Card/Start"}});
+        Wait(game, 1.5);
+        EXPECT_TRUE(Active(game, "Canvas/Tutorial/MsgPanel/Step1"));
+        // A wrong kind of item is handed back and serves no one.
+        Ask(game, {{"cmd", "drag"}, {"path", "Boutique/Rack/Card3"}, {"toPath", "Boutique/Clients/Client"}});
+        EXPECT_EQ(Text(game, "Canvas/ServedPlate/Served"), "0 / 3");
+        EXPECT_EQ(Text(game, "Canvas/Toast"), "Not that one!");
+        // The dress, the hair, then the shoes, one client after another.
+        for (const char* card : {"Boutique/Rack/Card2", "Boutique/Rack/Card1", "Boutique/Rack/Card3"}) {
+            const json dragged = Ask(game, {{"cmd", "drag"}, {"path", card}, {"toPath", "Boutique/Clients/Client"}});
+            EXPECT_EQ(dragged["hit"], card);
+            Wait(game, 3);
+        }
+        EXPECT_FALSE(Active(game, "Canvas/Tutorial/MsgPanel/Step1")) << "the first serve acknowledged the first step";
+        const json state = Ask(game, {{"cmd", "game"}})["value"];
+        EXPECT_EQ(state["totalKills"], 3);
+        EXPECT_EQ(state["objectivesAchieved"], 3);
+        ASSERT_TRUE(Active(game, "Canvas/CompletePanel"));
+        const int shown = std::stoi(Text(game, "Canvas/CompletePanel/Card/Reward/Coins"));
+        const int coins = Save(game)["Coins"];
+        EXPECT_EQ(coins, 2000 + shown);
+        EXPECT_EQ(Save(game)["LevelsUnlocked"], 2);
+
+        // The offer wall's video doubles the reward.
+        ASSERT_TRUE(Active(game, "Canvas/CompletePanel/Card/DoubleOffer"));
+        Ask(game, {{"cmd", "tap"}, {"path", "Canvas/CompletePanel/Card/DoubleOffer/Watch"}});
+        Ask(game, {{"cmd", "step"}, {"frames", 2}});
+        ASSERT_EQ(Ask(game, {{"cmd", "ad"}})["ad"].value("format", ""), "rewarded");
+        Ask(game, {{"cmd", "ad"}, {"action", "complete"}});
+        Ask(game, {{"cmd", "ad"}, {"action", "close"}});
+        Wait(game, 1);
+        EXPECT_EQ(Text(game, "Canvas/CompletePanel/Card/Reward/Coins"), std::to_string(2 * shown));
+        coinsAfterDouble = Save(game)["Coins"];
+        EXPECT_EQ(coinsAfterDouble, coins + shown);
+        EXPECT_FALSE(Active(game, "Canvas/CompletePanel/Card/DoubleOffer")) << "an offer is taken once";
+
+        // Level 2, left to run out of time.
+        Ask(game, {{"cmd", "tap"}, {"path", "Canvas/CompletePanel/Card/Next"}});
+        Wait(game, 1.5);
+        EXPECT_EQ(Text(game, "Canvas/LevelPlate/Number"), "2");
+        EXPECT_EQ(Text(game, "Canvas/TimerPlate/Time"), "01 : 20");
+        Wait(game, 81);
+        ASSERT_TRUE(Active(game, "Canvas/FailPanel"));
+        EXPECT_EQ(Text(game, "Canvas/TimerPlate/Time"), "00 : 00");
+        const int afterFailure = Save(game)["Coins"];
+        EXPECT_EQ(afterFailure, coinsAfterDouble + 10) << "the lose reward and no time bonus";
+        coinsAfterDouble = afterFailure;
+
+        // Retry plays level 2 again from its full time.
+        Ask(game, {{"cmd", "tap"}, {"path", "Canvas/FailPanel/Card/Retry"}});
+        Wait(game, 1.5);
+        EXPECT_EQ(Text(game, "Canvas/LevelPlate/Number"), "2");
+        EXPECT_FALSE(Active(game, "Canvas/FailPanel"));
+        Ask(game, {{"cmd", "quit"}});
+        EXPECT_EQ(game.Wait(), 0);
+    }
+    DrivenGame again(args);
+    Ask(again, {{"cmd", "step"}, {"frames", 1}});
+    const json save = Save(again);
+    EXPECT_EQ(save["Coins"], coinsAfterDouble);
     EXPECT_EQ(save["LevelsUnlocked"], 2);
-    EXPECT_GT(save["Coins"].get<int>(), 2000);
-    game.Ask({{"cmd", "quit"}});
-    EXPECT_EQ(game.Wait(), 0);
-    const json file = json::parse(ReadFile(game.dataFolder() / "SavedGame.json"), nullptr, false);
-    ASSERT_TRUE(file.is_object());
-    EXPECT_EQ(file["LevelsUnlocked"], 2);
-    EXPECT_EQ(file["Coins"], save["Coins"]);
+    EXPECT_TRUE(Ask(again, {{"cmd", "get"}, {"path", "Canvas/NormalPage/Grid/Level02/Button"}, {"component", "Button"},
+                            {"field", "interactable"}})["value"]);
+    Ask(again, {{"cmd", "quit"}});
 }
 
 }  // namespace

@@ -21,6 +21,10 @@
 #include "support/temp_data_folder.h"
 
 class LevelSceneTest : public testing_support::EngineTest {
+public:
+    using EngineTest::Run;
+    using EngineTest::Step;
+
 protected:
     void SetUp() override {
         EngineTest::SetUp();

@@ -1,0 +1,142 @@
+// Headless pictures of the level screens as a player sees them - level selection (both pages and the
+// unlock dialog), a level being played, and the completion, failure and game-complete panels - compared
+// with stored expectations in tests/levels/expected (the mean colour of 16 px cells of a 540x960 frame).
+//
+// After an intended change of a level scene or of the art, refresh the expectations with
+//   STYLEDUEL_UPDATE_EXPECTED=1 build/styleduel_tests --gtest_filter='*LevelScreens*'
+// then look at build/test-output/levels/*.png before committing the new cells files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "level_scene_fixture.h"
+#include "levels/game_controller.h"
+#include "levels/level_selection.h"
+#include "platform/services.h"
+#include "support/frame_cells.h"
+
+namespace {
+
+using testing_support::CellGrid;
+
+constexpr engine::Size kFrame{540, 960};
+constexpr int kCell = 16;
+constexpr int kTolerance = 16;  // as for the outfit preview: noise stays below, a panel or sprite out of place does not
+
+const std::filesystem::path kExpected =
+    std::filesystem::path(STYLEDUEL_EXPECTED_DIR).parent_path().parent_path() / "levels" / "expected";
+const std::filesystem::path kOutput = std::filesystem::path(STYLEDUEL_TEST_OUTPUT_DIR) / "levels";
+
+struct Shot {
+    const char* name;
+    std::function<void(LevelSceneTest&)> show;
+};
+
+class LevelScreens : public LevelSceneTest, public ::testing::WithParamInterface<Shot> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        LevelSceneTest::SetUp();
+        media_ = engine::MediaStack::Offscreen(kFrame);
+        ASSERT_NE(media_, nullptr);
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        media_.reset();
+        LevelSceneTest::TearDown();
+    }
+
+public:
+    void OpenSelection(int unlocked) {
+        Open("MyLevelSelection", [&](SaveData& s) {
+            s.LevelsUnlocked = unlocked;
+            s.Coins = 2000;
+        });
+    }
+    void OpenLevel(int level) {
+        SaveData::Instance() = SaveData();
+        SaveData::Instance().LevelsUnlocked = level + 1;
+        GameManager::Instance().Initialized = true;
+        GameManager::Instance().selectedLevel = level;
+        GameManager::Instance().selectedPlayer = 1;
+        ASSERT_TRUE(engine::SceneManager::LoadNow("MyGamePlay"));
+        Step(1);
+        if (At("Canvas/Instruction").activeSelf()) Tap("Canvas/Instruction/Card/Start");
+    }
+    static Tarn_GameController& Controller() { return Get<Tarn_GameController>("GameController"); }
+    static Tarn_LevelSelection& Selection() { return Get<Tarn_LevelSelection>("LevelSelection"); }
+
+protected:
+    std::unique_ptr<engine::MediaStack> media_;
+};
+
+TEST_P(LevelScreens, LookAsStored) {
+    const Shot& shot = GetParam();
+    shot.show(*this);
+    Step(1);
+    const CellGrid actual = CellGrid::Of(media_->renderer().ReadPixels(), kCell);
+    const std::filesystem::path expected = kExpected / (std::string(shot.name) + ".cells");
+    const std::filesystem::path picture = kOutput / (std::string(shot.name) + ".png");
+    std::filesystem::create_directories(kOutput);
+    if (std::getenv("STYLEDUEL_UPDATE_EXPECTED")) {
+        std::filesystem::create_directories(kExpected);
+        WriteFile(expected, actual.ToText());
+        media_->renderer().SaveScreenshot(picture);
+        GTEST_SKIP() << "expectation rewritten: " << expected << "; look at " << picture;
+    }
+    const auto stored = CellGrid::FromText(ReadFile(expected));
+    ASSERT_TRUE(stored) << "no readable expectation at " << expected << " (see the top of this file)";
+    const auto cmp = testing_support::Compare(actual, *stored, kTolerance);
+    if (cmp.sameShape && cmp.cellsOver == 0) return;
+    media_->renderer().SaveScreenshot(picture);
+    ADD_FAILURE() << shot.name << " differs from " << expected << ": " << cmp.cellsOver << " cells over " << kTolerance
+                  << ", worst " << cmp.worst << " at (" << cmp.worstColumn * kCell << ", " << cmp.worstRow * kCell
+                  << "); the frame is in " << picture;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LevelScreens,
+    ::testing::Values(
+        Shot{"LevelSelectionLevels", [](LevelSceneTest& t) { static_cast<LevelScreens&>(t).OpenSelection(3); }},
+        Shot{"LevelSelectionEvents",
+             [](LevelSceneTest& t) {
+                 static_cast<LevelScreens&>(t).OpenSelection(3);
+                 LevelScreens::Selection().SpecialEvents();
+             }},
+        Shot{"UnlockDialog",
+             [](LevelSceneTest& t) {
+                 static_cast<LevelScreens&>(t).OpenSelection(3);
+                 LevelScreens::Selection().SpecialEvents();
+                 LevelScreens::Selection().UnlockBtn(2);
+             }},
+        Shot{"LevelPlaying",
+             [](LevelSceneTest& t) {
+                 static_cast<LevelScreens&>(t).OpenLevel(5);
+                 LevelSceneTest::Run(5);
+             }},
+        Shot{"LevelComplete",
+             [](LevelSceneTest& t) {
+                 static_cast<LevelScreens&>(t).OpenLevel(0);
+                 LevelScreens::Controller().LevelComplete();
+                 LevelSceneTest::Run(1.5f);
+             }},
+        Shot{"LevelFailed",
+             [](LevelSceneTest& t) {
+                 static_cast<LevelScreens&>(t).OpenLevel(2);
+                 LevelScreens::Controller().totalMinutes = 0;
+                 LevelScreens::Controller().totalSeconds = 1;
+                 LevelSceneTest::Run(2.5f);
+             }},
+        Shot{"GameComplete",
+             [](LevelSceneTest& t) {
+                 static_cast<LevelScreens&>(t).OpenLevel(9);
+                 LevelScreens::Controller().LevelComplete();
+                 LevelSceneTest::Run(1.5f);
+             }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
