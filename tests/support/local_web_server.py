@@ -16,6 +16,7 @@ import threading
 import time
 import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import unquote
 
 HUGE = 50 * 1024 * 1024
 CHUNK = b"x" * 65536
@@ -109,8 +110,8 @@ class Handler(BaseHTTPRequestHandler):
         elif len(parts) > 3 and parts[1] == "moved":
             # /moved/<rest>: one redirect to /<rest>
             return self.answer(302, headers=[("Location", "/" + "/".join(parts[2:]))])
-        relative = os.path.normpath(self.path.split("?")[0].lstrip("/"))
-        if relative.startswith(".."):
+        relative = os.path.normpath(unquote(self.path.split("?")[0]).lstrip("/"))
+        if relative.startswith("..") or os.path.isabs(relative):
             return self.answer(403)
         local = os.path.join(Handler.root, relative)
         if not os.path.isfile(local):

@@ -1,0 +1,179 @@
+// The daily reward panel of the real scene data on a pinned clock: it opens by itself on a day with a
+// reward, a claim credits coins into the save file and says so, other units save without crediting, and
+// the countdown runs every frame until the next reward.
+#include "promo/daily_rewards_interface.h"
+
+#include <gtest/gtest.h>
+
+#include "core/save_data.h"
+#include "core/save_load.h"
+#include "flow/game_manager.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/world.h"
+#include "platform/rewards/wall_clock.h"
+#include "platform/storage/preferences.h"
+#include "support/engine_fixture.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+using rewards::DailyRewards;
+using rewards::WallClock;
+
+class DailyRewardPanel : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GameManager::Instance() = GameManager();
+    }
+    void TearDown() override {
+        WallClock::Pin(std::nullopt);
+        EngineTest::TearDown();
+    }
+    // The showcase scene at `when`, before its first frame.
+    void Open(const char* when) {
+        engine::Engine::Reset();
+        WallClock::Pin(rewards::ParseLocalTime(when));
+        ASSERT_TRUE(engine::SceneManager::LoadNow("DailyRewardsShowcase"));
+        engine::SceneObject* object = engine::World::Get().FindPath("DailyRewards");
+        ASSERT_NE(object, nullptr);
+        panel = object->GetComponent<DailyRewardsInterface>();
+        component = object->GetComponent<DailyRewards>();
+        ASSERT_TRUE(panel && component);
+    }
+    bool Shown(const char* path) const {
+        const engine::SceneObject* o = engine::World::Get().FindPath(std::string("DailyRewards/") + path);
+        return o && o->activeInHierarchy();
+    }
+    std::string Text(const char* path) const {
+        const engine::SceneObject* o = engine::World::Get().FindPath(std::string("DailyRewards/") + path);
+        const ui::Text* text = o ? o->GetComponent<ui::Text>() : nullptr;
+        return text ? text->text : "<none>";
+    }
+    void ClaimAndCloseTheMessage() {
+        panel->Claim();
+        Step(1);
+        panel->CloseReward();
+        Step(1);
+    }
+    std::vector<DailyRewardState> States() const {
+        std::vector<DailyRewardState> states;
+        for (const auto& e : panel->dayEntries()) states.push_back(e->state);
+        return states;
+    }
+
+    TempDataFolder folder;
+    DailyRewardsInterface* panel = nullptr;
+    DailyRewards* component = nullptr;
+};
+
+TEST_F(DailyRewardPanel, OpensByItselfOnADayWithARewardAndLoadsTheSaveOnce) {
+    Open("2026-12-24 10:00:00");
+    EXPECT_FALSE(Shown("Window")) << "hidden until the reward component is ready";
+    Step(1);
+    EXPECT_TRUE(GameManager::Instance().Initialized);
+    EXPECT_TRUE(Shown("Window"));
+    EXPECT_TRUE(Shown("Window/Card/Claim"));
+    EXPECT_FALSE(Shown("Window/Card/Close"));
+    EXPECT_EQ(Text("Window/Card/TimeDue"), "You can claim your reward!");
+    ASSERT_EQ(panel->dayEntries().size(), 7u);
+    EXPECT_EQ(States()[0], DailyRewardState::UNCLAIMED_AVAILABLE);
+    EXPECT_EQ(States()[6], DailyRewardState::UNCLAIMED_UNAVAILABLE);
+    EXPECT_EQ(Text("Window/Card/Days/List/Day/DayName"), "Day 1");
+}
+
+TEST_F(DailyRewardPanel, ClaimingAHundredCoinsOnTwoThousandLeavesTwentyOneHundredInTheFile) {
+    Open("2026-12-24 10:00:00");
+    Step(1);
+    ASSERT_EQ(SaveData::Instance().Coins, 2000);
+    panel->Claim();
+    Step(1);
+    EXPECT_TRUE(Shown("Window/RewardPanel"));
+    EXPECT_EQ(Text("Window/RewardPanel/Card/Message"), "You got 100 Coins!");
+    EXPECT_EQ(Text("Window/Card/Coins/Amount"), "2100");
+    EXPECT_EQ(SaveData::Instance().Coins, 2100);
+    SaveData::Instance().Coins = 0;
+    Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(SaveData::Instance().Coins, 2100) << "saved at once";
+    EXPECT_EQ(States()[0], DailyRewardState::CLAIMED);
+}
+
+TEST_F(DailyRewardPanel, ARewardInAnotherUnitIsShownAndSavedButCreditsNothing) {
+    Open("2026-12-24 10:00:00");
+    component->rewards[0] = {"Gems", 5, {}};
+    component->rewards[1] = {"Mystery Dress", 0, {}};
+    Step(1);
+    SaveData::Instance().ProfileName = "kept by the save";
+    panel->Claim();
+    EXPECT_EQ(Text("Window/RewardPanel/Card/Message"), "You got 5 Gems!");
+    EXPECT_EQ(SaveData::Instance().Coins, 2000);
+    SaveData::Instance().ProfileName.clear();
+    Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(SaveData::Instance().ProfileName, "kept by the save") << "the record was saved";
+
+    Open("2026-12-25 10:00:00");
+    component->rewards[1] = {"Mystery Dress", 0, {}};
+    Step(1);
+    SaveData::Instance().ProfileName = "not saved";
+    panel->Claim();
+    EXPECT_EQ(Text("Window/RewardPanel/Card/Message"), "You got Mystery Dress!");
+    Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(SaveData::Instance().ProfileName, "kept by the save") << "an amount below 1 saves nothing";
+}
+
+TEST_F(DailyRewardPanel, CoinRewardsNeverWrapTheBalance) {
+    Open("2026-12-24 10:00:00");
+    Step(1);
+    SaveData::Instance().Coins = INT32_MAX - 10;
+    panel->Claim();
+    EXPECT_EQ(SaveData::Instance().Coins, INT32_MAX);
+}
+
+TEST_F(DailyRewardPanel, AfterTheClaimTheCountdownRunsEveryFrameUntilTheNextReward) {
+    Open("2026-12-24 23:59:58");
+    Step(1);
+    ClaimAndCloseTheMessage();
+    EXPECT_TRUE(Shown("Window")) << "the showcase keeps the panel open";
+    EXPECT_FALSE(Shown("Window/Card/Claim"));
+    EXPECT_TRUE(Shown("Window/Card/Close"));
+    const std::string first = Text("Window/Card/TimeDue");
+    EXPECT_EQ(first, "Come back in 00:00:02 for your next reward");
+    Step(60);
+    EXPECT_EQ(Text("Window/Card/TimeDue"), "Come back in 00:00:01 for your next reward");
+    Step(61);
+    EXPECT_EQ(Text("Window/Card/TimeDue"), "You can claim your reward!");
+    EXPECT_TRUE(Shown("Window/Card/Claim"));
+    EXPECT_EQ(States()[0], DailyRewardState::CLAIMED);
+    EXPECT_EQ(States()[1], DailyRewardState::UNCLAIMED_AVAILABLE);
+}
+
+TEST_F(DailyRewardPanel, StaysClosedOnADayWhoseRewardIsClaimed) {
+    Open("2026-12-24 09:00:00");
+    Step(1);
+    panel->Claim();
+    Open("2026-12-24 18:00:00");
+    // Without keepOpen, as the main menu has it.
+    component->keepOpen = false;
+    Step(2);
+    EXPECT_FALSE(Shown("Window"));
+    panel->Open();
+    EXPECT_TRUE(Shown("Window"));
+    EXPECT_EQ(Text("Window/Card/TimeDue"), "Come back in 06:00:00 for your next reward");
+}
+
+TEST_F(DailyRewardPanel, TheDebugButtonsMoveTheClockAndResetTheClaims) {
+    Open("2026-12-24 10:00:00");
+    Step(1);
+    panel->Claim();
+    Step(1);
+    EXPECT_TRUE(Shown("Window/Debug"));
+    component->AdvanceDay();
+    panel->UpdateUI();
+    EXPECT_EQ(States()[1], DailyRewardState::UNCLAIMED_AVAILABLE);
+    panel->ResetClaims();
+    EXPECT_EQ(component->debugTime, 0);
+    EXPECT_EQ(States()[0], DailyRewardState::UNCLAIMED_AVAILABLE);
+    EXPECT_FALSE(storage::PreferenceStore(storage::Preferences().File()).HasKey(DailyRewards::kLastClaimDayKey));
+}
+
+}  // namespace
