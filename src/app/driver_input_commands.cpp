@@ -1,4 +1,5 @@
 // Driver commands that act as the player's finger: tap, drag, and buttons (what there is to tap).
+#include <cmath>
 #include <functional>
 
 #include "platform/automation/driver_args.h"
@@ -45,7 +46,9 @@ engine::Vec2 PointArg(const json& command, const char* pointKey, const char* pat
     if (auto it = command.find(pointKey); it != command.end()) {
         if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
             throw CommandError(std::string(pointKey) + " must be [x, y]");
-        return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        const engine::Vec2 point{(*it)[0].get<float>(), (*it)[1].get<float>()};
+        if (!std::isfinite(point.x) || !std::isfinite(point.y)) throw CommandError(std::string(pointKey) + " is out of range");
+        return point;
     }
     if (auto it = command.find(pathKey); it != command.end() && it->is_string()) {
         engine::SceneObject* object = engine::World::Get().FindPath(it->get<std::string>());
