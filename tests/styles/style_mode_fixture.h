@@ -91,11 +91,12 @@ private:
     std::size_t soundLine_ = 0;
 };
 
+// One mode's controller and the scene objects it is bound to.
 template <class Mode>
-class StyleModeTest : public StyleModeBase {
-protected:
+class ModeScene {
+public:
     // Builds the controller and its scene; `lengths` overrides the list length of some categories by
-    // name. The controller starts at the next frame (Begin).
+    // name. The controller starts at the next frame.
     Mode& Build(const std::map<std::string, int>& lengths = {}) {
         SceneObject* root = World::Get().CreateObject("Screen");
         SceneObject* controller = World::Get().CreateObject("Controller", root);
@@ -154,14 +155,6 @@ protected:
         }
         return *mode;
     }
-    // The controller's first frame.
-    void Begin() { Frames(1); }
-    Mode& BuildAndBegin(const std::map<std::string, int>& lengths = {}) {
-        Build(lengths);
-        Begin();
-        return *mode;
-    }
-
     ItemList& List(std::string_view category) { return *lists_.at(std::string(category)); }
     const CategoryRow& Row(std::string_view category) {
         for (const CategoryRow& row : mode->Rows())
@@ -177,6 +170,17 @@ protected:
         List(category).itemValues.at(index).itemInfo->item_UI.itemBtn->onClick.Invoke();
     }
     StyleScreenUI& Screen() { return ScreenOf(*mode); }
+    // Locks entry `index` of a category in the scene with the given unlock rule (a price of 0: no coin
+    // rule), as the default a new save takes.
+    styles::ItemValues& Lock(std::string_view category, int index, bool video, int price) {
+        styles::ItemValues& entry = List(category).itemValues.at(index);
+        entry.isLocked = true;
+        entry.videoUnlock = video;
+        entry.coinsUnlock = price > 0;
+        entry.requiredCoins = price;
+        return entry;
+    }
+    std::vector<bool>& SavedList(std::string_view category) { return Row(category).saveList(SaveData::Instance()); }
     // Whether the player wears something visible in a category (its image enabled).
     bool Wears(std::string_view category) { return PlayerImage(category).enabled(); }
 
@@ -239,6 +243,18 @@ private:
         {&StyleScreenUI::closedChest, "ClosedChest", true},
     };
     std::map<std::string, ItemList*> lists_;
+};
+
+template <class Mode>
+class StyleModeTest : public StyleModeBase, public ModeScene<Mode> {
+protected:
+    // The controller's first frame.
+    void Begin() { Frames(1); }
+    Mode& BuildAndBegin(const std::map<std::string, int>& lengths = {}) {
+        this->Build(lengths);
+        Begin();
+        return *this->mode;
+    }
 };
 
 // Names of the three modes for typed and table tests.
