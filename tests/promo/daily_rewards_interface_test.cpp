@@ -35,18 +35,18 @@ protected:
         engine::Engine::Reset();
         WallClock::Pin(rewards::ParseLocalTime(when));
         ASSERT_TRUE(engine::SceneManager::LoadNow("DailyRewardsShowcase"));
-        engine::SceneObject* object = engine::World::Get().FindPath("DailyRewards");
+        engine::SceneObject* object = engine::World::Get().FindPath("Canvas/DailyRewards");
         ASSERT_NE(object, nullptr);
         panel = object->GetComponent<DailyRewardsInterface>();
         component = object->GetComponent<DailyRewards>();
         ASSERT_TRUE(panel && component);
     }
     bool Shown(const char* path) const {
-        const engine::SceneObject* o = engine::World::Get().FindPath(std::string("DailyRewards/") + path);
+        const engine::SceneObject* o = engine::World::Get().FindPath(std::string("Canvas/DailyRewards/") + path);
         return o && o->activeInHierarchy();
     }
     std::string Text(const char* path) const {
-        const engine::SceneObject* o = engine::World::Get().FindPath(std::string("DailyRewards/") + path);
+        const engine::SceneObject* o = engine::World::Get().FindPath(std::string("Canvas/DailyRewards/") + path);
         const ui::Text* text = o ? o->GetComponent<ui::Text>() : nullptr;
         return text ? text->text : "<none>";
     }
@@ -159,6 +159,22 @@ TEST_F(DailyRewardPanel, StaysClosedOnADayWhoseRewardIsClaimed) {
     panel->Open();
     EXPECT_TRUE(Shown("Window"));
     EXPECT_EQ(Text("Window/Card/TimeDue"), "Come back in 06:00:00 for your next reward");
+}
+
+TEST_F(DailyRewardPanel, TheMainMenuOpensItByItselfOnlyWhileARewardWaits) {
+    for (const auto& [when, open] : {std::pair{"2026-12-24 10:00:00", true}, std::pair{"2026-12-24 20:00:00", false},
+                                     std::pair{"2026-12-25 07:00:00", true}}) {
+        SCOPED_TRACE(when);
+        engine::Engine::Reset();
+        WallClock::Pin(rewards::ParseLocalTime(when));
+        ASSERT_TRUE(engine::SceneManager::LoadNow("MyMainMenu"));
+        Step(2);
+        const auto* window = engine::World::Get().FindPath("Canvas/DailyRewardSpot/DailyRewards/Window");
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->activeInHierarchy(), open);
+        if (open) engine::World::Get().FindPath("Canvas/DailyRewardSpot/DailyRewards")->GetComponent<DailyRewardsInterface>()->Claim();
+    }
+    EXPECT_EQ(SaveData::Instance().Coins, 2250);  // days 1 and 2 of the run
 }
 
 TEST_F(DailyRewardPanel, TheDebugButtonsMoveTheClockAndResetTheClaims) {

@@ -84,12 +84,12 @@ TEST(PromoScreens, DailyRewardPanelClaimableThenClaimedWithItsCountdown) {
     game.Ask({{"cmd", "step"}, {"frames", 3}});
     ExpectScreen(game, scratch, "DailyRewardsClaimable");
 
-    EXPECT_EQ(Tap(game, "DailyRewards/Window/Card/Claim")["hit"], "DailyRewards/Window/Card/Claim");
+    EXPECT_EQ(Tap(game, "Canvas/DailyRewards/Window/Card/Claim")["hit"], "Canvas/DailyRewards/Window/Card/Claim");
     game.Ask({{"cmd", "step"}, {"frames", 2}});
     EXPECT_EQ(game.Ask({{"cmd", "save"}})["value"]["Coins"], 2100);
-    Tap(game, "DailyRewards/Window/RewardPanel/Card/Ok");
+    Tap(game, "Canvas/DailyRewards/Window/RewardPanel/Card/Ok");
     game.Ask({{"cmd", "step"}, {"frames", 3}});
-    const json due = game.Ask({{"cmd", "get"}, {"path", "DailyRewards/Window/Card/TimeDue"}, {"component", "Text"},
+    const json due = game.Ask({{"cmd", "get"}, {"path", "Canvas/DailyRewards/Window/Card/TimeDue"}, {"component", "Text"},
                                {"field", "text"}});
     EXPECT_EQ(due["value"], "Come back in 00:01:30 for your next reward");
     ExpectScreen(game, scratch, "DailyRewardsClaimed");
@@ -131,7 +131,7 @@ TEST(PromoScreens, PromotionIconsAndPanelsShowTheFeedsGamesAndOpenTheirPages) {
     game.Ask({{"cmd", "wait"}, {"seconds", 1.5}});
     ExpectScreen(game, scratch, "PromoIconsAndPanels");
 
-    Tap(game, "Canvas/PromoIcons/PromoIcon1/Icon");
+    Tap(game, "Canvas/IconColumn/PromoIcons/PromoIcon1/Icon");
     Tap(game, "Canvas/PromoPanel/Panel/Banner");
     EXPECT_EQ(game.Ask({{"cmd", "links"}})["links"],
               json::array({"https://store.example/petals",
