@@ -17,7 +17,17 @@ namespace app {
 namespace {
 using json = nlohmann::json;
 
-json Failure(std::string reason) { return json{{"ok", false}, {"error", std::move(reason)}}; }
+// An error quotes at most this much of what it is about: a 50 MB line gives a short answer, not 50 MB back.
+constexpr std::size_t kMaxErrorBytes = 240;
+
+json Failure(std::string reason) {
+    if (reason.size() > kMaxErrorBytes) {
+        std::size_t cut = kMaxErrorBytes;
+        while (cut > 0 && (static_cast<unsigned char>(reason[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
+        reason = reason.substr(0, cut) + "...";
+    }
+    return json{{"ok", false}, {"error", std::move(reason)}};
+}
 
 // No command needs more; a deeper value would be copied and written out by recursion that can run out
 // of stack, so it is dropped while parsing and the command refused.
@@ -38,7 +48,7 @@ json AnswerCommand(std::string_view line) {
         },
         false);
     if (tooDeep) return Failure("a command may nest at most " + std::to_string(kMaxDepth) + " levels");
-    if (command.is_discarded()) return Failure("malformed JSON: " + std::string(line.substr(0, 200)));
+    if (command.is_discarded()) return Failure("malformed JSON: " + std::string(line.substr(0, kMaxErrorBytes)));
     if (!command.is_object()) return Failure("a command must be a JSON object");
     const auto name = command.find("cmd");
     if (name == command.end() || !name->is_string()) return Failure("a command needs \"cmd\" with a text");

@@ -5,11 +5,13 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "support/driven_game.h"
+#include "support/file_size_limit.h"
 #include "support/case_name.h"
 
 using json = nlohmann::json;
@@ -117,6 +119,34 @@ TEST(DriverBinary, ScreenshotsShowTheSceneAsItIsNow) {
     EXPECT_EQ(unstepped, showcase) << "no frame run yet, but the scene is there";
     ASSERT_EQ(game.Ask({{"cmd", "load"}, {"scene", "Consent"}})["ok"], true);
     EXPECT_NE(pixel("loaded.png"), showcase) << "not the scene that was left";
+}
+
+// A screenshot that cannot be written is a failure, with the reason: a full disk (the game runs with a
+// file size limit, as on a full device), a device in place of the file, a folder that does not exist.
+TEST(DriverBinary, ScreenshotsThatCannotBeWrittenAnswerNotOk) {
+    std::unique_ptr<DrivenGame> game;
+    {
+        FileSizeLimit full(4096);  // inherited by the game; well below any PNG of a whole frame
+        game = std::make_unique<DrivenGame>(std::vector<std::string>{"--scene", kScene, "--width", "270", "--height", "480"});
+    }
+    const auto folder = game->dataFolder().parent_path();
+    struct Case {
+        std::filesystem::path file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {folder / "full.png", "cannot write"},
+        {"/dev/full", "is not a regular file"},
+        {folder / "no-such-folder" / "shot.png", "cannot create"},
+    };
+    for (const Case& c : cases) {
+        const json answer = game->Ask({{"cmd", "screenshot"}, {"file", c.file.string()}});
+        EXPECT_EQ(answer["ok"], false) << c.file << ": " << answer;
+        EXPECT_NE(game->ErrorOutput().find(c.reason), std::string::npos) << c.file;
+        EXPECT_FALSE(std::filesystem::is_regular_file(c.file)) << "no half-written picture is left";
+    }
+    game->Ask({{"cmd", "quit"}});
+    EXPECT_EQ(game->Wait(), 0);
 }
 
 TEST(DriverBinary, EndOfInputEndsTheSession) {

@@ -215,6 +215,32 @@ const BadCommand kBadCommands[] = {
      "a command may nest at most 64 levels", "CallArgumentsNestedTooDeep"},
     {Nested(R"({"cmd":"step","x":)", 64), "a command may nest at most 64 levels", "MemberNested64Deep"},
 };
+// However long the offending line, the answer quotes only the start of it.
+TEST_F(DriverCommandsTest, ErrorsQuoteOnlyAShortPrefixOfALongLine) {
+    const std::string huge(1 << 20, 'x');
+    // 'é' (two bytes) falls across the cut: the cut goes before it.
+    const std::string accented = std::string(221, 'e') + "\\u00e9\\u00e9\\u00e9";
+    struct Case {
+        std::string line;
+        const char* starts;
+    };
+    const Case cases[] = {
+        {R"({"cmd":")" + huge + R"("})", "unknown command xxx"},
+        {R"({"cmd":"get","path":")" + huge + R"("})", "no object at path xxx"},
+        {R"({"cmd":"load","scene":")" + huge + R"("})", "cannot load scene xxx"},
+        {"{\"cmd\":" + huge, "malformed JSON: {\"cmd\":xxx"},
+        {R"({"cmd":"get","path":")" + accented + R"("})", "no object at path eee"},
+    };
+    for (const Case& c : cases) {
+        const json answer = app::AnswerCommand(c.line);
+        ASSERT_EQ(answer["ok"], false);
+        const std::string error = answer["error"];
+        EXPECT_LE(error.size(), 300u) << error.substr(0, 100);
+        EXPECT_EQ(error.rfind(c.starts, 0), 0u) << error.substr(0, 100);
+        EXPECT_NO_THROW((void)answer.dump()) << "cut between whole characters";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, DriverRefuses, ::testing::ValuesIn(kBadCommands), [](const auto& info) {
     return support::CaseName(info.param.name ? info.param.name : info.param.error);
 });

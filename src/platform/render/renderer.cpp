@@ -2,13 +2,14 @@
 #include "platform/render/renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/engine/log.h"
+#include "platform/storage/pictures.h"
+#include "platform/storage/text_file.h"
 
 namespace engine {
 
@@ -79,16 +80,18 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
         Log("Screenshot failed: no frame to save");
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.rgba.data(), frame.width, frame.height, 32,
-                                                              frame.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log(std::string("Screenshot failed: ") + SDL_GetError());
+    // Encoded in memory and written like any data file, so that a write that fails (a full disk) is seen:
+    // the PNG encoder's own file writes do not report it.
+    std::vector<std::uint8_t> png;
+    if (auto failure = storage::EncodePng(frame, png)) {
+        Log("Screenshot failed: " + *failure);
         return false;
     }
-    const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!saved) Log("Screenshot failed: cannot write " + file.string() + ": " + IMG_GetError());
-    SDL_FreeSurface(surface);
-    return saved;
+    if (auto failure = storage::WriteTextFile(file, {reinterpret_cast<const char*>(png.data()), png.size()})) {
+        Log("Screenshot failed: " + *failure);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

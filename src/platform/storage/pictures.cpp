@@ -45,19 +45,6 @@ SDL_RWops* VectorWriter(std::vector<std::uint8_t>& bytes) {
     return rw;
 }
 
-std::optional<std::string> EncodePng(const engine::Image& image, std::vector<std::uint8_t>& png) {
-    if (image.width <= 0 || image.height <= 0) return "no picture to save";
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
-                                                              image.width, image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return std::string("cannot make the picture: ") + SDL_GetError();
-    SDL_RWops* out = VectorWriter(png);
-    const bool encoded = out && IMG_SavePNG_RW(surface, out, 1) == 0;
-    SDL_FreeSurface(surface);
-    if (!encoded) return std::string("cannot encode the PNG: ") + IMG_GetError();
-    return std::nullopt;
-}
-
 bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -81,6 +68,19 @@ std::filesystem::path FreeName(const std::filesystem::path& folder, std::string_
     }
 }
 }  // namespace
+
+std::optional<std::string> EncodePng(const engine::Image& image, std::vector<std::uint8_t>& png) {
+    if (image.width <= 0 || image.height <= 0) return "no picture to save";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
+                                                              image.width, image.height, 32, image.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return std::string("cannot make the picture: ") + SDL_GetError();
+    SDL_RWops* out = VectorWriter(png);
+    const bool encoded = out && IMG_SavePNG_RW(surface, out, 1) == 0;
+    SDL_FreeSurface(surface);
+    if (!encoded) return std::string("cannot encode the PNG: ") + IMG_GetError();
+    return std::nullopt;
+}
 
 std::filesystem::path PicturesFolder() {
     std::error_code ec;

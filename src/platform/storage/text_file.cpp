@@ -133,6 +133,10 @@ ReadResult ReadTextFile(const std::filesystem::path& path, std::size_t maxBytes)
 }
 
 Failure WriteTextFile(const std::filesystem::path& path, std::string_view text) {
+    // The rename would replace whatever stands at the path; only a file (or a link, itself replaced) may go.
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode))
+        return path.string() + " is not a regular file";
     RemoveStaleTemporaries(path);
     std::filesystem::path staging;
     FileDescriptor file(CreateTemporary(path, staging));
