@@ -3,6 +3,9 @@
 #include "levels/boutique_level.h"
 #include "platform/engine/object.h"
 #include "platform/engine/registry.h"
+#include "platform/engine/time.h"
+
+#include <cmath>
 
 STYLEDUEL_COMPONENT(BoutiqueClient) {
     t.Field("body", &BoutiqueClient::body);
@@ -12,7 +15,14 @@ STYLEDUEL_COMPONENT(BoutiqueClient) {
     t.Field("wear", &BoutiqueClient::wear);
     t.Field("happy", &BoutiqueClient::happy);
     t.Field("perfect", &BoutiqueClient::perfect);
+    t.Field("walkSpeed", &BoutiqueClient::walkSpeed);
+    t.Field("walkDistance", &BoutiqueClient::walkDistance);
 }
+
+namespace {
+// Clients come from and go to the nearer side of the shop; the middle counter's from the right.
+float SideOf(const engine::Vec3& at) { return at.x < 0 ? -1.0f : 1.0f; }
+}  // namespace
 
 void BoutiqueClient::Arrive(BoutiqueLevel& level, std::int32_t seat, std::int32_t wanted, const BoutiqueItem& item,
                             std::int32_t look) {
@@ -25,6 +35,30 @@ void BoutiqueClient::Arrive(BoutiqueLevel& level, std::int32_t seat, std::int32_
     if (bubble) bubble->SetActive(true);
     if (happy) happy->SetActive(false);
     if (perfect) perfect->SetActive(false);
+    engine::SceneObject& self = sceneObject();
+    goal_ = self.position();
+    self.SetPosition({goal_.x + SideOf(goal_) * walkDistance, goal_.y, goal_.z});
+    walking_ = true;
+}
+
+void BoutiqueClient::Leave() {
+    const engine::Vec3 at = sceneObject().position();
+    goal_ = {at.x + SideOf(at) * walkDistance, at.y, at.z};
+    walking_ = true;
+}
+
+void BoutiqueClient::Update() {
+    if (!walking_) return;
+    engine::SceneObject& self = sceneObject();
+    const engine::Vec3 at = self.position();
+    const float step = walkSpeed * engine::Time::deltaTime();
+    const float left = goal_.x - at.x;
+    if (std::fabs(left) <= step) {
+        self.SetPosition(goal_);
+        walking_ = false;
+        return;
+    }
+    self.SetPosition({at.x + (left > 0 ? step : -step), at.y, at.z});
 }
 
 void BoutiqueClient::Serve(const BoutiqueItem& given, bool perfectMatch) {

@@ -1,5 +1,6 @@
 // A client of the boutique: she stands at a counter with a bubble showing the item she wants, takes an
-// item dropped on her (the level decides whether it serves her) and then wears it.
+// item dropped on her (the level decides whether it serves her) and then wears it. She walks in to her
+// counter and out again.
 #pragma once
 
 #include <cstdint>
@@ -23,10 +24,15 @@ public:
     engine::Handle<engine::SceneObject> wear;          // one hidden layer per figure slot, named after it
     engine::Handle<engine::SceneObject> happy;         // shown once served
     engine::Handle<engine::SceneObject> perfect;       // shown for the very item she asked for
+    float walkSpeed = 1800;                            // world units a second, walking in and out
+    float walkDistance = 800;                          // how far off her counter she comes from and goes to
 
     void Arrive(BoutiqueLevel& level, std::int32_t seat, std::int32_t wanted, const BoutiqueItem& item, std::int32_t look);
     void Serve(const BoutiqueItem& given, bool perfectMatch);
     void OnDrop(Drag& dropped) override;
+    // Walks off her counter (away from the middle of the shop).
+    void Leave();
+    void Update() override;
 
     std::int32_t seat() const { return seat_; }
     std::int32_t wanted() const { return wanted_; }
@@ -36,4 +42,6 @@ private:
     engine::Handle<BoutiqueLevel> level_;
     std::int32_t seat_ = 0, wanted_ = 0;
     bool served_ = false;
+    engine::Vec3 goal_{};
+    bool walking_ = false;
 };

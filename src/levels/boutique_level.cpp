@@ -127,6 +127,9 @@ void BoutiqueLevel::Offer(BoutiqueClient& client, Drag& card) {
 
 engine::Routine BoutiqueLevel::SeeOff(engine::Handle<engine::SceneObject> client, std::int32_t seat) {
     co_await engine::WaitSeconds{leaveDelay};
+    if (client)
+        if (auto* leaving = client->GetComponent<BoutiqueClient>()) leaving->Leave();
+    co_await engine::WaitSeconds{0.5f};
     if (client) engine::World::Get().Destroy(client.get());
     if (seat >= 0 && seat < static_cast<std::int32_t>(seatFreeAt_.size()))
         seatFreeAt_[static_cast<std::size_t>(seat)] = engine::Time::time() + arrivalGap;

@@ -58,7 +58,7 @@ TEST_F(BoutiqueDriver, APlayThroughOfTwoLevelsIsKeptAcrossARestart) {
         for (const char* card : {"Boutique/Rack/Card2", "Boutique/Rack/Card1", "Boutique/Rack/Card3"}) {
             const json dragged = Ask(game, {{"cmd", "drag"}, {"path", card}, {"toPath", "Boutique/Clients/Client"}});
             EXPECT_EQ(dragged["hit"], card);
-            Wait(game, 3);
+            Wait(game, 4);  // she shows her new look, walks out, and the next client walks in
         }
         EXPECT_FALSE(Active(game, "Canvas/Tutorial/MsgPanel/Step1")) << "the first serve acknowledged the first step";
         const json state = Ask(game, {{"cmd", "game"}})["value"];

@@ -61,7 +61,7 @@ TEST_F(Boutique, TheAskedKindServesTheVeryItemIsPerfectAnotherKindIsHandedBack) 
     EXPECT_EQ(Get<ui::Text>("Canvas/ServedPlate/Served").text, "1 / 6");
     EXPECT_EQ(At("Boutique/Rack/Card1").localPosition.x, -340) << "the card went back to the rack";
     // The second counter has its own client meanwhile; she wants the second long dress.
-    Run(1.5f);
+    Run(2);
     ASSERT_EQ(Clients(), 1u) << "the first client left";
     EXPECT_EQ(Client(0).wanted(), 3);
     Give(4);
@@ -72,7 +72,7 @@ TEST_F(Boutique, TheAskedKindServesTheVeryItemIsPerfectAnotherKindIsHandedBack) 
 TEST_F(Boutique, ServingTheLastClientCompletesTheLevelAndStopsTheClock) {
     PlayLevel(0);  // the dress, the hair, the shoes
     for (int card : {2, 1, 3}) {
-        Run(3);
+        Run(4);
         ASSERT_EQ(Clients(), 1u);
         Give(card);
     }

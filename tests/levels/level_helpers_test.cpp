@@ -79,14 +79,15 @@ std::string SpawnerScene(const std::string& robot2) {
 TEST_F(LevelHelpers, SpawnerTakesTemplatesAndPointsInTurn) {
     Build(SpawnerScene(R"({"name": "RobotB"})"));
     auto& spawner = Get<MyEnemySpawner>("Spawner");
-    spawner.Spawn(3, 1, 2);
+    spawner.Spawn(3, 0, 2);
     const std::vector<std::pair<std::string, float>> expected = {
-        {"RobotA", 1}, {"RobotB", 2}, {"RobotA", 3}, {"Van", -9}, {"Cat", 1}, {"Cat", 2}};
+        {"RobotA", 1}, {"RobotB", 2}, {"RobotA", 3}, {"Cat", 1}, {"Cat", 2}};
     EXPECT_EQ(Spawned(spawner), expected);
     EXPECT_EQ(spawner.spawnIndex, 0);
     EXPECT_EQ(spawner.spawnPointIndex, 2) << "points go on in turn across calls";
-    spawner.Spawn(1, 0, 0);
-    EXPECT_EQ(Spawned(spawner), (std::vector<std::pair<std::string, float>>{{"RobotA", 3}}));
+    spawner.Spawn(1, 1, 0);
+    EXPECT_EQ(Spawned(spawner), (std::vector<std::pair<std::string, float>>{{"RobotA", 3}, {"Van", -9}}))
+        << "vehicles stay where their template stands";
 }
 
 TEST_F(LevelHelpers, AMissingTemplateEndsTheUsefulPartOfTheCall) {
