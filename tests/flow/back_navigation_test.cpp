@@ -1,0 +1,89 @@
+// Back on a screen: the panel opened last closes first, then the screen's own back runs; nothing while
+// the screen waits (a loading bar); only the navigation enabled last answers.
+#include "flow/back_navigation.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/app.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class BackKey : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        navigation = Navigation("Screen", backs);
+        for (const char* name : {"First", "Second"}) {
+            engine::SceneObject* panel = engine::World::Get().CreateObject(name);
+            panel->AddComponent<BackPanel>();
+            panel->SetActive(false);
+            panels.push_back(panel);
+        }
+        Step(1);
+    }
+    static BackNavigation* Navigation(const char* name, int& count) {
+        auto* nav = engine::World::Get().CreateObject(name)->AddComponent<BackNavigation>();
+        nav->onBack.AddListener([&count] { ++count; }, "test.Back");
+        return nav;
+    }
+    static void Back() { engine::App::NotifyBack(); }
+
+    int backs = 0;
+    BackNavigation* navigation = nullptr;
+    std::vector<engine::SceneObject*> panels;
+};
+
+TEST_F(BackKey, ClosesTheLatestPanelFirstThenGoesBack) {
+    panels[0]->SetActive(true);
+    panels[1]->SetActive(true);
+    Back();
+    EXPECT_FALSE(panels[1]->activeSelf());
+    EXPECT_TRUE(panels[0]->activeSelf());
+    EXPECT_EQ(backs, 0);
+    Back();
+    EXPECT_FALSE(panels[0]->activeSelf());
+    EXPECT_EQ(backs, 0);
+    Back();
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(BackKey, APanelOpenedAgainIsOnTop) {
+    panels[0]->SetActive(true);
+    panels[1]->SetActive(true);
+    panels[0]->SetActive(false);
+    panels[0]->SetActive(true);
+    Back();
+    EXPECT_FALSE(panels[0]->activeSelf());
+    EXPECT_TRUE(panels[1]->activeSelf());
+}
+
+TEST_F(BackKey, DoesNothingWhileTheScreenWaits) {
+    engine::SceneObject* loading = engine::World::Get().CreateObject("Loading");
+    navigation->waitWhileActive.emplace_back(loading);
+    Back();
+    EXPECT_EQ(backs, 0);
+    loading->SetActive(false);
+    Back();
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(BackKey, OnlyTheNavigationEnabledLastAnswers) {
+    int overlayBacks = 0;
+    BackNavigation* overlay = Navigation("Overlay", overlayBacks);
+    Step(1);
+    Back();
+    EXPECT_EQ(overlayBacks, 1);
+    EXPECT_EQ(backs, 0);
+    overlay->sceneObject().SetActive(false);
+    Back();
+    EXPECT_EQ(backs, 1);
+    engine::World::Get().Destroy(&navigation->sceneObject());
+    Step(1);
+    Back();  // no navigation left: nothing happens
+    EXPECT_EQ(backs, 1);
+}
+
+}  // namespace
