@@ -24,6 +24,14 @@ protected:
         for (const char* scene : {"FashionStyle", "IndianStyle", "RedCarpetStyle", "MyLevelSelection"}) StubScene(scene);
     }
     static Tarn_MainMenu& Menu() { return Get<Tarn_MainMenu>("MainMenu"); }
+    // Opens the menu and closes the daily reward window that comes up by itself while a reward waits.
+    static void OpenMenu() {
+        Open("MyMainMenu");
+        Frames(1);
+        if (Shown(kDailyWindow)) Tap(std::string(kDailyWindow) + "/Card/CloseWindow");
+        ASSERT_FALSE(Shown(kDailyWindow));
+    }
+    static constexpr const char* kDailyWindow = "Canvas/DailyRewardSpot/DailyRewards/Window";
     // Frames from now until the scene changes (at most `limit` seconds).
     static int FramesUntilSceneChanges(int limit = 64 * 10) {
         const std::string start = Scene();
@@ -43,7 +51,7 @@ struct PlayTwiceCase {
 class PlayPressedTwice : public MainMenuScreen, public ::testing::WithParamInterface<PlayTwiceCase> {};
 
 TEST_P(PlayPressedTwice, RestartsTheBarSoTheSceneOpensFourSecondsAfterTheLastPress) {
-    Open("MyMainMenu");
+    OpenMenu();
     Tap("Canvas/Menu/Play");
     Frames(GetParam().framesBetween - 1);
     // The loading view covers the menu, so a finger cannot reach the button again; the operation can be.
@@ -61,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Gaps, PlayPressedTwice,
                          support::ByName{});
 
 TEST_F(MainMenuScreen, PlayReportsTheMenuAndChallengesLeadToCharacterSelection) {
-    Open("MyMainMenu");
+    OpenMenu();
     EXPECT_TRUE(Shown("Canvas/Menu/Play"));
     EXPECT_FALSE(Shown("Canvas/Loading"));
     Tap("Canvas/Menu/Challenges");
@@ -91,13 +99,13 @@ TEST_P(MenuLoadOnce, LoadsTheSaveOnlyAsTheFirstScreenOfTheRun) {
     Tarn_SaveLoad::SaveProgress();
     SaveData::Instance().Coins = 1234;
     GameManager::Instance().Initialized = GetParam().loadedBefore;
-    Open("MyMainMenu");
+    OpenMenu();
     EXPECT_TRUE(GameManager::Instance().Initialized);
     EXPECT_EQ(SaveData::Instance().Coins, GetParam().coinsShown);
     // Opening the menu again later in the run does not load again.
     SaveData::Instance().Coins = 55;
     Open("ModeSelection");
-    Open("MyMainMenu");
+    OpenMenu();
     EXPECT_EQ(SaveData::Instance().Coins, 55);
 }
 
@@ -110,7 +118,7 @@ TEST_F(MainMenuScreen, ResetAsksFirstThenEveryScreenStartsOver) {
     Held(50, {false, false, false, false, false});
     SaveData::Instance().isMusic = false;
     Tarn_SaveLoad::SaveProgress();
-    Open("MyMainMenu");
+    OpenMenu();
     Tap("Canvas/Menu/Links/ResetProgress");
     ASSERT_TRUE(Shown("Canvas/ResetDialog"));
     Tap("Canvas/ResetDialog/Card/No");
@@ -135,7 +143,7 @@ TEST_F(MainMenuScreen, ResetAsksFirstThenEveryScreenStartsOver) {
 }
 
 TEST_F(MainMenuScreen, AdsOffTwiceStaysOffAndSavesEachTime) {
-    Open("MyMainMenu");
+    OpenMenu();
     for (int press = 0; press < 2; ++press) {
         std::filesystem::remove(data / "SavedGame.json");
         Tap("Canvas/Menu/NoAds");
@@ -156,7 +164,7 @@ struct LinkCase {
 class MenuLinks : public MainMenuScreen, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(MenuLinks, OpensItsLinkAndTheMenuStays) {
-    Open("MyMainMenu");
+    OpenMenu();
     Tap(GetParam().button);
     ASSERT_FALSE(engine::App::OpenedLinks().empty());
     EXPECT_EQ(engine::App::OpenedLinks().back(), GetParam().link);
@@ -174,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
     support::ByName{});
 
 TEST_F(MainMenuScreen, QuitAndBackAskBeforeClosingTheGame) {
-    Open("MyMainMenu");
+    OpenMenu();
     engine::App::NotifyBack();
     EXPECT_TRUE(Shown("Canvas/QuitDialog"));
     engine::App::NotifyBack();
@@ -188,8 +196,19 @@ TEST_F(MainMenuScreen, QuitAndBackAskBeforeClosingTheGame) {
     EXPECT_TRUE(engine::App::QuitRequested());
 }
 
-TEST_F(MainMenuScreen, BackWaitsWhileTheBarFills) {
+TEST_F(MainMenuScreen, BackClosesTheDailyRewardWindowBeforeAskingToQuit) {
     Open("MyMainMenu");
+    Frames(1);
+    ASSERT_TRUE(Shown(kDailyWindow)) << "a first run has a reward waiting";
+    engine::App::NotifyBack();
+    EXPECT_FALSE(Shown(kDailyWindow));
+    EXPECT_FALSE(Shown("Canvas/QuitDialog"));
+    engine::App::NotifyBack();
+    EXPECT_TRUE(Shown("Canvas/QuitDialog"));
+}
+
+TEST_F(MainMenuScreen, BackWaitsWhileTheBarFills) {
+    OpenMenu();
     Tap("Canvas/Menu/Play");
     engine::App::NotifyBack();
     EXPECT_FALSE(Shown("Canvas/QuitDialog"));
@@ -197,7 +216,7 @@ TEST_F(MainMenuScreen, BackWaitsWhileTheBarFills) {
 
 TEST_F(MainMenuScreen, AMissingNextSceneBringsTheMenuBack) {
     StubScene("ModeSelection", "{");
-    Open("MyMainMenu");
+    OpenMenu();
     Tap("Canvas/Menu/Play");
     Seconds(4.1);
     EXPECT_EQ(Scene(), "MyMainMenu");
@@ -217,7 +236,7 @@ class MenuAudioSwitch : public MainMenuScreen, public ::testing::WithParamInterf
 
 TEST_P(MenuAudioSwitch, WritesTheSaveAtOnceAndSilencesItsGroup) {
     const SwitchCase& c = GetParam();
-    Open("MyMainMenu");
+    OpenMenu();
     Tap(c.button);
     EXPECT_EQ(json::parse(SaveFile())[c.field], false);
     EXPECT_TRUE(engine::AudioListener::silenced(c.group));
