@@ -435,26 +435,29 @@ Routine StyleMode::DecisionMaking() {
     }
     Show(opponentGirl, true);
     co_await WaitSeconds(0.5f);
+    decisionProgress_ = 0;
     if (screen_->decisionFillBar) screen_->decisionFillBar->fillAmount = 0;
     Show(screen_->decisionBar, true);
     makeDecision = true;
 }
 
+// The bars show the judging's and the loading's progress; the progress is kept here, so a scene
+// without a bar still judges and leaves rather than waiting for ever.
 void StyleMode::Update() {
     const float dt = engine::Time::deltaTime();
-    if (makeDecision && screen_->decisionFillBar) {
-        ui::Image& bar = *screen_->decisionFillBar;
-        bar.fillAmount = std::min(bar.fillAmount + dt * 0.25f, 1.0f);
-        if (bar.fillAmount >= 1) {
+    if (makeDecision) {
+        decisionProgress_ = std::min(decisionProgress_ + dt * 0.25f, 1.0f);
+        if (screen_->decisionFillBar) screen_->decisionFillBar->fillAmount = decisionProgress_;
+        if (decisionProgress_ >= 1) {
             makeDecision = false;
             MakeFinalDecision();
         }
     }
-    if (loadNow && screen_->fillBar) {
-        ui::Image& bar = *screen_->fillBar;
+    if (loadNow) {
         // A load time of zero or less fills at once rather than never (or backwards).
-        bar.fillAmount = loadTime > 0 ? std::min(bar.fillAmount + dt / loadTime, 1.0f) : 1.0f;
-        if (bar.fillAmount >= 1) {
+        loadProgress_ = loadTime > 0 ? std::min(loadProgress_ + dt / loadTime, 1.0f) : 1.0f;
+        if (screen_->fillBar) screen_->fillBar->fillAmount = loadProgress_;
+        if (loadProgress_ >= 1) {
             loadNow = false;
             engine::SceneManager::LoadScene(loadScene);
         }
@@ -516,6 +519,7 @@ void StyleMode::ShowFinalPanel() {
 
 void StyleMode::Leave(Scenes scene) {
     loadScene = std::string(SceneName(scene));
+    loadProgress_ = 0;
     if (screen_->fillBar) screen_->fillBar->fillAmount = 0;
     Show(screen_->loadingPanel, true);
     Show(screen_->finalPanel, false);

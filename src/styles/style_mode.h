@@ -159,6 +159,7 @@ private:
     std::vector<JudgedCategory> judged_;
     int resultsShown_ = 0;
     bool judgingStarted_ = false;
+    float decisionProgress_ = 0, loadProgress_ = 0;  // 0 to 1, shown by the two bars
 };
 
 // The fields and operations every mode registers, in the order its scene lists them; the mode

@@ -1,10 +1,11 @@
 // A mode controller placed with none of its views, sounds, lists or helpers: every operation a scene or
-// the driver can call skips what is missing and keeps going.
+// the driver can call skips what is missing and keeps going, and the judging and the leaving still end.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <type_traits>
 
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
 #include "styles/fashion_style.h"
 #include "styles/indian_style.h"
@@ -40,12 +41,13 @@ TYPED_TEST(BareMode, EveryOperationSkipsWhatIsMissing) {
     mode->UnlockEverything();
     mode->DressingDone();
     this->Run(8);
+    EXPECT_EQ(mode->ResultsShown(), 1) << "judged without a judging bar";
     mode->AddCoins();
     mode->ShowFinalPanel();
     mode->RateUs();
     mode->Home();
     this->Run(5);
-    EXPECT_EQ(mode->loadScene, "MyMainMenu");
+    EXPECT_EQ(engine::SceneManager::ActiveScene(), "MyMainMenu") << "left without a loading bar";
 }
 
 }  // namespace

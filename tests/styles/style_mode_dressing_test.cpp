@@ -68,6 +68,18 @@ TYPED_TEST(Categories, EachButtonOpensItsListAndZoomOthersOnlyResetAndReplay) {
     }
 }
 
+TYPED_TEST(Categories, EveryEntryButtonSaysWhatItCalls) {
+    auto& mode = this->BuildAndBegin();
+    const std::string type = ModeNames::GetName<TypeParam>(0) == "Fashion" ? "FashionStyle"
+                             : ModeNames::GetName<TypeParam>(0) == "Indian" ? "IndianStyle"
+                                                                            : "RedCarpetStyle";
+    for (const CategoryRow& row : mode.Rows())
+        for (int i : {0, 3, 9})
+            EXPECT_EQ((*row.list)->itemValues[i].itemInfo->item_UI.itemBtn->onClick.Describe(),
+                      std::vector<std::string>{type + ".SelectItem(" + std::to_string(i) + ")"})
+                << row.name;
+}
+
 TYPED_TEST(Categories, OpeningACategoryTintsItsFirstEntry) {
     auto& mode = this->BuildAndBegin();
     this->Tap("Shoes", 6);
