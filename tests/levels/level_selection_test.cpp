@@ -227,6 +227,15 @@ TEST_F(LevelSelection, AnUnlockedEventPlaysTheLevelItNames) {
     EXPECT_TRUE(At("Canvas/Loading").activeSelf());
 }
 
+TEST_F(LevelSelection, ThePageShowsTheChosenCharacter) {
+    GameManager::Instance().selectedPlayer = 3;
+    OpenWith(1);
+    EXPECT_EQ(Get<ui::Image>("Canvas/NormalPage/Stylist/Portrait").sprite.path, "ui/portraits/look_04.png");
+    GameManager::Instance().selectedPlayer = 40;  // a character this build does not have
+    OpenWith(1);
+    EXPECT_EQ(Get<ui::Image>("Canvas/NormalPage/Stylist/Portrait").sprite.path, "ui/portraits/look_01.png");
+}
+
 TEST_F(LevelSelection, EditorHandlersKeepTheDisplayFlagInStep) {
     SpecialLevelProperties level;
     level.unlockType = UnlockType::withCoins;
