@@ -1,6 +1,7 @@
 // Entry point of the game executable: reads the command line and runs the game in a window, headless,
 // or under the automation driver.
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdio>
 
@@ -12,6 +13,10 @@
 #include "platform/adsandbox/engine_link.h"
 
 int main(int argc, char** argv) {
+    // Scene art comes and goes with the scenes. Keep every large block in a mapping of its own, so what a
+    // scene change frees goes back to the system at once (by default the C library raises this threshold
+    // after the first such free and keeps later pictures on a heap that does not shrink).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     const app::ParseResult parsed = app::ParseCommandLine(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "styleduel: %s\n%s", parsed.error.c_str(), app::Usage().c_str());

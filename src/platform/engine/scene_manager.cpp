@@ -21,12 +21,17 @@ State& S() {
     static State s;
     return s;
 }
+std::vector<std::function<void(const json&)>>& SwitchListeners() {
+    static std::vector<std::function<void(const json&)>> listeners;
+    return listeners;
+}
 
 bool Switch(std::string_view name, const json& doc) {
     SceneBuild build = SceneLoader::Build(doc);
     S().problems = build.problems;
     for (const auto& p : build.problems) Log("Scene " + std::string(name) + ": " + p);
     World::Get().DestroySceneObjects();
+    for (const auto& listener : SwitchListeners()) listener(doc);
     S().active = std::string(name);
     SceneLoader::SetActiveTemplates(doc.value("templates", json::object()));
     for (auto& root : build.roots) {
@@ -115,6 +120,10 @@ void SceneManager::ProcessPending() {
 }
 
 const std::vector<std::string>& SceneManager::LastProblems() { return S().problems; }
+
+void SceneManager::AddSwitchListener(std::function<void(const json& scene)> listener) {
+    SwitchListeners().push_back(std::move(listener));
+}
 
 void SceneManager::Reset() { S() = State{}; }
 

@@ -4,6 +4,7 @@
 // load is asked for last wins; one it replaces is dropped (a background one ends as failed).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ public:
     static void ProcessPending();
     // Problems found by the last load (unknown types, fields, dangling references).
     static const std::vector<std::string>& LastProblems();
+    // Called at every switch once the old scene's objects are gone and before the new scene's go live,
+    // with the new scene's document (caches keep what it names and free what only the old one held).
+    static void AddSwitchListener(std::function<void(const nlohmann::json& scene)> listener);
     static void Reset();
 };
 

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 
@@ -27,6 +29,20 @@ TexturePtr TextureCache::Get(std::string_view path) {
     if (!texture) texture = Placeholder();
     textures_.emplace(std::string(path), texture);
     return texture;
+}
+
+void TextureCache::Keep(std::string_view path) {
+    auto found = textures_.find(path);
+    if (found == textures_.end() || found->second == placeholder_) return;
+    // Entries named many times (a list's shared icon) are held once.
+    if (found->second.use_count() == 1 || std::find(kept_.begin(), kept_.end(), found->second) == kept_.end())
+        kept_.push_back(found->second);
+}
+
+std::size_t TextureCache::ReleaseUnused() {
+    return std::erase_if(textures_, [this](const auto& entry) {
+        return entry.second != placeholder_ && entry.second.use_count() == 1;
+    });
 }
 
 TexturePtr TextureCache::Placeholder() {

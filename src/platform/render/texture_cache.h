@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/string_hash.h"
 #include "platform/render/renderer.h"
@@ -32,11 +33,20 @@ public:
 
     // Drops the cache's own handles; textures still held elsewhere stay alive.
     void Clear() { textures_.clear(); }
+    // Scene changes (texture_cache_scenes.cpp): BeginScene drops the hold on the art the scene before
+    // named, Keep holds a texture the new scene names (if it is loaded) until the next BeginScene, and
+    // ReleaseUnused frees every texture nobody holds any more - what only the old scene showed. A later
+    // Get loads such art again. Missing art keeps its placeholder entry, so it is logged only once.
+    void BeginScene() { kept_.clear(); }
+    void Keep(std::string_view path);
+    std::size_t ReleaseUnused();  // the number of textures freed
+    std::size_t size() const { return textures_.size(); }
 
 private:
     Renderer& renderer_;
     TexturePtr placeholder_;
     std::unordered_map<std::string, TexturePtr, StringHash, std::equal_to<>> textures_;
+    std::vector<TexturePtr> kept_;  // named by the scene on screen
 };
 
 }  // namespace engine
