@@ -6,10 +6,13 @@
 STYLEDUEL_COMPONENT(ChosenPortrait) {
     t.Field("image", &ChosenPortrait::image);
     t.Field("portraits", &ChosenPortrait::portraits);
+    t.Field("caption", &ChosenPortrait::caption);
+    t.Field("captions", &ChosenPortrait::captions);
 }
 
 void ChosenPortrait::Start() {
+    // A character this build does not list shows the first one.
     const auto chosen = static_cast<std::size_t>(GameManager::Instance().selectedPlayer);
-    if (!image || portraits.empty()) return;
-    image->sprite = portraits[chosen < portraits.size() ? chosen : 0];
+    if (image && !portraits.empty()) image->sprite = portraits[chosen < portraits.size() ? chosen : 0];
+    if (caption && !captions.empty()) caption->SetText(captions[chosen < captions.size() ? chosen : 0]);
 }

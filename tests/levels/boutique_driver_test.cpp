@@ -1,5 +1,5 @@
-// The boutique played through the driver from a fresh data folder, as a player would: level selection,
-// level 1 with its instruction and tutorial, won by dragging each asked item onto its client, the
+// The boutique played through the driver from a fresh data folder, as a player would: character
+// selection, level selection, level 1 with its instruction and tutorial, won by dragging each asked item onto its client, the
 // completion panel, the reward doubled through the offer wall's video, the next level, that level lost
 // by time, a retry; then the save file's coins and unlocked levels after a restart.
 #include <gtest/gtest.h>
@@ -34,12 +34,20 @@ protected:
 
 TEST_F(BoutiqueDriver, APlayThroughOfTwoLevelsIsKeptAcrossARestart) {
     TempDataFolder data;
-    const std::vector<std::string> args = {"--scene", "MyLevelSelection", "--data-dir", data.path().string(),
-                                           "--width", "270", "--height", "480"};
+    const std::vector<std::string> size = {"--data-dir", data.path().string(), "--width", "270", "--height", "480"};
+    auto args = [&](const char* scene) {
+        std::vector<std::string> all = {"--scene", scene};
+        all.insert(all.end(), size.begin(), size.end());
+        return all;
+    };
     int coinsAfterDouble = 0;
     {
-        DrivenGame game(args);
+        DrivenGame game(args("MyPlayerSelection"));
         Ask(game, {{"cmd", "step"}, {"frames", 2}});
+        Ask(game, {{"cmd", "tap"}, {"path", "Canvas/Characters/Viewport/Content/Mia"}});
+        Wait(game, 5);
+        ASSERT_EQ(Ask(game, {{"cmd", "step"}, {"frames", 1}})["scene"], "MyLevelSelection");
+        EXPECT_EQ(Text(game, "Canvas/NormalPage/Stylist/Caption"), "Mia is ready to open the boutique!");
         Ask(game, {{"cmd", "tap"}, {"path", "Canvas/NormalPage/Grid/Level01/Button"}});
         Ask(game, {{"cmd", "tap"}, {"path", "Canvas/Play"}});
         Wait(game, 0.5);
@@ -103,7 +111,7 @@ TEST_F(BoutiqueDriver, APlayThroughOfTwoLevelsIsKeptAcrossARestart) {
         Ask(game, {{"cmd", "quit"}});
         EXPECT_EQ(game.Wait(), 0);
     }
-    DrivenGame again(args);
+    DrivenGame again(args("MyLevelSelection"));
     Ask(again, {{"cmd", "step"}, {"frames", 1}});
     const json save = Save(again);
     EXPECT_EQ(save["Coins"], coinsAfterDouble);

@@ -231,6 +231,7 @@ TEST_F(LevelSelection, ThePageShowsTheChosenCharacter) {
     GameManager::Instance().selectedPlayer = 3;
     OpenWith(1);
     EXPECT_EQ(Get<ui::Image>("Canvas/NormalPage/Stylist/Portrait").sprite.path, "ui/portraits/look_04.png");
+    EXPECT_EQ(Get<ui::Text>("Canvas/NormalPage/Stylist/Caption").text, "Aisha is ready to open the boutique!");
     GameManager::Instance().selectedPlayer = 40;  // a character this build does not have
     OpenWith(1);
     EXPECT_EQ(Get<ui::Image>("Canvas/NormalPage/Stylist/Portrait").sprite.path, "ui/portraits/look_01.png");
