@@ -116,7 +116,9 @@ public:
 
     TempDataFolder data;
 
-private:
+protected:
     std::unique_ptr<engine::MediaStack> media_;
+
+private:
     std::vector<std::filesystem::path> savedRoots_;
 };

@@ -1,0 +1,106 @@
+// The three menu screens as a player sees them on a fresh game, headless at the reference size: the main
+// menu, mode selection (an open card, a coin card, a video card; the not-enough-coins and no-video panels;
+// the loading bar) and character selection. Each frame is compared with its stored expectation in
+// tests/assets/expected/Menu*.cells, the mean colour of 16 px cells.
+//
+// After an intended change of the art or of a scene, refresh the expectations with
+//   STYLEDUEL_UPDATE_EXPECTED=1 build/styleduel_tests --gtest_filter='*MenuScreens*'
+// then look at build/test-output/Menu*.png before committing the new cells files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "menu_fixture.h"
+#include "support/case_name.h"
+#include "support/frame_cells.h"
+
+namespace {
+
+using testing_support::CellGrid;
+
+constexpr int kCell = 16;
+constexpr int kTolerance = 16;  // as the outfit preview: a pixel's shift stays under, a wrong layer does not
+
+struct ShotCase {
+    const char* name;
+    const char* scene;
+    std::function<void(MenuTest&)> arrange;  // what the player did before the shot
+};
+
+class MenuScreens : public MenuTest, public ::testing::WithParamInterface<ShotCase> {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        media_ = engine::MediaStack::Offscreen({1080, 1920});
+        ASSERT_NE(media_, nullptr);
+        for (const char* scene : {"FashionStyle", "IndianStyle", "RedCarpetStyle"}) StubScene(scene);
+    }
+};
+
+// The menu as it is before the promotions: the daily reward window closed, and the promotion frame and
+// icons (their own screenshots keep them) left out, so a new promoted game does not change this picture.
+void CloseDailyReward(MenuTest&) {
+    MenuTest::Frames(1);
+    if (MenuTest::Shown("Canvas/DailyRewardSpot/DailyRewards/Window"))
+        MenuTest::Tap("Canvas/DailyRewardSpot/DailyRewards/Window/Card/CloseWindow");
+    for (const char* promotion : {"Canvas/Menu/PromoFrame", "Canvas/Menu/PromotionSpot"})
+        if (engine::SceneObject* o = MenuTest::FindObject(promotion)) o->SetActive(false);
+}
+
+TEST_P(MenuScreens, LookAsStored) {
+    const ShotCase& c = GetParam();
+    Open(c.scene);
+    if (c.arrange) c.arrange(*this);
+    Frames(1);
+    const CellGrid actual = CellGrid::Of(media_->renderer().ReadPixels(), kCell);
+    const std::string base = "Menu" + support::CaseName(c.name);
+    const std::filesystem::path expectedFile = std::filesystem::path(STYLEDUEL_EXPECTED_DIR) / (base + ".cells");
+    const std::filesystem::path output = STYLEDUEL_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(output);
+    if (std::getenv("STYLEDUEL_UPDATE_EXPECTED")) {
+        WriteFile(expectedFile, actual.ToText());
+        media_->renderer().SaveScreenshot(output / (base + ".png"));
+        GTEST_SKIP() << "expectation rewritten: " << expectedFile;
+    }
+    const auto expected = CellGrid::FromText(ReadFile(expectedFile));
+    ASSERT_TRUE(expected) << "no readable expectation at " << expectedFile << " (see the top of this file)";
+    const auto cmp = testing_support::Compare(actual, *expected, kTolerance);
+    if (cmp.sameShape && cmp.cellsOver == 0) return;
+    media_->renderer().SaveScreenshot(output / (base + ".png"));
+    WriteFile(output / (base + ".cells"), actual.ToText());
+    ADD_FAILURE() << c.name << " differs from " << expectedFile << ": " << cmp.cellsOver << " cells over " << kTolerance
+                  << ", worst " << cmp.worst << " at pixels (" << cmp.worstColumn * kCell << ", "
+                  << cmp.worstRow * kCell << "). The frame is in " << output / (base + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shots, MenuScreens,
+    ::testing::Values(
+        ShotCase{"main menu", "MyMainMenu", CloseDailyReward},
+        ShotCase{"main menu music off", "MyMainMenu",
+                 [](MenuTest& t) {
+                     CloseDailyReward(t);
+                     MenuTest::Tap("Canvas/Menu/Music");
+                 }},
+        ShotCase{"main menu reset question", "MyMainMenu",
+                 [](MenuTest& t) {
+                     CloseDailyReward(t);
+                     MenuTest::Tap("Canvas/Menu/Links/ResetProgress");
+                 }},
+        ShotCase{"modes open coin and video", "ModeSelection", nullptr},
+        ShotCase{"modes not enough coins", "ModeSelection",
+                 [](MenuTest&) {
+                     SaveData::Instance().Coins = 100;
+                     MenuTest::Tap("Canvas/Modes/Indian");
+                 }},
+        ShotCase{"modes no video", "ModeSelection", [](MenuTest&) { MenuTest::Tap("Canvas/Modes/RedCarpet"); }},
+        ShotCase{"modes loading bar", "ModeSelection",
+                 [](MenuTest&) {
+                     MenuTest::Tap("Canvas/Modes/Fashion");
+                     MenuTest::Seconds(1);
+                 }},
+        ShotCase{"characters", "MyPlayerSelection", nullptr}),
+    support::ByName{});
+
+}  // namespace
