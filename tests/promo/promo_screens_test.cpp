@@ -132,7 +132,7 @@ TEST(PromoScreens, PromotionIconsAndPanelsShowTheFeedsGamesAndOpenTheirPages) {
     ExpectScreen(game, scratch, "PromoIconsAndPanels");
 
     Tap(game, "Canvas/IconColumn/PromoIcons/PromoIcon1/Icon");
-    Tap(game, "Canvas/PromoPanel/Panel/Banner");
+    Tap(game, "Canvas/BannerSpot/PromoPanel/Panel/Banner");
     EXPECT_EQ(game.Ask({{"cmd", "links"}})["links"],
               json::array({"https://store.example/petals",
                            "https://play.google.com/store/apps/details?id=com.velmora.runwayrush"}));
