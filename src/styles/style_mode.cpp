@@ -32,11 +32,12 @@ void Show(const ObjectRef& object, bool shown) {
 void Play(const engine::Handle<engine::AudioSource>& sound) {
     if (sound) sound->Play();
 }
-// A layer image is put on by enabling it (on an active object) and taken off by disabling it.
+// A layer image is put on by enabling it on an active object and taken off by switching both off, so
+// the driver's active flags tell what a girl wears.
 void ShowImage(const ImageRef& image, bool shown) {
     if (!image) return;
     image->SetEnabled(shown);
-    if (shown) image->sceneObject().SetActive(true);
+    image->sceneObject().SetActive(shown);
 }
 void Wear(const ImageRef& image, const engine::Sprite& sprite) {
     if (!image) return;

@@ -148,9 +148,9 @@ public:
                 for (int i = 0; i < length; ++i) row.icons->push_back({"icons/" + name + std::to_string(i) + ".png"});
             }
             *row.playerImage = Image("Girl" + name, mode->playerGirl.get());
-            (*row.playerImage)->SetEnabled(false);
+            (*row.playerImage)->sceneObject().SetActive(false);
             *row.opponentImage = Image("Opponent" + name, mode->opponentGirl.get());
-            (*row.opponentImage)->SetEnabled(false);
+            (*row.opponentImage)->sceneObject().SetActive(false);
             lists_[name] = list;
         }
         return *mode;
@@ -182,7 +182,9 @@ public:
     }
     std::vector<bool>& SavedList(std::string_view category) { return Row(category).saveList(SaveData::Instance()); }
     // Whether the player wears something visible in a category (its image enabled).
-    bool Wears(std::string_view category) { return PlayerImage(category).enabled(); }
+    bool Wears(std::string_view category) { return Worn(PlayerImage(category)); }
+    bool OpponentWears(std::string_view category) { return Worn(OpponentImage(category)); }
+    static bool Worn(const ui::Image& image) { return image.enabled() && image.sceneObject().activeSelf(); }
 
     Mode* mode = nullptr;
 

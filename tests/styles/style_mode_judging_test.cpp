@@ -50,14 +50,14 @@ TYPED_TEST_SUITE(Judging, AllModes, ModeNames);
 TYPED_TEST(Judging, TheOpponentWearsExactlyThePlayersCategories) {
     auto& mode = this->BuildAndBegin();
     // A garment she is not wearing, left on by the scene, comes off in the full wardrobes.
-    this->OpponentImage("LongDress").SetEnabled(true);
+    this->OpponentImage("LongDress").sceneObject().SetActive(true);
     this->Tap(this->kIndian ? "LongDress" : "ShortDress", 4);
     this->Tap("Crown", 9);
     this->Tap("Earrings", 1);
     mode.DressingDone();
     std::vector<std::string> worn;
     for (const CategoryRow& row : mode.Rows())
-        if ((*row.opponentImage)->enabled()) worn.push_back(std::string(row.name));
+        if (this->Worn(**row.opponentImage)) worn.push_back(std::string(row.name));
     const std::vector<std::string> expected = this->kIndian
         ? std::vector<std::string>{"Earrings", "LongDress", "Crown"}
         : std::vector<std::string>{"Earrings", "ShortDress", "LongJeans", "Crown"};
@@ -165,7 +165,7 @@ TYPED_TEST(Judging, AWornCategoryWithoutSpritesScoresTheOpponentRankOne) {
     EXPECT_FALSE(this->Wears("Crown"));
     mode.DressingDone();
     EXPECT_EQ(mode.totalRank, 10);
-    EXPECT_FALSE(this->OpponentImage("Crown").enabled());
+    EXPECT_FALSE(this->OpponentWears("Crown"));
     EXPECT_TRUE(LogHasLineStartingWith(std::string(mode.TypeName()) + ": no worn sprites for Crown"));
     bool found = false;
     for (const styles::JudgedCategory& judged : mode.Judged())
@@ -184,7 +184,7 @@ TYPED_TEST(Judging, AnEmptyDrawnSlotLeavesHerImageButItsRankCounts) {
     this->Tap("LongDress", 0);
     this->Tap("Shoes", 0);
     mode.DressingDone();
-    EXPECT_FALSE(this->OpponentImage("Shoes").enabled());
+    EXPECT_FALSE(this->OpponentWears("Shoes"));
     EXPECT_EQ(mode.Judged().size(), 2u);
     int sum = 0;
     for (const styles::JudgedCategory& judged : mode.Judged()) sum += judged.opponentRank;
