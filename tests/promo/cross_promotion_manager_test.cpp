@@ -83,7 +83,7 @@ TEST_P(IconNames, AreEncodedOrRefused) {
     nlohmann::json feed = {{"gamesData", {{{"appName", c.appName}, {"appLink", "l"}}}}};
     server.Put("Links/LinksForVelmora.json", feed.dump());
     Manager();
-    ASSERT_TRUE(RunUntil(FeedApplied));
+    ASSERT_TRUE(RunUntil([] { return FeedApplied(); }));
     Step(5);
     if (*c.requested) {
         ASSERT_TRUE(RunUntil([&] { return !IconRequests(server.Requests()).empty(); }));
@@ -128,6 +128,7 @@ TEST_P(FeedFailures, LogOneLineAndKeepTheDefaults) {
     EXPECT_FALSE(GamesInfo::Instance().adsData.quitGame);
     EXPECT_FALSE(GamesInfo::Instance().adsData.setAdIds);
     EXPECT_TRUE(IconRequests(server.Requests()).empty());
+    EXPECT_LT(longestFrame, std::chrono::milliseconds(250)) << "a frame waited for the download";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FeedFailure{"timeout", "hostile/hang/", "Links/LinksForVelmora.json: Operation timed out"},
                       FeedFailure{"huge", "hostile/huge/", "response larger than"},
                       FeedFailure{"garbage", "garbage/", "Promotion feed not applied: "},
-                      FeedFailure{"anArray", "", "Promotion feed not applied: the feed is not a JSON object"}),
+                      FeedFailure{"anArray", "", "Promotion feed not applied: the feed is not a JSON object"},
+                      FeedFailure{"serverError", "hostile/500/", "Links/LinksForVelmora.json: HTTP error 500"},
+                      FeedFailure{"redirectLoop", "hostile/loop/", "Maximum (4) redirects followed"},
+                      FeedFailure{"trickle", "hostile/trickle/", "Links/LinksForVelmora.json: Operation timed out"}),
     [](const ::testing::TestParamInfo<FeedFailure>& info) { return std::string(info.param.name); });
 
 TEST_F(FeedDownload, TheDefaultServerIsNeverContacted) {
@@ -167,7 +171,7 @@ TEST_F(FeedDownload, ALaterScenesCopyLeavesAndTheFirstKeepsRunning) {
     EXPECT_EQ(engine::World::Get().Find("CrossPromotion"), &first.sceneObject());
     EXPECT_TRUE(first.sceneObject().persistent());
     (void)second;
-    ASSERT_TRUE(RunUntil(FeedApplied));
+    ASSERT_TRUE(RunUntil([] { return FeedApplied(); }));
     const auto requests = server.Requests();
     EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
                             [](const auto& r) { return r["path"].template get<std::string>().ends_with("LinksForVelmora.json"); }),

@@ -1,6 +1,8 @@
 // The feed in the built game under the driver, served from 127.0.0.1: in live mode the ads manager takes
 // the feed's Korvo identifiers; a feed server that never answers neither holds up the splash nor the
 // game's exit.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -51,6 +53,34 @@ TEST(FeedDriver, InLiveModeTheAdsManagerTakesTheFeedsKorvoIdentifiers) {
     EXPECT_EQ(Field(game, "KorvoRVId"), "kv-feed/rewarded");
     EXPECT_EQ(Field(game, "ZephraInterstitialId"), "video") << "the feed never touches Zephra";
     EXPECT_NE(game.ErrorOutput().find("Icons/Runway%20Rush.png: HTTP error 404"), std::string::npos);
+}
+
+TEST(FeedDriver, IconsFetchedDuringTheSplashShowOnTheMainMenu) {
+    LocalWebServer server;
+    ASSERT_TRUE(server.running());
+    server.Put("Links/LinksForVelmora.json", json{{"gamesData", {{{"appName", "Runway Rush"}, {"appLink", "https://store.example/runway"}},
+                                                                 {{"appName", "Petal Pets"}, {"appLink", "https://store.example/petals"}}}}}.dump());
+    for (const char* file : {"Icons/Runway Rush.png", "Icons/Petal Pets.png"}) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 111, 174, 255));
+        server.Put(file, "");
+        IMG_SavePNG(s, (server.root() / file).c_str());
+        SDL_FreeSurface(s);
+    }
+    DrivenGame game({"--scene", "MySplashScreen", "--promo-server", server.Address()});
+    bool both = false;
+    for (int i = 0; i < 150 && !both; ++i) {  // well inside the splash's three seconds
+        game.Ask({{"cmd", "step"}, {"frames", 1}});
+        const json games = game.Ask({{"cmd", "feed"}})["value"]["gamesData"];
+        both = games.size() == 2 && games[0]["appIcon"].is_object() && games[1]["appIcon"].is_object();
+        if (!both) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(both) << game.ErrorOutput();
+    EXPECT_EQ(game.Ask({{"cmd", "wait"}, {"seconds", 4}})["scene"], "MyMainMenu");
+    for (const char* icon : {"PromoIcon0", "PromoIcon1"}) {
+        const json shown = game.Ask({{"cmd", "get"}, {"path", std::string("Canvas/Menu/PromotionSpot/PromoIcons/") + icon + "/Icon"}});
+        EXPECT_EQ(shown["activeInHierarchy"], true) << icon << ": " << shown;
+    }
 }
 
 TEST(FeedDriver, AFeedServerThatNeverAnswersHoldsUpNeitherTheSplashNorTheExit) {

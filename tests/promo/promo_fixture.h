@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -40,11 +41,14 @@ protected:
     }
 
     // Frames a little real time apart, until `done` holds or ten seconds have passed; false on time out.
-    static bool RunUntil(const std::function<bool()>& done, float dt = 1.0f / 60) {
+    // The longest frame is kept, so a download that held up the main loop shows.
+    bool RunUntil(const std::function<bool()>& done, float dt = 1.0f / 60) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
+            const auto start = std::chrono::steady_clock::now();
             engine::Engine::Frame(dt);
+            longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
@@ -76,6 +80,7 @@ protected:
 
     TempDataFolder folder;
     LocalWebServer server;
+    std::chrono::steady_clock::duration longestFrame{};
 
 private:
     std::unique_ptr<engine::MediaStack> media_;
