@@ -55,9 +55,9 @@ void ExpectScreen(DrivenGame& game, const TempDataFolder& scratch, const std::st
     ASSERT_EQ(game.Ask({{"cmd", "screenshot"}, {"file", png.string()}})["ok"], true);
     const auto actual = testing_support::CellGrid::Of(ReadPng(png), kCell);
     const auto cellsFile = kExpected / (name + ".cells");
-    std::filesystem::create_directories(kOutput);
     if (std::getenv("STYLEDUEL_UPDATE_EXPECTED")) {
         std::ofstream(cellsFile, std::ios::binary) << actual.ToText();
+        std::filesystem::create_directories(kOutput);
         std::filesystem::copy_file(png, kOutput / (name + ".png"), std::filesystem::copy_options::overwrite_existing);
         return;
     }
@@ -65,6 +65,7 @@ void ExpectScreen(DrivenGame& game, const TempDataFolder& scratch, const std::st
     ASSERT_TRUE(expected) << "no readable expectation at " << cellsFile << " (see the top of this file)";
     const auto cmp = testing_support::Compare(actual, *expected, kTolerance);
     if (cmp.sameShape && cmp.cellsOver == 0) return;
+    std::filesystem::create_directories(kOutput);
     std::filesystem::copy_file(png, kOutput / (name + ".png"), std::filesystem::copy_options::overwrite_existing);
     ADD_FAILURE() << name << " differs from " << cellsFile << ": " << cmp.cellsOver << " cells over " << kTolerance
                   << ", worst " << cmp.worst << " at pixels (" << cmp.worstColumn * kCell << ", "
