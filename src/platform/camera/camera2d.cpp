@@ -19,9 +19,10 @@ std::vector<Camera2D*>& Enabled() {
 struct View {
     float halfWidth, halfHeight;
 };
-View ViewOf(float size, Size output) {
+View ViewOf(float size, float minWidth, Size output) {
     const float aspect = output.h > 0 ? static_cast<float>(output.w) / static_cast<float>(output.h) : 1.0f;
-    return {size * aspect, size};
+    const float half = minWidth > 0 && aspect > 0 ? std::max(size, minWidth / 2 / aspect) : size;
+    return {half * aspect, half};
 }
 }  // namespace
 
@@ -32,7 +33,7 @@ Size Camera2D::CurrentOutput() {
 
 Vec3 Camera2D::WorldToScreen(Vec3 world, Size output) const {
     const Vec3 eye = sceneObject().position();
-    const View view = ViewOf(size, output);
+    const View view = ViewOf(size, minWidth, output);
     if (view.halfHeight == 0) return {};
     const float w = static_cast<float>(output.w), h = static_cast<float>(output.h);
     return {(world.x - eye.x) / view.halfWidth * (w / 2) + w / 2, h / 2 - (world.y - eye.y) / view.halfHeight * (h / 2),
@@ -41,7 +42,7 @@ Vec3 Camera2D::WorldToScreen(Vec3 world, Size output) const {
 
 Vec3 Camera2D::ScreenToWorld(Vec3 screen, Size output) const {
     const Vec3 eye = sceneObject().position();
-    const View view = ViewOf(size, output);
+    const View view = ViewOf(size, minWidth, output);
     const float w = static_cast<float>(output.w), h = static_cast<float>(output.h);
     if (w == 0 || h == 0) return eye;
     return {eye.x + (screen.x - w / 2) / (w / 2) * view.halfWidth, eye.y + (h / 2 - screen.y) / (h / 2) * view.halfHeight,
@@ -54,6 +55,9 @@ void Camera2D::OnEnabled() { Enabled().push_back(this); }
 
 void Camera2D::OnDisabled() { std::erase(Enabled(), this); }
 
-STYLEDUEL_COMPONENT(Camera2D) { t.Field("size", &Camera2D::size); }
+STYLEDUEL_COMPONENT(Camera2D) {
+    t.Field("size", &Camera2D::size);
+    t.Field("minWidth", &Camera2D::minWidth);
+}
 
 }  // namespace engine

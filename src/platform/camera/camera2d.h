@@ -13,6 +13,9 @@ namespace engine {
 class Camera2D : public Component {
 public:
     float size = 5;  // half the height of the view, world units
+    // When above 0, the view grows (keeping its aspect) until at least this many world units show across,
+    // so a layout made for a reference screen stays whole on narrower, taller screens. 0: no minimum.
+    float minWidth = 0;
 
     // Against the renderer's output (the 1080x1920 reference canvas when there is none).
     Vec3 WorldToScreen(Vec3 world) const { return WorldToScreen(world, CurrentOutput()); }

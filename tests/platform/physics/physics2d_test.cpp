@@ -44,6 +44,23 @@ TEST_F(Physics2DTest, CameraConvertsBetweenWorldAndScreen) {
     EXPECT_EQ(Camera2D::main(), nullptr);
 }
 
+TEST_F(Physics2DTest, AMinimumWidthKeepsAReferenceLayoutWholeOnTallScreens) {
+    auto* cam = World::Get().CreateObject("Main Camera")->AddComponent<Camera2D>();
+    cam->size = 960;
+    cam->minWidth = 1080;
+    struct Case { Size output; Vec3 world; Vec3 screen; };
+    const Case cases[] = {
+        {{1080, 1920}, {540, 960, 0}, {1080, 0, 0}},     // the reference screen: as without a minimum
+        {{1080, 2340}, {540, -770, 0}, {1080, 1940, 0}}, // taller: the width stays, more height shows
+        {{1536, 2048}, {0, -770, 0}, {768, 1845.33f, 0}}, // wider: the height decides, as without one
+    };
+    for (const Case& c : cases) {
+        const Vec3 s = cam->WorldToScreen(c.world, c.output);
+        EXPECT_NEAR(s.x, c.screen.x, 1e-2f) << c.output.w << "x" << c.output.h;
+        EXPECT_NEAR(s.y, c.screen.y, 1e-2f) << c.output.w << "x" << c.output.h;
+    }
+}
+
 BoxCollider2D* Box(const char* name, Vec3 at, Vec2 size, bool trigger = false) {
     SceneObject* o = World::Get().CreateObject(name);
     o->localPosition = at;
