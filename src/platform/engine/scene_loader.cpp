@@ -100,54 +100,61 @@ json* FindChildSpec(json& objectSpec, std::string_view path) {
     return at;
 }
 
-// Turns a template instance into a plain object description (nested instances included). `chain` holds the
+// Turns a template instance into a plain object description, in place (nested instances included): each
+// instance costs one copy of its template, and plain descriptions are never copied. `chain` holds the
 // templates being expanded around this description: a template met again inside itself is a loop, reported
 // at once (expanding it until the depth limit would copy it over and over, exponentially).
-json ExpandTemplates(const json& desc, const json& templates, std::vector<std::string>& problems,
+void ExpandTemplates(json& desc, const json& templates, std::vector<std::string>& problems,
                      std::vector<std::string>& chain) {
-    if (!desc.is_object()) return desc;
-    json out;
+    if (!desc.is_object()) return;
     if (auto named = desc.find("template"); named != desc.end()) {
         if (!named->is_string()) {
             problems.push_back("a template name must be a text: " + named->dump());
-            return json::object();
+            desc = json::object();
+            return;
         }
         const std::string name = named->get<std::string>();
         auto body = templates.is_object() ? templates.find(name) : templates.end();
         if (body == templates.end()) {
             problems.push_back("unknown template " + name);
-            return json::object();
+            desc = json::object();
+            return;
         }
         if (!body->is_object()) {
             problems.push_back("template " + name + " must be an object");
-            return json::object();
+            desc = json::object();
+            return;
         }
         if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
             problems.push_back("template loop: " + name + " is used inside itself");
-            return json::object();
+            desc = json::object();
+            return;
         }
         if (chain.size() >= kMaxDepth) {
             problems.push_back("templates nested too deeply");
-            return json::object();
+            desc = json::object();
+            return;
         }
+        json out = *body;
         chain.push_back(name);
-        out = ExpandTemplates(*body, templates, problems, chain);
+        ExpandTemplates(out, templates, problems, chain);
         chain.pop_back();
+        // The instance's own values move into the copy: the instance is replaced by it.
         for (auto& [key, value] : desc.items()) {
             if (key == "template" || key == "set") continue;
             // Lists are merged into the template's own; anything else (a list replacing a non-list too)
             // replaces the template's value, and the object's reader reports it when it is wrong.
             const bool merge = value.is_array() && (!out.contains(key) || out[key].is_array());
             if (key == "components" && merge) {
-                for (const auto& c : value) {
+                for (auto& c : value) {
                     json* existing = c.is_object() ? FindComponentSpec(out, TextMember(c, "type")) : nullptr;
                     if (existing) existing->update(c);
-                    else out["components"].push_back(c);
+                    else out["components"].push_back(std::move(c));
                 }
             } else if (key == "children" && merge) {
-                for (const auto& c : value) out["children"].push_back(c);
+                for (auto& c : value) out["children"].push_back(std::move(c));
             } else {
-                out[key] = value;
+                out[key] = std::move(value);
             }
         }
         if (auto set = desc.find("set"); set != desc.end() && set->is_object()) {
@@ -158,19 +165,17 @@ json ExpandTemplates(const json& desc, const json& templates, std::vector<std::s
                 json* child = FindChildSpec(out, childPath);
                 if (!child) { problems.push_back("set: no child " + childPath); continue; }
                 auto dot = rest.find('.');
-                if (dot == std::string::npos) { (*child)[rest] = value; continue; }
+                if (dot == std::string::npos) { (*child)[rest] = std::move(value); continue; }
                 std::string type = rest.substr(0, dot), field = rest.substr(dot + 1);
                 json* comp = FindComponentSpec(*child, type);
                 if (!comp) { problems.push_back("set: no component " + type + " on " + childPath); continue; }
-                (*comp)[field] = value;
+                (*comp)[field] = std::move(value);
             }
         }
-    } else {
-        out = desc;
+        desc = std::move(out);
     }
-    if (auto children = out.find("children"); children != out.end() && children->is_array())
-        for (auto& c : *children) c = ExpandTemplates(c, templates, problems, chain);
-    return out;
+    if (auto children = desc.find("children"); children != desc.end() && children->is_array())
+        for (auto& c : *children) ExpandTemplates(c, templates, problems, chain);
 }
 
 struct PendingFields {
@@ -288,13 +293,15 @@ bool SceneLoader::ReadDocument(std::string_view sceneName, json& out, std::vecto
 SceneBuild SceneLoader::Build(const json& document) {
     SceneBuild build;
     LoadContext ctx;
-    const json templates = document.value("templates", json::object());
+    static const json noTemplates = json::object();
+    const auto found = document.find("templates");
+    const json& templates = found != document.end() ? *found : noTemplates;
     std::vector<PendingFields> fields;
     std::vector<json> expanded;
     if (auto objects = document.find("objects"); objects != document.end() && objects->is_array()) {
         expanded.reserve(objects->size());
         std::vector<std::string> chain;
-        for (const auto& o : *objects) expanded.push_back(ExpandTemplates(o, templates, ctx.problems, chain));
+        for (const auto& o : *objects) ExpandTemplates(expanded.emplace_back(o), templates, ctx.problems, chain);
     } else {
         ctx.problems.push_back("scene has no objects list");
     }
@@ -323,7 +330,8 @@ SceneObject* SceneLoader::Clone(const json& desc, SceneObject* parent, const jso
     std::vector<PendingFields> fields;
     const json& t = templates.is_object() && !templates.empty() ? templates : ActiveTemplates();
     std::vector<std::string> chain;
-    json expanded = ExpandTemplates(desc, t, ctx.problems, chain);
+    json expanded = desc;
+    ExpandTemplates(expanded, t, ctx.problems, chain);
     if (!expanded.is_object()) {
         ctx.problems.push_back("an object must be a JSON object");
         expanded = json::object();
