@@ -25,7 +25,8 @@ AudioMixer::AudioMixer(Mode mode) {
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log(std::string("Audio device unavailable, sounds are simulated: ") + Mix_GetError());
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // SDL's audio subsystem stays up until SDL_Quit at exit: shutting it down now would wait for its
+        // device hot-plug thread (about a tenth of a second) before the game's first frame.
         return;
     }
     Mix_AllocateChannels(kChannels);

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
@@ -26,23 +27,33 @@ TextRasterizer::TextRasterizer(Renderer& renderer) : renderer_(renderer) {
 }
 
 TextRasterizer::~TextRasterizer() {
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [path, open] : fonts_)
+        if (open.font) TTF_CloseFont(open.font);
     TTF_Quit();
 }
 
 TTF_Font* TextRasterizer::Font(const std::string& path, int pointSize) {
-    auto key = std::make_pair(path, pointSize);
-    if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-    TTF_Font* font = nullptr;
-    if (auto file = Resources::Resolve(path)) {
-        font = TTF_OpenFont(file->string().c_str(), pointSize);
-        if (!font) Log("Font unreadable: " + path + " (" + TTF_GetError() + ")");
-    } else {
-        Log("Font not found: " + path);
+    auto found = fonts_.find(path);
+    if (found == fonts_.end()) {
+        OpenFont open;
+        if (auto file = Resources::Resolve(path)) {
+            open.font = TTF_OpenFont(file->string().c_str(), pointSize);
+            open.pointSize = pointSize;
+            if (!open.font) Log("Font unreadable: " + path + " (" + TTF_GetError() + ")");
+        } else {
+            Log("Font not found: " + path);
+        }
+        found = fonts_.emplace(path, open).first;
     }
-    fonts_.emplace(std::move(key), font);
-    return font;
+    OpenFont& open = found->second;
+    if (open.font && open.pointSize != pointSize) {
+        if (TTF_SetFontSize(open.font, pointSize) != 0) {
+            Log("Font size " + std::to_string(pointSize) + " unavailable for " + path + " (" + TTF_GetError() + ")");
+            return nullptr;
+        }
+        open.pointSize = pointSize;
+    }
+    return open.font;
 }
 
 RenderedText TextRasterizer::Render(const TextStyle& style, std::string_view text) {

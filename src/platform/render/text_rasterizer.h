@@ -1,4 +1,5 @@
-// Text drawn into textures with SDL2_ttf. Fonts are opened once per (path, point size). Laying the block
+// Text drawn into textures with SDL2_ttf. Each font file is opened once and set to the point size each
+// use asks for. Laying the block
 // out in its rect (where it sits, how it is scaled) is the text widget's job; the rasterizer aligns the
 // lines of a wrapped block against each other.
 #pragma once
@@ -6,7 +7,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/render/renderer.h"
 
@@ -44,12 +44,16 @@ public:
     // Distance between baselines of two wrapped lines; 0 when the font is missing.
     int LineHeight(const TextStyle& style);
 
-    // The opened font, or null (logged once per path and size) when it cannot be opened.
+    // The opened font at that size, or null (logged once per path) when it cannot be opened.
     TTF_Font* Font(const std::string& path, int pointSize);
 
 private:
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int pointSize = 0;
+    };
     Renderer& renderer_;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<std::string, OpenFont, std::less<>> fonts_;
 };
 
 // What a text widget keeps: its last rasterised text, made again only when the text or its style change.
