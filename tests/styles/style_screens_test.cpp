@@ -1,0 +1,173 @@
+// Headless pictures of the three dress-up scenes as a player sees them - the dressing screen with a list
+// open over a dressed girl, the close-up on her head, the judging bar, the result with both star rows and
+// the banner, the reward chest, and the end panel with the judges' scores - compared with stored
+// expectations in tests/styles/expected (the mean colour of 16 px cells of a 540x960 frame). The game's
+// random numbers are seeded, so the opponent's outfit is the same on every run.
+//
+// After an intended change of a style scene or of the art, refresh the expectations with
+//   STYLEDUEL_UPDATE_EXPECTED=1 build/styleduel_tests --gtest_filter='*StyleScreens*'
+// then look at build/test-output/styles/*.png before committing the new cells files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "levels/level_scene_fixture.h"
+#include "platform/engine/random.h"
+#include "platform/services.h"
+#include "styles/style_mode.h"
+#include "support/frame_cells.h"
+
+namespace {
+
+using testing_support::CellGrid;
+
+constexpr engine::Size kFrame{540, 960};
+constexpr int kCell = 16;
+constexpr int kTolerance = 16;  // as for the outfit preview: noise stays below, a panel or sprite out of place does not
+
+const std::filesystem::path kExpected = std::filesystem::path(STYLEDUEL_ASSETS_DIR).parent_path() / "tests" / "styles" / "expected";
+const std::filesystem::path kOutput = std::filesystem::path(STYLEDUEL_TEST_OUTPUT_DIR) / "styles";
+
+// What the player taps to dress: a category button and then an entry of the list it opened.
+struct Pick {
+    const char* category;  // the button's name in the category panel
+    const char* entry;     // the entry's path under the selection panel
+};
+
+struct Mode {
+    const char* name;
+    const char* scene;
+    std::vector<Pick> outfit;
+    const char* wholeFigureList;  // a category shown on the whole figure
+    const char* closeUpList;      // a category shown on the head
+};
+
+enum class Moment { dressing, closeUp, judgingBar, result, chest, endPanel };
+
+struct Shot {
+    const Mode* mode;
+    Moment moment;
+    const char* name;
+};
+
+const Mode kFashion{"Fashion", "FashionStyle",
+                    {{"Hair", "Wardrobe/HairList/Viewport/Content/E03"},
+                     {"Tops", "Wardrobe/ShortDressList/Viewport/Content/E02"},
+                     {"Shoes", "Accessories/ShoesList/Viewport/Content/E02"},
+                     {"Necklace", "Wardrobe/NecklaceList/Viewport/Content/E01"},
+                     {"Purse", "Accessories/PurseList/Viewport/Content/E02"},
+                     {"Pet", "GlassesAndPet/PetList/Viewport/Content/E01"}},
+                    "Dresses", "Earrings"};
+const Mode kIndian{"Indian", "IndianStyle",
+                   {{"Dresses", "Wardrobe/LongDressList/Viewport/Content/E01"},
+                    {"Hair", "Wardrobe/HairList/Viewport/Content/E03"},
+                    {"Necklace", "Wardrobe/NecklaceList/Viewport/Content/E01"},
+                    {"Shoes", "Accessories/ShoesList/Viewport/Content/E01"}},
+                   "Purse", "Crown"};
+const Mode kRedCarpet{"RedCarpet", "RedCarpetStyle",
+                      {{"Dresses", "Wardrobe/LongDressList/Viewport/Content/E01"},
+                       {"Hair", "Wardrobe/HairList/Viewport/Content/E02"},
+                       {"Earrings", "Wardrobe/EarringsList/Viewport/Content/E02"},
+                       {"Shoes", "Accessories/ShoesList/Viewport/Content/E03"},
+                       {"Purse", "Accessories/PurseList/Viewport/Content/E01"}},
+                      "Shoes", "Makeup"};
+
+class StyleScreens : public LevelSceneTest, public ::testing::WithParamInterface<Shot> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        LevelSceneTest::SetUp();
+        media_ = engine::MediaStack::Offscreen(kFrame);
+        ASSERT_NE(media_, nullptr);
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        media_.reset();
+        LevelSceneTest::TearDown();
+    }
+
+    // Opens a category and taps one of its entries, the way a player does; the list stays open.
+    void Choose(const char* category, const char* entry) {
+        Tap(std::string("Canvas/UIPanel/CategoriesPanel/") + category);
+        Run(0.6f);
+        if (entry) Tap(std::string("Canvas/UIPanel/SelectionPanel/") + entry);
+    }
+    void Back() { Tap("Canvas/UIPanel/SelectionPanel/BackBtn"); }
+
+    // Plays the scene up to the moment of the shot, from a new game with ads removed (no interstitial
+    // covers the stage) and 2000 coins.
+    void PlayTo(const Shot& shot) {
+        engine::Random::Seed(5);
+        Open(shot.mode->scene, [](SaveData& s) {
+            s.Coins = 2000;
+            s.RemoveAds = true;
+        });
+        for (const Pick& pick : shot.mode->outfit) {
+            Choose(pick.category, pick.entry);
+            Back();
+        }
+        Run(1);
+        switch (shot.moment) {
+            case Moment::dressing: Choose(shot.mode->wholeFigureList, nullptr); Run(1); return;
+            case Moment::closeUp: Choose(shot.mode->closeUpList, nullptr); Run(1); return;
+            default: break;
+        }
+        Tap("Canvas/UIPanel/CompleteBtn");
+        Run(3.5f);  // 1.5 s of set-up, then half the bar
+        if (shot.moment == Moment::judgingBar) return;
+        Run(2.1f);  // the bar is full: stars and banner
+        if (shot.moment == Moment::result) return;
+        auto& mode = *At("Style").GetComponent<styles::StyleMode>();
+        Run(mode.PlayerWon() ? 4.2f : 2.2f);  // the celebration on a win, then the chest opens
+        if (shot.moment == Moment::chest) return;
+        Tap("Canvas/ChestPanel/ChestBtn");
+        Run(2);  // the coins counted into the balance
+    }
+
+    std::unique_ptr<engine::MediaStack> media_;
+};
+
+TEST_P(StyleScreens, LookAsStored) {
+    const Shot& shot = GetParam();
+    PlayTo(shot);
+    if (HasFatalFailure()) return;
+    Step(1);
+    const std::string name = std::string(shot.mode->name) + shot.name;
+    const CellGrid actual = CellGrid::Of(media_->renderer().ReadPixels(), kCell);
+    const std::filesystem::path expected = kExpected / (name + ".cells");
+    const std::filesystem::path picture = kOutput / (name + ".png");
+    std::filesystem::create_directories(kOutput);
+    if (std::getenv("STYLEDUEL_UPDATE_EXPECTED")) {
+        std::filesystem::create_directories(kExpected);
+        WriteFile(expected, actual.ToText());
+        media_->renderer().SaveScreenshot(picture);
+        GTEST_SKIP() << "expectation rewritten: " << expected << "; look at " << picture;
+    }
+    const auto stored = CellGrid::FromText(ReadFile(expected));
+    ASSERT_TRUE(stored) << "no readable expectation at " << expected << " (see the top of this file)";
+    const auto cmp = testing_support::Compare(actual, *stored, kTolerance);
+    if (cmp.sameShape && cmp.cellsOver == 0) return;
+    media_->renderer().SaveScreenshot(picture);
+    ADD_FAILURE() << name << " differs from " << expected << ": " << cmp.cellsOver << " cells over " << kTolerance
+                  << ", worst " << cmp.worst << " at (" << cmp.worstColumn * kCell << ", " << cmp.worstRow * kCell
+                  << "); the frame is in " << picture;
+}
+
+std::vector<Shot> AllShots() {
+    std::vector<Shot> shots;
+    for (const Mode* mode : {&kFashion, &kIndian, &kRedCarpet})
+        for (auto [moment, name] : {std::pair{Moment::dressing, "Dressing"}, std::pair{Moment::closeUp, "CloseUp"},
+                                    std::pair{Moment::judgingBar, "JudgingBar"}, std::pair{Moment::result, "Result"},
+                                    std::pair{Moment::chest, "Chest"}, std::pair{Moment::endPanel, "EndPanel"}})
+            shots.push_back({mode, moment, name});
+    return shots;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StyleScreens, ::testing::ValuesIn(AllShots()),
+                         [](const auto& info) { return std::string(info.param.mode->name) + info.param.name; });
+
+}  // namespace
