@@ -62,14 +62,15 @@ void StyleMode::Bind(std::vector<CategoryRow> rows, const ModeRules& rules, Garm
     playerRank = opponentRank = rules.rankStart;
 }
 
-CategoryRow* StyleMode::RowOf(int value) {
-    for (CategoryRow& row : rows_)
+// Rows are bound once; their pointers lead to the mode's own fields, which change through them.
+const CategoryRow* StyleMode::RowOf(int value) const {
+    for (const CategoryRow& row : rows_)
         if (row.value == value) return &row;
     return nullptr;
 }
 
-CategoryRow* StyleMode::RowOfSlot(Slot slot) {
-    for (CategoryRow& row : rows_)
+const CategoryRow* StyleMode::RowOfSlot(Slot slot) const {
+    for (const CategoryRow& row : rows_)
         if (row.slot == slot) return &row;
     return nullptr;
 }
@@ -94,7 +95,7 @@ void StyleMode::Start() {
     SetInitialProps();
     ManageStars(playerStars, 0);
     ManageStars(opponenStars, 0);
-    for (CategoryRow& row : rows_) *row.rank = -1;
+    for (const CategoryRow& row : rows_) *row.rank = -1;
     if (SaveData::Instance().purchasedEverything)
         OverrideToLocal();
     else
@@ -107,7 +108,7 @@ void StyleMode::Start() {
 void StyleMode::SetInitialProps() {
     SaveData& save = SaveData::Instance();
     const std::string calls = TypeName() + ".SelectItem";
-    for (CategoryRow& row : rows_) {
+    for (const CategoryRow& row : rows_) {
         ItemList* list = *row.scroller ? (*row.scroller)->GetComponent<ItemList>() : nullptr;
         *row.list = list;
         if (!list) continue;
@@ -197,9 +198,8 @@ Outfit StyleMode::ReadOutfit() const {
     o.longJeans = flag(garments_.longJeansDone);
     o.shortJeans = flag(garments_.shortJeansDone);
     auto rank = [this](Slot slot) {
-        for (const CategoryRow& row : rows_)
-            if (row.slot == slot) return *row.rank;
-        return -1;
+        const CategoryRow* row = RowOfSlot(slot);
+        return row ? *row->rank : -1;
     };
     o.longDressRank = rank(Slot::LongDress);
     o.shortDressRank = rank(Slot::ShortDress);
@@ -217,7 +217,7 @@ void StyleMode::WriteOutfit(const Outfit& o) {
     flag(garments_.longJeansDone, o.longJeans);
     flag(garments_.shortJeansDone, o.shortJeans);
     auto rank = [this](Slot slot, std::int32_t v) {
-        if (CategoryRow* row = RowOfSlot(slot)) *row->rank = v;
+        if (const CategoryRow* row = RowOfSlot(slot)) *row->rank = v;
     };
     rank(Slot::LongDress, o.longDressRank);
     rank(Slot::ShortDress, o.shortDressRank);
@@ -240,7 +240,7 @@ void StyleMode::ApplyGarmentChange(const GarmentChange& change) {
     if (change.defaultTop) ShowWorn(Slot::ShortDress, 0);
 }
 
-void StyleMode::Unlock(CategoryRow& row, std::size_t entry) {
+void StyleMode::Unlock(const CategoryRow& row, std::size_t entry) {
     ItemList* list = ListOf(row);
     if (list && entry < list->itemValues.size()) list->itemValues[entry].isLocked = false;
     std::vector<bool>& saved = row.saveList(SaveData::Instance());
@@ -252,48 +252,61 @@ void StyleMode::SelectItem(int index) {
     rewardType = RewardType::SelectionItem;
     // The entry handlers set the shared index before they call; a direct call means the same entry.
     selectedIndex = index;
-    CategoryRow* row = RowOf(SelectedValue());
+    const CategoryRow* row = RowOf(SelectedValue());
     ItemList* list = row ? ListOf(*row) : nullptr;
     if (list && index >= 0 && index < static_cast<int>(list->itemValues.size())) {
         const auto entry = static_cast<std::size_t>(index);
-        ItemValues& item = list->itemValues[entry];
-        if (item.isLocked) {
-            if (item.videoUnlock) {
-                CheckVideoStatus();  // unlocked when the video completes
-            } else if (item.coinsUnlock) {
-                SaveData& save = SaveData::Instance();
-                if (!coins::CanPay(save.Coins, item.requiredCoins)) {
-                    Show(screen_->notEnoughPanel, true);
-                } else {
-                    Unlock(*row, entry);
-                    coins::Pay(save.Coins, item.requiredCoins);
-                    Tarn_SaveLoad::SaveProgress();
-                    Play(purchaseSFX);
-                    SelectItem(index);  // puts the item on now that it is unlocked
-                    return;
-                }
-            }
-        } else {
-            Outfit outfit = ReadOutfit();
-            const GarmentChange change = PutOn(row->slot, rules_->garments, outfit);
-            WriteOutfit(outfit);
-            ApplyGarmentChange(change);
-            *row->rank = GetRank(index, static_cast<std::int32_t>(list->itemValues.size()));
-            if (HasSprite(row->worn, entry) && *row->playerImage) {
-                for (int s = 0; s < static_cast<int>(change.hide.size()); ++s)
-                    if (change.hide[s])
-                        if (const CategoryRow* other = RowOfSlot(static_cast<Slot>(s))) ShowImage(*other->playerImage, false);
-                Wear(*row->playerImage, (*row->worn)[entry]);
-                TaskEffect(row->view == View::CloseUp);
-                CheckInterstitialAD();
-            } else if (!(row->noAdCheckPastSprites && (!row->worn || entry >= row->worn->size()))) {
-                CheckInterstitialAD();
-            }
+        if (!list->itemValues[entry].isLocked) {
+            PutOnEntry(*row, *list, entry);
+        } else if (UnlockOnTap(*row, list->itemValues[entry], entry)) {
+            SelectItem(index);  // puts the item on now that it is unlocked
+            return;
         }
     }
     ShowBalance();
     GetItemsInfo();
     CheckStatus();
+}
+
+// A tap on a locked entry: a video entry asks for its video (the reward unlocks it later); a coin entry
+// is paid for when the balance covers it. True when it was bought and can go on at once.
+bool StyleMode::UnlockOnTap(const CategoryRow& row, const ItemValues& item, std::size_t entry) {
+    if (item.videoUnlock) {
+        CheckVideoStatus();
+        return false;
+    }
+    if (!item.coinsUnlock) return false;
+    SaveData& save = SaveData::Instance();
+    if (!coins::CanPay(save.Coins, item.requiredCoins)) {
+        Show(screen_->notEnoughPanel, true);
+        return false;
+    }
+    const std::int32_t price = item.requiredCoins;
+    Unlock(row, entry);
+    coins::Pay(save.Coins, price);
+    Tarn_SaveLoad::SaveProgress();
+    Play(purchaseSFX);
+    return true;
+}
+
+// An unlocked entry goes on: the garment rules first, then its rank, then its picture with the effect,
+// and the interstitial gate is checked.
+void StyleMode::PutOnEntry(const CategoryRow& row, const ItemList& list, std::size_t entry) {
+    Outfit outfit = ReadOutfit();
+    const GarmentChange change = PutOn(row.slot, rules_->garments, outfit);
+    WriteOutfit(outfit);
+    ApplyGarmentChange(change);
+    *row.rank = GetRank(static_cast<std::int32_t>(entry), static_cast<std::int32_t>(list.itemValues.size()));
+    if (HasSprite(row.worn, entry) && *row.playerImage) {
+        for (std::size_t slot = 0; slot < change.hide.size(); ++slot)
+            if (change.hide[slot])
+                if (const CategoryRow* other = RowOfSlot(static_cast<Slot>(slot))) ShowImage(*other->playerImage, false);
+        Wear(*row.playerImage, (*row.worn)[entry]);
+        TaskEffect(row.view == View::CloseUp);
+        CheckInterstitialAD();
+    } else if (!(row.noAdCheckPastSprites && (!row.worn || entry >= row.worn->size()))) {
+        CheckInterstitialAD();
+    }
 }
 
 void StyleMode::CheckStatus() {
@@ -325,7 +338,7 @@ void StyleMode::OnRewardedVideoComplete() {
         Show(screen_->noVideoPanel, false);
         Show(screen_->notEnoughPanel, false);
     } else if (rewardType == RewardType::SelectionItem) {
-        if (CategoryRow* row = RowOf(SelectedValue()); row && selectedIndex >= 0)
+        if (const CategoryRow* row = RowOf(SelectedValue()); row && selectedIndex >= 0)
             Unlock(*row, static_cast<std::size_t>(selectedIndex));
         SelectItem(selectedIndex);
     }

@@ -129,7 +129,6 @@ public:
     // results have been shown (the breakdown refreshes when it changes).
     std::span<const JudgedCategory> Judged() const { return judged_; }
     int ResultsShown() const { return resultsShown_; }
-    bool JudgingStarted() const { return judgingStarted_; }
     bool PlayerWon() const { return playerRank >= opponentRank; }
 
 protected:
@@ -140,8 +139,8 @@ protected:
     virtual void SetSelectedValue(int value) = 0;
 
 private:
-    CategoryRow* RowOf(int value);
-    CategoryRow* RowOfSlot(Slot slot);
+    const CategoryRow* RowOf(int value) const;
+    const CategoryRow* RowOfSlot(Slot slot) const;
     ItemList* ListOf(const CategoryRow& row) const { return row.list ? row.list->get() : nullptr; }
     Outfit ReadOutfit() const;
     void WriteOutfit(const Outfit& outfit);
@@ -150,7 +149,9 @@ private:
     void ShowBalance();
     void PlaceZoom(View view);
     void Leave(Scenes scene);
-    void Unlock(CategoryRow& row, std::size_t entry);
+    void Unlock(const CategoryRow& row, std::size_t entry);
+    bool UnlockOnTap(const CategoryRow& row, const ItemValues& item, std::size_t entry);
+    void PutOnEntry(const CategoryRow& row, const ItemList& list, std::size_t entry);
 
     std::vector<CategoryRow> rows_;
     const ModeRules* rules_ = nullptr;
