@@ -1,3 +1,4 @@
+// Where pictures go and how one is encoded and written without replacing or following anything.
 #include "platform/storage/pictures.h"
 
 #include <SDL.h>
