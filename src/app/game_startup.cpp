@@ -9,8 +9,10 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/scene_loader.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/launch/launch_settings.h"
+#include "platform/render/picture_prefetch.h"
 #include "platform/storage/data_folder.h"
 
 namespace app {
@@ -51,14 +53,20 @@ engine::Size FrameSize(const Options& options) {
     return {options.width.value_or(fallback.w), options.height.value_or(fallback.h)};
 }
 
+namespace {
+// --scene, or the first scene of the build; "" with an error text when the build list cannot be read.
+std::string StartScene(const Options& options, std::string& error) {
+    if (!options.scene.empty()) return options.scene;
+    BuildSettings build;
+    if (!ReadBuildSettings(build, error)) return {};
+    return build.scenes.front();
+}
+}  // namespace
+
 std::string LoadStartScene(const Options& options) {
-    std::string scene = options.scene;
-    if (scene.empty()) {
-        BuildSettings build;
-        std::string error;
-        if (!ReadBuildSettings(build, error)) return error;
-        scene = build.scenes.front();
-    }
+    std::string error;
+    const std::string scene = StartScene(options, error);
+    if (scene.empty()) return error;
     if (!engine::SceneManager::LoadNow(scene)) {
         const auto& problems = engine::SceneManager::LastProblems();
         return "cannot load scene " + scene + (problems.empty() ? "" : ": " + problems.front());
@@ -66,11 +74,21 @@ std::string LoadStartScene(const Options& options) {
     return {};
 }
 
+void PrefetchStartPictures(const Options& options) {
+    std::string error;
+    const std::string scene = StartScene(options, error);
+    nlohmann::json document;
+    std::vector<std::string> problems;
+    if (scene.empty() || !engine::SceneLoader::ReadDocument(scene, document, problems)) return;  // the load reports it
+    engine::PicturePrefetch::Start(engine::NamedPictures(document));
+}
+
 void NoteFramePresented() {
     static bool noted = false;
     if (noted) return;
     noted = true;
     engine::Log("First frame presented");
+    engine::PicturePrefetch::Drop();
 }
 
 }  // namespace app

@@ -15,7 +15,11 @@ std::string Configure(const Options& options);
 engine::Size FrameSize(const Options& options);
 // Loads --scene, or the first scene of the build; an error text or "".
 std::string LoadStartScene(const Options& options);
-// Logs "First frame presented" after the first frame of the run (start-up time is measured to it).
+// Starts decoding the pictures the start scene names on worker threads, to be ready for its first frame
+// (call it before the window or offscreen frame is made); NoteFramePresented frees what was not used.
+void PrefetchStartPictures(const Options& options);
+// Logs "First frame presented" after the first frame of the run (start-up time is measured to it), and
+// ends the start-up prefetch.
 void NoteFramePresented();
 
 }  // namespace app

@@ -18,6 +18,7 @@ void AskStop(int) { stopAsked = 1; }
 }  // namespace
 
 int RunHeadless(const Options& options) {
+    PrefetchStartPictures(options);
     auto media = engine::MediaStack::Offscreen(FrameSize(options));
     if (!media) {
         std::fprintf(stderr, "styleduel: cannot create the offscreen frame\n");

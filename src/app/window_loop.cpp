@@ -36,6 +36,7 @@ void HandleEvent(const SDL_Event& event, engine::SdlRenderer& renderer) {
 }  // namespace
 
 int RunWindowed(const Options& options) {
+    PrefetchStartPictures(options);
     auto media = engine::MediaStack::Windowed("Style Duel", FrameSize(options));
     if (!media) {
         std::fprintf(stderr, "styleduel: cannot open the game window (no display?); try --headless\n");

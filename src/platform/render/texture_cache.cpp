@@ -8,6 +8,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
+#include "platform/render/picture_prefetch.h"
 
 namespace engine {
 
@@ -15,7 +16,10 @@ TexturePtr TextureCache::Get(std::string_view path) {
     if (auto found = textures_.find(path); found != textures_.end()) return found->second;
 
     TexturePtr texture;
-    if (auto file = Resources::Resolve(path)) {
+    if (SDL_Surface* prefetched = PicturePrefetch::Take(path)) {
+        texture = renderer_.CreateTexture(prefetched);
+        SDL_FreeSurface(prefetched);
+    } else if (auto file = Resources::Resolve(path)) {
         SDL_Surface* surface = IMG_Load(file->string().c_str());
         if (surface) {
             texture = renderer_.CreateTexture(surface);

@@ -4,24 +4,19 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/scene_manager.h"
+#include "platform/render/picture_prefetch.h"
 #include "platform/render/texture_cache.h"
 #include "platform/services.h"
 
 namespace engine {
 namespace {
 
-void KeepNamed(const nlohmann::json& value, TextureCache& cache) {
-    if (value.is_string()) cache.Keep(value.get_ref<const std::string&>());
-    else if (value.is_structured())
-        for (const auto& item : value) KeepNamed(item, cache);
-}
-
 const bool registered = [] {
     SceneManager::AddSwitchListener([](const nlohmann::json& scene) {
         TextureCache* cache = Services::Get().textures;
         if (!cache) return;
         cache->BeginScene();
-        KeepNamed(scene, *cache);
+        for (const std::string& path : NamedPictures(scene)) cache->Keep(path);
         cache->ReleaseUnused();
     });
     return true;
