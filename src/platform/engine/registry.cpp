@@ -1,6 +1,8 @@
 #include "platform/engine/registry.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "platform/engine/component.h"
@@ -31,6 +33,13 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {
 
 TypeInfo& Registry::Add(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> create) {
     auto& t = Get();
+    // Scene data names types by their bare class name: a second class of the same name would silently take
+    // the first one's place in every scene. The program stops before it starts instead.
+    if (t.byName.count(name) != 0) {
+        std::fprintf(stderr, "styleduel: two component types are named %s; every component class needs a name of its own\n",
+                     name.c_str());
+        std::abort();
+    }
     auto info = std::make_unique<TypeInfo>();
     info->name = std::move(name);
     info->type = type;

@@ -58,6 +58,8 @@ struct TypeInfo {
 
 class Registry {
 public:
+    // Registers a type; a name already taken stops the program at once with a message (at start-up, where
+    // every type registers).
     static TypeInfo& Add(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> create);
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(std::type_index type);

@@ -72,8 +72,8 @@ void PreferenceStore::DeleteAll() { values_.clear(); }
 
 bool PreferenceStore::Save() {
     Json out = Json::object();
-    for (const auto& [key, value] : values_)
-        std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+    for (const auto& entry : values_)
+        std::visit([&out, &entry](const auto& v) { out[entry.first] = v; }, entry.second);
     if (auto failure = WriteTextFile(file_, out.dump(4, ' ', false, Json::error_handler_t::replace) + "\n")) {
         engine::Log("Preferences Save Failed --> " + *failure);
         return false;
