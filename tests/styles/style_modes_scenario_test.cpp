@@ -181,6 +181,69 @@ TEST_P(StyleModeScenario, DressJudgeCollectTheChestAndLeave) {
     EXPECT_EQ(file["Coins"], startCoins + reward);
 }
 
+// Each scene's unlock wiring, on the shared crown list (premium prices: entry 5 costs 1000, entry 6 is a
+// video, entry 7 costs 1800): a purchase, too few coins, the not-enough panel's video for 3000 coins,
+// the purchase then, a video entry, the top bar's coin video and the unlock-everything offer.
+TEST_P(StyleModeScenario, CoinsVideosAndTheUnlockOfferReachTheController) {
+    const ModeCase& mode = GetParam();
+    StyleSession s(mode);
+    s.Ask({{"cmd", "step"}, {"frames", 2}});
+    s.Wait(3);  // the rewarded video is loaded
+    const int start = s.Ask({{"cmd", "save"}})["value"]["Coins"];
+    ASSERT_EQ(start, 2000) << "a new game's purse";
+    const std::string crowns = std::string(kLists) + "/Accessories/CrownList/Viewport/Content/";
+    auto coins = [&] { return s.Ask({{"cmd", "save"}})["value"]["Coins"].get<int>(); };
+    auto crownLocked = [&](int i) { return s.Ask({{"cmd", "save"}})["value"]["commonItems"]["crownUnlocked"][i].get<bool>(); };
+    auto watchToTheEnd = [&] {
+        const json ad = s.Ask({{"cmd", "ad"}})["ad"];
+        ASSERT_TRUE(ad.is_object()) << "no video started";
+        EXPECT_EQ(ad["format"], "rewarded");
+        s.Ask({{"cmd", "ad"}, {"action", "complete"}});
+        s.Wait(0.5);  // the reward arrives on the main loop
+        s.Ask({{"cmd", "ad"}, {"action", "close"}});
+        s.Wait(3);  // and the next video has loaded
+    };
+
+    s.Tap(s.ButtonCalling(s.Call("SelectCategory(4)")));
+    s.Wait(0.5);
+    s.Tap(crowns + "E05");
+    EXPECT_EQ(coins(), start - 1000);
+    EXPECT_FALSE(crownLocked(4));
+    EXPECT_EQ(s.State("crownRank"), 3);
+    EXPECT_TRUE(s.Active("Canvas/Stage/DressingView/Player/crown"));
+
+    s.Tap(crowns + "E07");
+    EXPECT_TRUE(s.Active("Canvas/NotEnoughPanel"));
+    EXPECT_EQ(coins(), start - 1000);
+    s.Tap("Canvas/NotEnoughPanel/Card/WatchBtn");
+    watchToTheEnd();
+    EXPECT_EQ(coins(), start + 2000);
+    EXPECT_FALSE(s.Active("Canvas/NotEnoughPanel"));
+    s.Tap(crowns + "E07");
+    EXPECT_EQ(coins(), start + 200);
+    EXPECT_EQ(s.State("crownRank"), 4);
+    EXPECT_EQ(s.Field("Canvas/Stage/DressingView/Player/crown", "Image", "sprite"), "sprites/shared/crown/07.png");
+
+    s.Tap(crowns + "E06");
+    watchToTheEnd();
+    EXPECT_FALSE(crownLocked(5)) << "the video entry is unlocked for good";
+    EXPECT_EQ(s.State("crownRank"), 3);
+    EXPECT_FALSE(s.Active(crowns + "E06/VideoBadge"));
+
+    s.Tap(s.ButtonCalling(s.Call("GetRewardedCoins")));
+    watchToTheEnd();
+    EXPECT_EQ(coins(), start + 3200);
+    EXPECT_EQ(s.Text("Canvas/TopBar/CoinSlot/Balance"), std::to_string(start + 3200));
+
+    ASSERT_TRUE(s.Active("Canvas/TopBar/UnlockOffer"));
+    s.Tap(s.ButtonCalling(s.Call("UnlockEverything")));
+    EXPECT_FALSE(s.Active("Canvas/TopBar/UnlockOffer"));
+    EXPECT_FALSE(s.Active(crowns + "E08/CoinBadge"));
+    const json save = s.Ask({{"cmd", "save"}})["value"];
+    EXPECT_TRUE(save["purchasedEverything"].get<bool>());
+    EXPECT_TRUE(save["RemoveAds"].get<bool>());
+}
+
 // Free entries only (the first of every list, and the second and third where the scene gives them away).
 // Fashion: hair 2 (rank 1), top 3 (rank 2, long jeans 1 added), shorts 1 (rank 1, replacing the jeans),
 // shoes 2 (rank 1), crown 1 (rank 1): five categories, sum 6, score 2.
