@@ -69,6 +69,7 @@ STYLEDUEL_COMPONENT(Tarn_LevelSelection) {
     t.Field("selectedLevel", &Tarn_LevelSelection::selectedLevel);
     t.Method("SpecialEvents", &Tarn_LevelSelection::SpecialEvents);
     t.Method("NormalLevels", &Tarn_LevelSelection::NormalLevels);
+    t.Method("SelectLevel", &Tarn_LevelSelection::SelectLevel);
     t.Method("PlayLevel", &Tarn_LevelSelection::PlayLevel);
     t.Method("PlaySpecialLevel", &Tarn_LevelSelection::PlaySpecialLevel);
     t.Method("BackBtn", &Tarn_LevelSelection::BackBtn);
@@ -139,14 +140,15 @@ void Tarn_LevelSelection::SetupLevels() {
         const auto& button = normalLevelProps[i].gamelLevel;
         if (!button) continue;
         const auto index = static_cast<std::int32_t>(i);
-        button->onClick.AddListener(
-            [this, index] {
-                selectedLevel = index;
-                SetColors(index);
-                levels::PlaySound(soundProps.defaultBtnSFX);
-            },
-            "Tarn_LevelSelection.SelectLevel(" + std::to_string(index) + ")");
+        button->onClick.AddListener([this, index] { SelectLevel(index); },
+                                    "Tarn_LevelSelection.SelectLevel(" + std::to_string(index) + ")");
     }
+}
+
+void Tarn_LevelSelection::SelectLevel(std::int32_t index) {
+    selectedLevel = index;
+    SetColors(index);
+    levels::PlaySound(soundProps.defaultBtnSFX);
 }
 
 void Tarn_LevelSelection::SetColors(std::int32_t selectedIndex) {

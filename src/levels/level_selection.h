@@ -86,6 +86,8 @@ public:
 
     void SpecialEvents();
     void NormalLevels();
+    // A normal level's button (wired at start-up): chooses the level and tints its button.
+    void SelectLevel(std::int32_t index);
     void PlayLevel();
     // An unlocked special level's button: plays the gameplay level it names (0-based).
     void PlaySpecialLevel(std::int32_t gameplayLevel);
