@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine/app.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
@@ -33,10 +35,14 @@ protected:
 TEST_F(FeedDownload, FiveGamesAndTwoLoadsFetchTheFirstTwoIconsAtOnce) {
     server.Put("Links/LinksForVelmora.json", FeedOf(5));
     // The icon server holds every answer: both requests must be out together for both to arrive.
-    Manager("", "hostile/hang/");
+    // A timeout far beyond the test's frames, so a loaded machine never sees the two hang up and the
+    // third start; the two may reach the server in either order.
+    Manager("", "hostile/hang/").requestTimeout = 60;
     ASSERT_TRUE(RunUntil([&] { return IconRequests(server.Requests()).size() >= 2; }));
     Step(30);
-    EXPECT_EQ(IconRequests(server.Requests()),
+    std::vector<std::string> requested = IconRequests(server.Requests());
+    std::sort(requested.begin(), requested.end());
+    EXPECT_EQ(requested,
               (std::vector<std::string>{"/hostile/hang/Icons/Game0.png", "/hostile/hang/Icons/Game1.png"}));
     EXPECT_EQ(GamesInfo::Instance().gamesData.size(), 5u);
 }
