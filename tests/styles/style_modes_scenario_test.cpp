@@ -3,9 +3,11 @@
 // button starts the judging (the interstitial it asks for is closed like a player would), the bar fills,
 // the stars and the banner show the scores, the chest pays playerRank x 1000 once through the coin counter
 // into the balance, the save record and SavedGame.json, the analytics hook hears the mode's own labels,
-// and the end panel's home or replay fills the loading bar before its scene loads.
+// the photo button saves the look, and the end panel's home or replay fills the loading bar before its
+// scene loads.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,14 @@ TEST_P(StyleModeScenario, DressJudgeCollectTheChestAndLeave) {
     const json shown = s.Field("Canvas/FinalPanel/Breakdown", "JudgeBreakdown", "playerRanks");
     EXPECT_EQ(shown.size(), static_cast<std::size_t>(mode.categoriesWorn));
     EXPECT_TRUE(s.Active("Canvas/FinalPanel/Breakdown/Card/R01"));
+
+    // The photo of the final look lands in the run's data folder, and the end panel says where.
+    s.Tap(s.ButtonCalling("LookPhoto.Photo"));
+    const std::string photo = s.Field("Canvas/FinalPanel", "LookPhoto", "lastPhoto");
+    EXPECT_TRUE(std::filesystem::is_regular_file(photo)) << photo;
+    EXPECT_EQ(std::filesystem::path(photo).parent_path(), s.game().dataFolder());
+    EXPECT_TRUE(s.Active("Canvas/FinalPanel/PhotoToast"));
+    EXPECT_NE(s.Text("Canvas/FinalPanel/PhotoToast/PhotoSaved").find(photo), std::string::npos);
 
     // Leaving: the loading bar fills over four seconds, then the next scene opens.
     s.Tap(std::string("Canvas/FinalPanel/Bar/") + mode.leaveButton);
