@@ -2,7 +2,9 @@
 // bar, the locked button does nothing, and the widgets show where the scene puts them.
 #include "platform/engine/scene_loader.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "support/allocation_count.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {
@@ -73,6 +75,47 @@ TEST_F(ShowcaseScene, ListEntriesSitInThreeColumnsAndScroll) {
     EXPECT_LT(CenterOf(last).y, before.y);
     EXPECT_EQ(PointerInput::Raycast(CenterOf(last)), &Find(last));
 }
+
+// Once a screen has settled - its texts rasterised, its art loaded - a frame allocates nothing, idle or
+// with its list coasting after a fling (over entries it has shown before).
+// (The ads the scene carries finish starting up and loading within a few seconds; their callbacks are not
+// frames of the screen.)
+struct SettledCase {
+    const char* name;
+    bool fling;
+};
+
+class SettledShowcase : public ShowcaseScene, public ::testing::WithParamInterface<SettledCase> {};
+
+TEST_P(SettledShowcase, FramesAllocateNothing) {
+    Step(360);
+    if (GetParam().fling) {
+        // Every entry shown once first, so the coasting list meets no art or caption for the first time.
+        engine::SceneObject& content = Find("Canvas/List/Viewport/Content");
+        for (float y = 0; y > -content.RectSize().y; y -= 200) {
+            content.localPosition.y = y;
+            Step(1);
+        }
+        content.localPosition.y = 0;
+        Step(1);
+        const engine::Vec2 at = CenterOf("Canvas/List");
+        PointerInput::Press(at);
+        for (int i = 1; i <= 4; ++i) {
+            PointerInput::Move({at.x, at.y - 6.0f * i});
+            Step(1);
+        }
+        PointerInput::Release({at.x, at.y - 24});
+    }
+    Step(3);
+    ASSERT_TRUE(!GetParam().fling || Get<ScrollRect>("Canvas/List").velocity() != engine::Vec2{}) << "the list coasts";
+    const long before = testing_support::ThreadAllocations();
+    Step(30);
+    EXPECT_EQ(testing_support::ThreadAllocations() - before, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, SettledShowcase,
+                         ::testing::Values(SettledCase{"Idle", false}, SettledCase{"Coasting", true}),
+                         [](const ::testing::TestParamInfo<SettledCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ui::testing
