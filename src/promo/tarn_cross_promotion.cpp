@@ -4,6 +4,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/time.h"
 #include "promo/developer_file.h"
 
 STYLEDUEL_COMPONENT(Tarn_CrossPromotion) {
@@ -47,12 +48,17 @@ void Tarn_CrossPromotion::Start() {
     if (BannerPanel) BannerPanel->SetActive(PromoType == Promo::Banner);
 }
 
+// Turns fall due at fixed game times (one second after the first frame, then every RepeatRate seconds),
+// so the frames' overshoot never adds up; after a long stall the missed turns are skipped, not replayed.
 engine::Routine Tarn_CrossPromotion::Rotate() {
-    co_await engine::WaitSeconds(kFirstTurn);
+    double due = engine::Time::time() + kFirstTurn;
     while (true) {
+        co_await engine::WaitUntil([&due] { return engine::Time::time() >= due; });
         RepeatPromo();
         // A period of zero or less would turn every frame; the panel keeps its usual pace instead.
-        co_await engine::WaitSeconds(RepeatRate > 0 ? RepeatRate : kDefaultRepeatRate);
+        const double period = RepeatRate > 0 ? RepeatRate : kDefaultRepeatRate;
+        due += period;
+        while (due <= engine::Time::time()) due += period;
     }
 }
 

@@ -203,6 +203,35 @@ TEST_F(PromotionPanel, ShowsTheGamesInTurnAtOneSixElevenAndSixteenSeconds) {
     EXPECT_EQ(engine::App::OpenedLinks().back(), v.panel->storePagePrefix + "com.velmora.runwayrush");
 }
 
+// The turns keep to their schedule (1 s, then every RepeatRate s from the panel's first frame) whatever the
+// frame rate: waiting five seconds from the frame that took a turn would let each frame's overshoot add up.
+class PromotionSchedule : public PromotionPanel, public ::testing::WithParamInterface<float> {};
+
+TEST_P(PromotionSchedule, KeepsItsTimesAtAnyFrameRate) {
+    const float dt = GetParam();
+    Views v = MakePanel(Developers::Velmora, Promo::Banner);
+    v.panel->RepeatRate = 5;
+    Step(1, dt);
+    const double start = engine::Time::time();  // the panel's first frame
+    std::string shown = v.bannerName->text;
+    int turn = 0;
+    while (turn < 30) {
+        Step(1, dt);
+        const std::string now = v.bannerName->text;
+        if (now == shown) continue;
+        shown = now;
+        const double due = start + 1 + 5.0 * turn;
+        EXPECT_GE(engine::Time::time(), due - 1e-3) << "turn " << turn;
+        EXPECT_LT(engine::Time::time(), due + dt + 1e-3) << "turn " << turn << " came late: " << engine::Time::time() - due;
+        ++turn;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, PromotionSchedule, ::testing::Values(1.0f / 60, 0.07f, 0.3f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return "frame" + std::to_string(static_cast<int>(info.param * 1000 + 0.5f)) + "ms";
+                         });
+
 TEST_F(PromotionPanel, TheFrameLayoutShowsIconsAndLeavesTheBannerHidden) {
     Views v = MakePanel(Developers::PetalPlay, Promo::Frame);
     Run(1.1f);
