@@ -216,9 +216,9 @@ void DailyRewardsInterface::SnapToReward() {
     DailyRewardUI* entry = dailyRewardsUI[at].get();
     if (!entry) return;
     engine::SceneObject& content = *scrollRect->content;
-    const engine::Rect target = entry->sceneObject().WorldRect(), list = content.WorldRect();
-    // The entry's offset inside the list, brought to the list's origin (the scroll view clamps or eases the
-    // ends back).
-    if (layoutType == DailyRewardsLayout::vertical) content.localPosition.y -= target.y - list.y;
-    else content.localPosition.x -= target.x - list.x;
+    const engine::Rect target = entry->sceneObject().WorldRect(), view = scrollRect->ClipRect();
+    // The list moves by the entry's distance from the scroll view's origin, so snapping again leaves it in
+    // place (the scroll view clamps or eases the ends back).
+    if (layoutType == DailyRewardsLayout::vertical) content.localPosition.y -= target.y - view.y;
+    else content.localPosition.x -= target.x - view.x;
 }

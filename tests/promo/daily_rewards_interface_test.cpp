@@ -177,6 +177,26 @@ TEST_F(DailyRewardPanel, TheMainMenuOpensItByItselfOnlyWhileARewardWaits) {
     EXPECT_EQ(SaveData::Instance().Coins, 2250);  // days 1 and 2 of the run
 }
 
+// The list is brought to the day after the last claim: that entry sits at the scroll view's top, and
+// snapping again (every refresh does) leaves it there.
+TEST_F(DailyRewardPanel, SnapsTheNextDayToTheTopOfTheListAndStaysThere) {
+    storage::Preferences().SetInt(DailyRewards::kLastRewardKey, 5);
+    storage::Preferences().SetInt(DailyRewards::kLastClaimDayKey,
+                                  static_cast<std::int32_t>(rewards::DayOf(*rewards::ParseLocalTime("2026-12-23 10:00:00"))));
+    storage::Preferences().Save();
+    Open("2026-12-24 10:00:00");
+    ASSERT_TRUE(panel->scrollRect);
+    panel->scrollRect->movementType = ui::MovementType::unrestricted;  // no clamping to hide where it went
+    Step(2);
+    ASSERT_EQ(States()[5], DailyRewardState::UNCLAIMED_AVAILABLE);
+    const auto top = [&] { return panel->dayEntries()[5]->sceneObject().WorldRect().y - panel->scrollRect->ClipRect().y; };
+    EXPECT_NEAR(top(), 0, 0.5f);
+    panel->SnapToReward();
+    panel->UpdateUI();
+    Step(1);
+    EXPECT_NEAR(top(), 0, 0.5f) << "each snap moved the list further";
+}
+
 TEST_F(DailyRewardPanel, TheDebugButtonsMoveTheClockAndResetTheClaims) {
     Open("2026-12-24 10:00:00");
     Step(1);
