@@ -70,6 +70,7 @@ std::optional<std::int64_t> ParseLocalTime(std::string_view text) {
     for (; count < 6; ++count) {
         const char* begin = text.data() + at;
         const char* end = text.data() + text.size();
+        if (begin == end || *begin < '0' || *begin > '9') return std::nullopt;  // digits only, no sign
         auto [ptr, ec] = std::from_chars(begin, end, parts[count]);
         if (ec != std::errc{} || ptr == begin) return std::nullopt;
         at = static_cast<std::size_t>(ptr - text.data());
