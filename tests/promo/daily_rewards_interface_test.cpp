@@ -203,10 +203,15 @@ TEST_F(DailyRewardPanel, TheDebugButtonsMoveTheClockAndResetTheClaims) {
     panel->Claim();
     Step(1);
     EXPECT_TRUE(Shown("Window/Debug"));
-    component->AdvanceDay();
-    panel->UpdateUI();
+    // Pressed as the player would: each button moves the clock and redraws the days at once.
+    panel->buttonAdvanceHour->onClick.Invoke();
+    EXPECT_EQ(component->debugTime, 3600);
+    EXPECT_EQ(States()[1], DailyRewardState::UNCLAIMED_UNAVAILABLE);
+    panel->buttonAdvanceDay->onClick.Invoke();
+    EXPECT_EQ(component->debugTime, 3600 + 86400);
     EXPECT_EQ(States()[1], DailyRewardState::UNCLAIMED_AVAILABLE);
-    panel->ResetClaims();
+    EXPECT_TRUE(Shown("Window/Card/Claim"));
+    panel->buttonReset->onClick.Invoke();
     EXPECT_EQ(component->debugTime, 0);
     EXPECT_EQ(States()[0], DailyRewardState::UNCLAIMED_AVAILABLE);
     EXPECT_FALSE(storage::PreferenceStore(storage::Preferences().File()).HasKey(DailyRewards::kLastClaimDayKey));
