@@ -113,6 +113,9 @@ TEST_P(StyleModeScenario, DressJudgeCollectTheChestAndLeave) {
         s.Tap(s.ButtonCalling(s.Call("SelectItem(" + std::to_string(pick.entry) + ")")));
         s.Tap(kBack);
         EXPECT_TRUE(s.Active("Canvas/UIPanel/CategoriesPanel"));
+        EXPECT_FALSE(s.Active(kLists));
+        const json zoom = s.Field("Canvas/Stage/DressingView", "MRS_Manager", "scaleProps")["scaleTo"];
+        EXPECT_EQ(zoom, s.State("scaleFrom")) << "back from category " << pick.category << " shows the whole figure again";
     }
     EXPECT_EQ(s.Ask({{"cmd", "save"}})["value"]["Coins"], startCoins) << "the outfit uses free entries only";
     ASSERT_TRUE(s.Field("Canvas/UIPanel/CompleteBtn", "Button", "interactable").get<bool>()) << "the outfit is complete";
