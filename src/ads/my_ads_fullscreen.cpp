@@ -24,6 +24,7 @@ void MyAdsManager::RequestKorvoInterstitialAd() {
 void MyAdsManager::OnInterstitialLoaded() { isKorvoInterstitialAvailable = true; }
 
 void MyAdsManager::OnInterstitialClosed() {
+    FullScreenAdOver(PendingShow::KorvoInterstitial);
     isKorvoInterstitialAvailable = false;
     RequestKorvoInterstitialAd();
     RestoreAudio();
@@ -31,6 +32,7 @@ void MyAdsManager::OnInterstitialClosed() {
 }
 
 void MyAdsManager::ShowKorvoInterstitial() {
+    if (RefusedWhileFullScreenAdIsUp("Korvo interstitial")) return;
     if (!interstitialAd || !isKorvoInterstitialAvailable) {
         RequestKorvoInterstitialAd();
         return;
@@ -73,11 +75,13 @@ void MyAdsManager::OnRewardEarned() {
 }
 
 void MyAdsManager::OnRewardClosed() {
+    FullScreenAdOver(PendingShow::KorvoRewarded);
     RestoreAudio();
     Invoke("RequestKorvoRewardedAd", 1);
 }
 
 void MyAdsManager::ShowKorvoRewarded() {
+    if (RefusedWhileFullScreenAdIsUp("Korvo rewarded")) return;
     if (!rewardedAd || !isKorvoRewardedAvailable) {
         RequestKorvoRewardedAd();
         return;
@@ -124,6 +128,7 @@ void MyAdsManager::ShowZephraRewarded() {
 void MyAdsManager::ShowZephraPlacement(const std::string& placementId, bool available, void (MyAdsManager::*load)(),
                                        PendingShow show) {
     if (!zephra::Advertisement::IsInitialized()) return;
+    if (RefusedWhileFullScreenAdIsUp("Zephra " + placementId)) return;
     if (!available) {
         (this->*load)();
         return;
@@ -138,6 +143,7 @@ void MyAdsManager::ShowZephraPlacement(const std::string& placementId, bool avai
 void MyAdsManager::OnZephraAdsShowComplete(const std::string& placementId, zephra::ShowCompletionState state) {
     if (!isZephraAdShowing) return;
     isZephraAdShowing = false;
+    FullScreenAdOver(placementId == ZephraRewardedId ? PendingShow::ZephraRewarded : PendingShow::ZephraInterstitial);
     if (state == zephra::ShowCompletionState::COMPLETED && placementId == ZephraRewardedId) Invoke("GiveReward", 0.5f);
     RestoreAudio();
     Invoke("SetAppOpenBool", 2);
@@ -167,6 +173,7 @@ void MyAdsManager::ReloadZephraPlacement(const std::string& placementId) {
 // ad is shown if loaded, else Korvo loads one. Korvo first: a loaded Korvo ad is shown; otherwise a loaded
 // Zephra ad is, and in both cases a fresh Korvo ad is loaded. Any other priority value does nothing.
 void MyAdsManager::Mediate(const MediatedFormat& format) {
+    if (RefusedWhileFullScreenAdIsUp("mediated")) return;
     switch (adPriority) {
         case AdPriority::Zephra:
             if (this->*format.zephraAvailable) {
@@ -203,6 +210,8 @@ void MyAdsManager::ShowRewardedVideos() {
 }
 
 void MyAdsManager::ShowRewardedVideos(actionRewardedCompleted action) {
+    // Refused before the action is taken: the video on screen pays the action it was shown for.
+    if (RefusedWhileFullScreenAdIsUp("rewarded")) return;
     rewardedAction = std::move(action);
     ShowRewardedVideos();
 }
@@ -223,6 +232,7 @@ void MyAdsManager::SetAppOpenBool() { isShowingOtherAds = false; }
 // --- Shows that fail or never come up --------------------------------------------------------------
 
 void MyAdsManager::AwaitShowStart(PendingShow show) {
+    if (show != PendingShow::KorvoAppOpen) onScreen_ = show;
     pendingShow_ = show;
     CancelInvoke("OnShowNeverStarted");
     Invoke("OnShowNeverStarted", showStartTimeout);
@@ -231,6 +241,16 @@ void MyAdsManager::AwaitShowStart(PendingShow show) {
 void MyAdsManager::ShowStarted() {
     pendingShow_ = PendingShow::None;
     CancelInvoke("OnShowNeverStarted");
+}
+
+bool MyAdsManager::RefusedWhileFullScreenAdIsUp(std::string_view request) const {
+    if (onScreen_ == PendingShow::None) return false;
+    engine::Log("Ad show refused: a full-screen ad is on screen (" + std::string(request) + " request)");
+    return true;
+}
+
+void MyAdsManager::FullScreenAdOver(PendingShow show) {
+    if (onScreen_ == show) onScreen_ = PendingShow::None;
 }
 
 void MyAdsManager::OnShowNeverStarted() {
@@ -242,6 +262,7 @@ void MyAdsManager::RecoverFromFailedShow(PendingShow show, std::string_view why)
                                              "Zephra rewarded", "Korvo app-open"};
     engine::Log(std::string("Ad show failed (") + kNames[static_cast<int>(show)] + "): " + std::string(why));
     ShowStarted();
+    FullScreenAdOver(show);
     if (show == PendingShow::KorvoAppOpen) {
         DropAppOpenAd();  // an app-open ad never muted the game
         return;

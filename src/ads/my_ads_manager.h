@@ -211,6 +211,10 @@ private:
     void RestoreAudio();
     void AwaitShowStart(PendingShow show);
     void ShowStarted();
+    // While an interstitial or a rewarded video is up (asked for and not yet closed, completed or failed),
+    // a new full-screen request is refused with a log line: the ad on screen keeps its pause and its reward.
+    bool RefusedWhileFullScreenAdIsUp(std::string_view request) const;
+    void FullScreenAdOver(PendingShow show);
     // A show failed or never came up: the game gets its sound back and the format is loaded again.
     void RecoverFromFailedShow(PendingShow show, std::string_view why);
     void ShowZephraPlacement(const std::string& placementId, bool available, void (MyAdsManager::*load)(),
@@ -248,4 +252,5 @@ private:
     std::chrono::system_clock::time_point loadTime{};
     std::int32_t bannerRetryCount = 0;
     PendingShow pendingShow_ = PendingShow::None;
+    PendingShow onScreen_ = PendingShow::None;  // the interstitial or video asked for and not yet over
 };

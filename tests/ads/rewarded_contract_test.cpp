@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads_fixture.h"
+#include "support/temp_data_folder.h"
 #include "platform/engine/log.h"
 
 namespace {
@@ -280,8 +281,58 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"ZephraInterstitialFails", AdPriority::Zephra, adsandbox::Format::Interstitial, false},
                       FailureCase{"ZephraRewardedFails", AdPriority::Zephra, adsandbox::Format::Rewarded, false},
                       FailureCase{"KorvoRewardedNeverStarts", AdPriority::Korvo, adsandbox::Format::Rewarded, true},
-                      FailureCase{"ZephraRewardedNeverStarts", AdPriority::Zephra, adsandbox::Format::Rewarded, true}),
+                      FailureCase{"ZephraRewardedNeverStarts", AdPriority::Zephra, adsandbox::Format::Rewarded, true},
+                      FailureCase{"KorvoInterstitialNeverStarts", AdPriority::Korvo, adsandbox::Format::Interstitial, true},
+                      FailureCase{"ZephraInterstitialNeverStarts", AdPriority::Zephra, adsandbox::Format::Interstitial, true}),
     [](const auto& info) { return info.param.name; });
+
+// A second full-screen request while a video is on screen (a double tap, a timer elsewhere) is refused with
+// a log line: the video on screen keeps the game muted, and its reward reaches the screen that asked for it.
+struct SecondRequest {
+    const char* name;
+    AdPriority priority;
+    bool secondIsRewarded;
+};
+
+class SecondShowRequest : public AdsTest, public ::testing::WithParamInterface<SecondRequest> {};
+
+TEST_P(SecondShowRequest, LeavesTheVideoOnScreenItsPauseAndItsRewardAlone) {
+    const SecondRequest& c = GetParam();
+    MyAdsManager* manager = ReadyManager();
+    manager->adPriority = c.priority;
+    int firstRewards = 0, secondRewards = 0;
+    manager->ShowRewardedVideos([&] { ++firstRewards; });
+    Frames(1);
+    const std::string first = OnScreen();
+    ASSERT_NE(first, "nothing");
+    Seconds(1);
+    if (c.secondIsRewarded)
+        manager->ShowRewardedVideos([&] { ++secondRewards; });
+    else
+        manager->ShowInterstitialAds();
+    Frames(2);
+    EXPECT_EQ(OnScreen(), first) << "the video stays";
+    EXPECT_TRUE(Muted()) << "the game stays quiet under the video";
+    EXPECT_TRUE(LogHasLineStartingWith("Ad show refused: a full-screen ad is on screen"));
+    ASSERT_TRUE(WatchAndClose());
+    Seconds(1);
+    EXPECT_EQ(firstRewards, 1);
+    EXPECT_EQ(secondRewards, 0);
+    EXPECT_FALSE(Muted());
+    // Once it is gone, the next request shows an ad again.
+    Seconds(2);
+    manager->ShowInterstitialAds();
+    Frames(1);
+    EXPECT_NE(OnScreen(), "nothing");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, SecondShowRequest,
+    ::testing::Values(SecondRequest{"KorvoVideoThenInterstitial", AdPriority::Korvo, false},
+                      SecondRequest{"KorvoVideoThenVideo", AdPriority::Korvo, true},
+                      SecondRequest{"ZephraVideoThenInterstitial", AdPriority::Zephra, false},
+                      SecondRequest{"ZephraVideoThenVideo", AdPriority::Zephra, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsTest, PlaybackBreakingDownMidShowAlsoGivesTheGameBack) {
     MyAdsManager* manager = ReadyManager({{"adPriority", "Zephra"}});

@@ -1,7 +1,11 @@
-// The save record's defaults and the eight-argument constructor the hash copy is built with.
+// The save record's defaults, the eight-argument constructor the hash copy is built with, and the one held
+// record the screens and the save store share.
 #include "core/save_data.h"
 
 #include <gtest/gtest.h>
+
+#include "core/save_load.h"
+#include "support/temp_data_folder.h"
 
 namespace {
 
@@ -55,10 +59,24 @@ TEST(SaveData, EightArgumentConstructorSharesTheListsAndDefaultsTheRest) {
     }
 }
 
-TEST(SaveData, InstanceIsOneRecordForTheProcess) {
+// The record every screen changes is the one the save store writes and fills: a screen that held a copy, or
+// a new game that kept the old lists, would lose or mix progress.
+TEST(SaveData, TheHeldRecordIsTheOneTheStoreSavesAndLoads) {
+    TempDataFolder folder;
     SaveData::Instance().Coins = 77;
-    EXPECT_EQ(&SaveData::Instance(), &SaveData::Instance());
+    SaveData::Instance().Players->emplace_back(false);
+    const auto players = SaveData::Instance().Players;
+    Tarn_SaveLoad::SaveProgress();
+    EXPECT_NE(ReadFile(folder / "SavedGame.json").find("\"Coins\": 77"), std::string::npos);
+
+    SaveData::Instance() = SaveData();  // a new game
+    EXPECT_EQ(SaveData::Instance().Coins, 2000);
+    EXPECT_TRUE(SaveData::Instance().Players->empty());
+    EXPECT_EQ(players->size(), 1u) << "the old game's list is not emptied under whoever still holds it";
+
+    Tarn_SaveLoad::LoadProgress();
     EXPECT_EQ(SaveData::Instance().Coins, 77);
+    EXPECT_EQ(*SaveData::Instance().Players, std::vector{PlayerProps(false)});
     SaveData::Instance() = SaveData();
 }
 

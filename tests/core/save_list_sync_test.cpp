@@ -15,28 +15,39 @@ std::vector<bool> Flags(const std::vector<Entry>& entries) {
     return flags;
 }
 
-TEST(SaveListSync, AShortSaveListGrowsWithTheScenesValues) {
-    std::vector<bool> saved{false, true, false};
-    std::vector<Entry> onScreen{{true}, {false}, {true}, {true}, {false}};
-    save_lists::Sync(saved, onScreen);
-    EXPECT_EQ(saved, (std::vector<bool>{false, true, false, true, false}));
-    EXPECT_EQ(Flags(onScreen), (std::vector<bool>{false, true, false, true, false}));
-}
-
-TEST(SaveListSync, ALongSaveListKeepsItsExtraEntries) {
-    std::vector<bool> saved{false, false, true, true, false, true, false};
-    std::vector<Entry> onScreen{{true}, {true}, {false}, {false}, {true}};
-    save_lists::Sync(saved, onScreen);
-    EXPECT_EQ(saved, (std::vector<bool>{false, false, true, true, false, true, false}));
-    EXPECT_EQ(Flags(onScreen), (std::vector<bool>{false, false, true, true, false}));
-}
-
-TEST(SaveListSync, AnEmptySaveListTakesTheWholeScene) {
+// The saved list and the scene's entries, before and after: the saved flags win where both have an entry,
+// the scene's values fill a short saved list, and a long one keeps its extra entries.
+struct SyncCase {
+    const char* name;
     std::vector<bool> saved;
-    std::vector<Entry> onScreen{{false}, {true}};
+    std::vector<bool> onScreen;
+    std::vector<bool> savedAfter;
+    std::vector<bool> onScreenAfter;
+};
+
+class SaveListSyncLengths : public ::testing::TestWithParam<SyncCase> {};
+
+TEST_P(SaveListSyncLengths, SavedFlagsWinAndTheLongerListSetsTheLength) {
+    const SyncCase& c = GetParam();
+    std::vector<bool> saved = c.saved;
+    std::vector<Entry> onScreen;
+    for (bool locked : c.onScreen) onScreen.push_back({locked});
     save_lists::Sync(saved, onScreen);
-    EXPECT_EQ(saved, (std::vector<bool>{false, true}));
+    EXPECT_EQ(saved, c.savedAfter);
+    EXPECT_EQ(Flags(onScreen), c.onScreenAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SaveListSyncLengths,
+    ::testing::Values(SyncCase{"AShortSaveListGrowsWithTheScenesValues", {false, true, false},
+                               {true, false, true, true, false}, {false, true, false, true, false},
+                               {false, true, false, true, false}},
+                      SyncCase{"ALongSaveListKeepsItsExtraEntries", {false, false, true, true, false, true, false},
+                               {true, true, false, false, true}, {false, false, true, true, false, true, false},
+                               {false, false, true, true, false}},
+                      SyncCase{"AnEmptySaveListTakesTheWholeScene", {}, {false, true}, {false, true}, {false, true}},
+                      SyncCase{"AnEmptySceneListChangesNothing", {true, false}, {}, {true, false}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Mode selection (3 entries) and character selection (5 entries) share the Players positions.
 TEST(SaveListSync, PlayersPositionsAreSharedByBothSelectionLists) {

@@ -56,16 +56,22 @@ TEST_F(ConsentScene, PolicyLinksOpenAndTheDialogStays) {
     EXPECT_EQ(engine::SceneManager::ActiveScene(), "Consent");
 }
 
-TEST_F(ConsentScene, NoOpensTheSplashAndStoresNothing) {
-    Tap("Canvas/Dialog/Card/No");
+// Either answer opens the splash; only Yes is stored (-1: no stored answer).
+struct Answer {
+    const char* button;
+    int stored;
+};
+
+class ConsentAnswers : public ConsentScene, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(ConsentAnswers, OpenTheSplashAndStoreOnlyAYes) {
+    ASSERT_TRUE(DialogShown());
+    Tap(std::string("Canvas/Dialog/Card/") + GetParam().button);
     EXPECT_EQ(engine::SceneManager::ActiveScene(), "MySplashScreen");
-    EXPECT_EQ(storage::PreferenceStore(folder / "Preferences.json").GetInt("IsFirstTime", -1), -1);
+    EXPECT_EQ(storage::PreferenceStore(folder / "Preferences.json").GetInt("IsFirstTime", -1), GetParam().stored);
 }
 
-TEST_F(ConsentScene, YesOpensTheSplashAndStoresConsent) {
-    Tap("Canvas/Dialog/Card/Yes");
-    EXPECT_EQ(engine::SceneManager::ActiveScene(), "MySplashScreen");
-    EXPECT_EQ(storage::PreferenceStore(folder / "Preferences.json").GetInt("IsFirstTime"), 1);
-}
+INSTANTIATE_TEST_SUITE_P(Buttons, ConsentAnswers, ::testing::Values(Answer{"No", -1}, Answer{"Yes", 1}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 }  // namespace
