@@ -257,6 +257,31 @@ TEST_P(StyleModeScenario, CoinsVideosAndTheUnlockOfferReachTheController) {
     EXPECT_TRUE(save["RemoveAds"].get<bool>());
 }
 
+// The interstitial gate as the scene shows it: no ad from a tap in the first 45 seconds; after them an
+// item put on brings the scene's notice for two seconds, then the interstitial.
+TEST_P(StyleModeScenario, AnItemPutOnAfter45SecondsBringsTheNoticeThenTheInterstitial) {
+    const ModeCase& mode = GetParam();
+    StyleSession s(mode);
+    s.Ask({{"cmd", "step"}, {"frames", 2}});
+    const Pick first = mode.outfit.front();
+    s.Tap(s.ButtonCalling(s.Call("SelectCategory(" + std::to_string(first.category) + ")")));
+    s.Wait(40);
+    s.Tap(s.ButtonCalling(s.Call("SelectItem(" + std::to_string(first.entry) + ")")));
+    s.Wait(0.5);
+    EXPECT_FALSE(s.Active("Canvas/AdNotice")) << "the gate is closed for the first 45 seconds";
+    EXPECT_TRUE(s.Ask({{"cmd", "ad"}})["ad"].is_null());
+    s.Wait(5);
+    s.Tap(s.ButtonCalling(s.Call("SelectItem(" + std::to_string(first.entry) + ")")));
+    s.Wait(0.5);
+    EXPECT_TRUE(s.Active("Canvas/AdNotice"));
+    EXPECT_TRUE(s.Ask({{"cmd", "ad"}})["ad"].is_null()) << "the notice comes first";
+    s.Wait(1.7);
+    EXPECT_FALSE(s.Active("Canvas/AdNotice"));
+    const json ad = s.Ask({{"cmd", "ad"}})["ad"];
+    ASSERT_TRUE(ad.is_object());
+    EXPECT_EQ(ad["format"], "interstitial");
+}
+
 // Free entries only (the first of every list, and the second and third where the scene gives them away).
 // Fashion: hair 2 (rank 1), top 3 (rank 2, long jeans 1 added), shorts 1 (rank 1, replacing the jeans),
 // shoes 2 (rank 1), crown 1 (rank 1): five categories, sum 6, score 2.
