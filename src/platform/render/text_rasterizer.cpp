@@ -12,6 +12,19 @@
 
 namespace engine {
 namespace {
+// The most of a text that is laid out and drawn: far more than any label or description holds. The font
+// library's line breaking takes time that grows with the square of the length, and a text of some megabytes
+// overflows it; longer texts are drawn as their first part, with a log line.
+constexpr std::size_t kMaxDrawnBytes = 4096;
+
+std::string_view DrawnPart(std::string_view text) {
+    if (text.size() <= kMaxDrawnBytes) return text;
+    std::size_t cut = kMaxDrawnBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
+    Log("Text of " + std::to_string(text.size()) + " bytes is drawn as its first " + std::to_string(cut) + " bytes");
+    return text.substr(0, cut);
+}
+
 int WrappedAlign(TextAlign align) {
     switch (align) {
         case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
@@ -60,6 +73,7 @@ RenderedText TextRasterizer::Render(const TextStyle& style, std::string_view tex
     TTF_Font* font = Font(style.font, style.pointSize);
     if (!font) return {};
     if (text.empty()) return {nullptr, {0, TTF_FontHeight(font)}};
+    text = DrawnPart(text);
     TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
     const SDL_Color color{ToByte(style.color.r), ToByte(style.color.g), ToByte(style.color.b), ToByte(style.color.a)};
     const std::string terminated(text);
@@ -78,7 +92,7 @@ Size TextRasterizer::MeasureLine(const TextStyle& style, std::string_view text) 
     TTF_Font* font = Font(style.font, style.pointSize);
     if (!font) return {};
     Size size{0, TTF_FontHeight(font)};
-    if (!text.empty()) TTF_SizeUTF8(font, std::string(text).c_str(), &size.w, &size.h);
+    if (!text.empty()) TTF_SizeUTF8(font, std::string(DrawnPart(text)).c_str(), &size.w, &size.h);
     return size;
 }
 

@@ -54,6 +54,21 @@ TEST_F(TextRasterizerTest, WrapWidthBreaksIntoLines) {
     }
 }
 
+// A text far longer than any label (9 MB once crashed the font library; 100,000 characters took seconds to
+// lay out) is drawn as its first 4096 bytes, cut between whole characters, with a log line.
+TEST_F(TextRasterizerTest, AHugeTextIsDrawnAsItsFirstPartWithALogLine) {
+    style_.wrapWidth = 300;
+    std::string huge = std::string(4095, 'a') + "\xC3\xA9";  // an 'é' across the cut
+    huge.resize(9 * 1024 * 1024, 'b');
+    ClearLog();
+    const RenderedText drawn = text_->Render(style_, huge);
+    ASSERT_NE(drawn.texture, nullptr);
+    EXPECT_EQ(drawn.size, text_->Render(style_, std::string(4095, 'a')).size);
+    ASSERT_FALSE(LogLines().empty());
+    EXPECT_EQ(LogLines()[0], "Text of 9437184 bytes is drawn as its first 4095 bytes");
+    EXPECT_EQ(text_->MeasureLine(style_, huge), text_->MeasureLine(style_, std::string(4095, 'a')));
+}
+
 TEST_F(TextRasterizerTest, CachedTextRendersAgainOnlyOnChange) {
     CachedText label;
     const TexturePtr first = label.Get(*text_, style_, "100").texture;
