@@ -3,6 +3,22 @@
 #include <pugixml.hpp>
 
 namespace promo {
+namespace {
+// The whole text of an element: every text and CDATA piece below it, in order (the walk is iterative, so
+// deep nesting costs no stack).
+struct TextCollector : pugi::xml_tree_walker {
+    std::string text;
+    bool for_each(pugi::xml_node& node) override {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
+        return true;
+    }
+};
+std::string TextOf(pugi::xml_node element) {
+    TextCollector collector;
+    element.traverse(collector);
+    return std::move(collector.text);
+}
+}  // namespace
 
 DeveloperFile ReadDeveloperFile(std::string_view text) {
     DeveloperFile file;
@@ -36,7 +52,7 @@ DeveloperFile ReadDeveloperFile(std::string_view text) {
                                (!name ? "name" : !bundle ? "bundleid" : "appid") + "\"";
             continue;
         }
-        file.games.push_back({name.text().get(), bundle.text().get(), app.text().get()});
+        file.games.push_back({TextOf(name), TextOf(bundle), TextOf(app)});
     }
     if (skipped > 0)
         file.problem = firstSkipped + (skipped > 1 ? " (and " + std::to_string(skipped - 1) + " more)" : "") +

@@ -10,6 +10,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
+#include "promo/developer_file.h"
 #include "promo/icon_ad.h"
 #include "promo/tarn_cross_promotion.h"
 #include "support/engine_fixture.h"
@@ -346,5 +347,33 @@ INSTANTIATE_TEST_SUITE_P(
                 "<game><name>Kept</name><bundleid>com.kept</bundleid><appid>2</appid></game></games>",
                 "game 0 lacks \"bundleid\"; left out", 1}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// A game's name is the whole text of its element, however the file writes it.
+struct NameText {
+    const char* name;
+    const char* element;  // the "name" element as written in the file
+    const char* read;
+};
+void PrintTo(const NameText& c, std::ostream* os) { *os << c.name; }
+
+class DeveloperFileNames : public ::testing::TestWithParam<NameText> {};
+
+TEST_P(DeveloperFileNames, AreTheWholeTextOfTheirElement) {
+    const std::string file = std::string("<games><game>") + GetParam().element +
+                             "<bundleid>com.a</bundleid><appid>1</appid></game></games>";
+    const promo::DeveloperFile read = promo::ReadDeveloperFile(file);
+    ASSERT_EQ(read.games.size(), 1u) << read.problem;
+    EXPECT_EQ(read.games[0].name, GetParam().read);
+    EXPECT_EQ(read.problem, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeveloperFileNames,
+    ::testing::Values(NameText{"plain", "<name>Runway Rush</name>", "Runway Rush"},
+                      NameText{"entity", "<name>Glam &amp; Go</name>", "Glam & Go"},
+                      NameText{"cdataPiece", "<name>Glam <![CDATA[<Night>]]> Out</name>", "Glam <Night> Out"},
+                      NameText{"markedUpWord", "<name>Bridal <b>Boutique</b>!</name>", "Bridal Boutique!"},
+                      NameText{"empty", "<name/>", ""}),
+    [](const ::testing::TestParamInfo<NameText>& info) { return std::string(info.param.name); });
 
 }  // namespace
