@@ -53,14 +53,14 @@ TEST_F(FeedDownload, IconsArriveOnTheirOwnEntriesAndAFailedOneStaysNone) {
     auto& manager = Manager();
     manager.maxLoads = 3;
     ASSERT_TRUE(RunUntil([] { return !GamesInfo::Instance().gamesData.empty() && !GamesInfo::Instance().gamesData[0].appIcon.empty(); }));
-    ASSERT_TRUE(RunUntil([&] { return LinesContaining("HTTP error 404") == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return LogLinesContaining("HTTP error 404") == 2; }));
     const auto& games = GamesInfo::Instance().gamesData;
     ASSERT_NE(games[0].appIcon.texture, nullptr);
     EXPECT_EQ(games[0].appIcon.texture->Width(), 6);
     EXPECT_EQ(games[0].appIcon.texture->Height(), 5);
     EXPECT_TRUE(games[1].appIcon.empty());
     EXPECT_TRUE(games[2].appIcon.empty());
-    EXPECT_EQ(LinesContaining(server.Address("Icons/Game1.png") + ": HTTP error 404"), 1u);
+    EXPECT_EQ(LogLinesContaining(server.Address("Icons/Game1.png") + ": HTTP error 404"), 1u);
     EXPECT_EQ(manager.serverPath, server.Address("Icons/Game2.png"));
     EXPECT_EQ(manager.iconName, "Game2");
 }
@@ -98,7 +98,7 @@ TEST_P(IconNames, AreEncodedOrRefused) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         Step(5);
         EXPECT_TRUE(IconRequests(server.Requests()).empty());
-        EXPECT_EQ(LinesContaining("Promotion icon not fetched: the name"), 1u);
+        EXPECT_EQ(LogLinesContaining("Promotion icon not fetched: the name"), 1u);
     }
 }
 
@@ -127,9 +127,9 @@ TEST_P(FeedFailures, LogOneLineAndKeepTheDefaults) {
     if (std::string_view(c.name) == "refused") manager.feedServer = RefusedAddress();
     server.Put("Links/LinksForVelmora.json", "[1, 2, 3]");
     server.Put("garbage/Links/LinksForVelmora.json", "\x89\x01{{not json");
-    ASSERT_TRUE(RunUntil([&] { return LinesContaining(c.logPart) > 0; }));
+    ASSERT_TRUE(RunUntil([&] { return LogLinesContaining(c.logPart) > 0; }));
     Step(10);
-    EXPECT_EQ(LinesContaining(c.logPart), 1u);
+    EXPECT_EQ(LogLinesContaining(c.logPart), 1u);
     EXPECT_TRUE(GamesInfo::Instance().gamesData.empty());
     EXPECT_FALSE(GamesInfo::Instance().adsData.quitGame);
     EXPECT_FALSE(GamesInfo::Instance().adsData.setAdIds);
@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FeedDownload, TheDefaultServerIsNeverContacted) {
     auto& manager = Manager();
     manager.feedServer = CrossPromotionManager().feedServer;
-    ASSERT_TRUE(RunUntil([] { return LinesContaining("Could not resolve host") > 0; }));
-    EXPECT_EQ(LinesContaining("https://promo.styleduel.invalid/Links/LinksForVelmora.json: Could not resolve host"), 1u);
+    ASSERT_TRUE(RunUntil([] { return LogLinesContaining("Could not resolve host") > 0; }));
+    EXPECT_EQ(LogLinesContaining("https://promo.styleduel.invalid/Links/LinksForVelmora.json: Could not resolve host"), 1u);
 }
 
 TEST_F(FeedDownload, TheLaunchServerReplacesBothSettings) {

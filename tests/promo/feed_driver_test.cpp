@@ -1,8 +1,6 @@
 // The feed in the built game under the driver, served from 127.0.0.1: in live mode the ads manager takes
 // the feed's Korvo identifiers; a feed server that never answers neither holds up the splash nor the
 // game's exit.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -60,13 +58,7 @@ TEST(FeedDriver, IconsFetchedDuringTheSplashShowOnTheMainMenu) {
     ASSERT_TRUE(server.running());
     server.Put("Links/LinksForVelmora.json", json{{"gamesData", {{{"appName", "Runway Rush"}, {"appLink", "https://store.example/runway"}},
                                                                  {{"appName", "Petal Pets"}, {"appLink", "https://store.example/petals"}}}}}.dump());
-    for (const char* file : {"Icons/Runway Rush.png", "Icons/Petal Pets.png"}) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 111, 174, 255));
-        server.Put(file, "");
-        IMG_SavePNG(s, (server.root() / file).c_str());
-        SDL_FreeSurface(s);
-    }
+    for (const char* file : {"Icons/Runway Rush.png", "Icons/Petal Pets.png"}) server.PutPicture(file, 64, 64, 255, 111, 174);
     DrivenGame game({"--scene", "MySplashScreen", "--promo-server", server.Address()});
     bool both = false;
     for (int i = 0; i < 150 && !both; ++i) {  // well inside the splash's three seconds

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -55,13 +54,7 @@ protected:
     }
 
     // A w x h picture of one colour in the server's folder.
-    void PutIcon(const std::string& relative, int w = 4, int h = 4) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 250, 120, 40, 255));
-        server.Put(relative, "");
-        IMG_SavePNG(s, (server.root() / relative).c_str());
-        SDL_FreeSurface(s);
-    }
+    void PutIcon(const std::string& relative, int w = 4, int h = 4) { server.PutPicture(relative, w, h, 250, 120, 40); }
 
     // A feed of `count` games named Game0, Game1, ...
     static std::string FeedOf(int count, const std::string& ads = "{}") {
@@ -70,12 +63,6 @@ protected:
             games += std::string(i ? "," : "") + R"({"appVersion":"1.)" + std::to_string(i) + R"(","appName":"Game)" +
                      std::to_string(i) + R"(","appLink":"https://store.example/app/game)" + std::to_string(i) + "\"}";
         return R"({"gamesData":[)" + games + R"(],"adsData":)" + ads + "}";
-    }
-
-    static std::size_t LinesContaining(std::string_view part) {
-        std::size_t n = 0;
-        for (const auto& line : engine::LogLines()) n += line.find(part) != std::string::npos;
-        return n;
     }
 
     TempDataFolder folder;

@@ -46,11 +46,6 @@ protected:
         Tarn_CrossPromotion::Initialized = false;
         Tarn_CrossPromotion::PromoGames.clear();
     }
-    static std::size_t LinesContaining(std::string_view part) {
-        std::size_t n = 0;
-        for (const auto& line : engine::LogLines()) n += line.find(part) != std::string::npos;
-        return n;
-    }
 };
 
 // --- IconAd -------------------------------------------------------------------------------------------
@@ -268,7 +263,7 @@ TEST_F(PromotionPanel, EveryDeveloperIsPackedWithItsGamesAndTheirIcons) {
             EXPECT_FALSE(g.Icon.empty()) << g.BundleID << " has no icon";
         }
     }
-    EXPECT_EQ(LinesContaining("Developer file"), 0u);
+    EXPECT_EQ(LogLinesContaining("Developer file"), 0u);
 }
 
 TEST_F(PromotionPanel, ADisabledPromotionHidesThePanelButReadsTheList) {
@@ -313,8 +308,8 @@ TEST_P(DamagedDeveloperFile, LeavesThePanelHiddenWithOneLogLine) {
     const BadFile& c = GetParam();
     Views v = MakePanel(Developers::Velmora, Promo::Banner);
     Run(12);
-    EXPECT_EQ(LinesContaining("Developer file CrossPromotion/Developers/Velmora.xml: "), 1u);
-    EXPECT_EQ(LinesContaining(c.logPart), 1u);
+    EXPECT_EQ(LogLinesContaining("Developer file CrossPromotion/Developers/Velmora.xml: "), 1u);
+    EXPECT_EQ(LogLinesContaining(c.logPart), 1u);
     EXPECT_EQ(Tarn_CrossPromotion::PromoGames.size(), c.games);
     if (c.games == 0) {
         EXPECT_FALSE(v.whole->activeSelf());
@@ -322,7 +317,7 @@ TEST_P(DamagedDeveloperFile, LeavesThePanelHiddenWithOneLogLine) {
         v.panel->RepeatPromo();  // as a stray timer or the driver would
         v.panel->RepeatPromo();
         EXPECT_FALSE(v.whole->activeSelf());
-        EXPECT_EQ(LinesContaining("Promotion panel has no games to show"), 1u);
+        EXPECT_EQ(LogLinesContaining("Promotion panel has no games to show"), 1u);
         v.panel->OpenPromoGame();
         EXPECT_TRUE(engine::App::OpenedLinks().empty());
     } else {

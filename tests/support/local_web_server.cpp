@@ -7,6 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -74,6 +77,16 @@ void LocalWebServer::Put(const std::filesystem::path& relative, std::string_view
     const auto file = root_ / relative;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << content;
+}
+
+void LocalWebServer::PutPicture(const std::filesystem::path& relative, int width, int height, std::uint8_t r,
+                                std::uint8_t g, std::uint8_t b) const {
+    Put(relative, "");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+    IMG_SavePNG(s, (root_ / relative).c_str());
+    SDL_FreeSurface(s);
 }
 
 nlohmann::json LocalWebServer::Requests() const {

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ public:
     std::string Address(std::string_view path = {}) const;
     // Writes a file the server serves at /<relative>.
     void Put(const std::filesystem::path& relative, std::string_view content) const;
+    // Writes a width x height PNG of one opaque colour the server serves at /<relative>.
+    void PutPicture(const std::filesystem::path& relative, int width, int height, std::uint8_t r, std::uint8_t g,
+                    std::uint8_t b) const;
     // The paths asked for so far, each with its arrival "time" (seconds, monotonic).
     nlohmann::json Requests() const;
     const std::filesystem::path& root() const { return root_; }

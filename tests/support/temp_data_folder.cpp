@@ -41,3 +41,9 @@ bool LogHasLineStartingWith(std::string_view prefix) {
         if (line.starts_with(prefix)) return true;
     return false;
 }
+
+std::size_t LogLinesContaining(std::string_view part) {
+    std::size_t n = 0;
+    for (const auto& line : engine::LogLines()) n += line.find(part) != std::string::npos;
+    return n;
+}

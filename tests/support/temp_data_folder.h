@@ -2,6 +2,7 @@
 // from the defaults and the debug log starts empty. Everything is removed again afterwards.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -25,3 +26,5 @@ std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, std::string_view text);
 // True when some debug log line starts with `prefix`.
 bool LogHasLineStartingWith(std::string_view prefix);
+// How many debug log lines hold `part` anywhere.
+std::size_t LogLinesContaining(std::string_view part);

@@ -1,7 +1,5 @@
 // Web requests against a real server on 127.0.0.1: what arrives, and how every misbehaving answer ends
 // (one readable error, the frames going on without a stall).
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,13 +56,7 @@ protected:
     }
 
     // A 3x2 picture in the server's folder.
-    void PutPicture(const std::string& name) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
-        server_.Put(name, "");
-        IMG_SavePNG(s, (server_.root() / name).c_str());
-        SDL_FreeSurface(s);
-    }
+    void PutPicture(const std::string& name) { server_.PutPicture(name, 3, 2, 10, 200, 30); }
 
     LocalWebServer server_;
     std::unique_ptr<engine::MediaStack> media_;
