@@ -86,6 +86,49 @@ TYPED_TEST(Gate, ARewardedVideoShutsTheOpenGateForTwoSeconds) {
     EXPECT_TRUE(mode.canShowInterstitial);
 }
 
+// Only an open gate is shut by a reward: a video watched while the first 45 seconds run starts no
+// delay of its own, which would open the gate early.
+TYPED_TEST(Gate, ARewardedVideoWhileTheGateIsShutLeavesItShutUntilItsTime) {
+    this->StartReady();
+    auto& mode = *this->mode;
+    this->RunTo(10);
+    mode.GetRewardedCoins();
+    AdsTest::Frames(2);
+    ASSERT_TRUE(adsandbox::Stage::Complete());
+    AdsTest::Seconds(1);
+    adsandbox::Stage::Close();
+    ASSERT_EQ(mode.rewardType, RewardType::none) << "the reward has arrived";
+    this->RunTo(20);
+    EXPECT_FALSE(mode.canShowInterstitial);
+    this->Tap("Hairs", 1);
+    EXPECT_FALSE(this->NoticeShown());
+    this->RunTo(44.9);
+    EXPECT_FALSE(mode.canShowInterstitial);
+    this->RunTo(45.1);
+    EXPECT_TRUE(mode.canShowInterstitial);
+}
+
+// The complete button asks for an interstitial at once, without the gate or its notice; the facade
+// drops it while ads are removed.
+TYPED_TEST(Gate, CompletingAsksForAnInterstitialAtOnceWhateverTheGate) {
+    this->StartReady();
+    this->Tap("LongDress", 0);
+    ASSERT_FALSE(this->mode->canShowInterstitial);
+    this->mode->DressingDone();
+    AdsTest::Frames(2);
+    EXPECT_EQ(AdsTest::OnScreen(), "Korvo interstitial");
+    EXPECT_FALSE(this->NoticeShown());
+}
+
+TYPED_TEST(Gate, CompletingWithAdsRemovedShowsNoInterstitial) {
+    this->StartReady();
+    SaveData::Instance().RemoveAds = true;
+    this->Tap("LongDress", 0);
+    this->mode->DressingDone();
+    AdsTest::Seconds(3);
+    EXPECT_EQ(AdsTest::OnScreen(), "nothing");
+}
+
 TYPED_TEST(Gate, ATapWithAMissingSpriteStillChecksTheGate) {
     this->ReadyManager();
     this->Build();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ protected:
     void OneSpriteEach() {
         for (const CategoryRow& row : this->mode->Rows()) row.worn->resize(1);
     }
-    // A complete outfit of entry 0 in `categories` categories (a dress first), all of rank 1.
+    // A complete outfit of entry 0 in four categories (the long dress first), all of rank 1.
     void DressFirstEntries() {
         this->Tap("LongDress", 0);
         for (const char* category : {"Hairs", "Crown", "Shoes"}) this->Tap(category, 0);
@@ -63,6 +64,45 @@ TYPED_TEST(Judging, TheOpponentWearsExactlyThePlayersCategories) {
         : std::vector<std::string>{"Earrings", "ShortDress", "LongJeans", "Crown"};
     EXPECT_EQ(worn, expected);
     EXPECT_EQ(mode.totalRank, 5 * static_cast<int>(expected.size()));
+}
+
+// The opponent draws one index per worn category in the mode's own order, each from that category's
+// sprites. Lists of different lengths make the order show: another order takes other ranks.
+TYPED_TEST(Judging, TheOpponentDrawsInTheModesOrder) {
+    const std::vector<std::string> order =
+        this->kIndian ? std::vector<std::string>{"Crown", "Shade", "Purse", "Shoes", "Hairs", "Earrings", "Neckless",
+                                                 "LongDress"}
+                      : std::vector<std::string>{"Crown",     "Shade",    "Glasses",   "Purse",     "Shoes",
+                                                 "Pet",       "Hairs",    "Earrings",  "Neckless",  "LongDress",
+                                                 "LongJeans", "ShortDress", "ShortJeans"};
+    std::map<std::string, int> lengths;
+    int length = 6;
+    for (const std::string& category : order) lengths[category] = length++;
+    auto& mode = this->BuildAndBegin(lengths);
+    // Everything but the long dress and the short jeans in the full wardrobes (their short dress brings
+    // the long jeans); everything in the Indian one.
+    for (const std::string& category : order)
+        if (this->kIndian || (category != "LongDress" && category != "ShortJeans" && category != "LongJeans"))
+            this->Tap(category, 0);
+
+    constexpr std::uint32_t kSeed = 20261224;
+    engine::Random::Seed(kSeed);
+    std::map<std::string, int> expected;
+    int sum = 0;
+    for (const std::string& category : order)
+        if (this->Rank(category) >= 0) {
+            const int m = lengths.at(category);
+            expected[category] = styles::StyleMode::GetRank(engine::Random::Below(m), m);
+            sum += expected[category];
+        }
+    engine::Random::Seed(kSeed);
+    mode.DressingDone();
+
+    std::map<std::string, int> drawn;
+    for (const styles::JudgedCategory& judged : mode.Judged()) drawn[std::string(judged.name)] = judged.opponentRank;
+    EXPECT_EQ(drawn, expected);
+    const int n = static_cast<int>(expected.size());
+    EXPECT_EQ(mode.opponentRank, std::min(((this->kRedCarpet ? 0 : 1) + sum - 1) / n + 1, 5));
 }
 
 TYPED_TEST(Judging, EqualSumsGoToTheOpponentExceptOnTheRedCarpet) {

@@ -116,7 +116,10 @@ TYPED_TEST(Unlocks, AVideoForAnEntryUnlocksAndPutsOnThatEntry) {
     this->Tap("Earrings", 8);
     EXPECT_TRUE(entry.isLocked) << "not before the video ends";
     EXPECT_EQ(this->Rank("Earrings"), -1);
+    this->Sounds();
     this->WatchToTheEnd();
+    // The entry goes on (its tap and task sounds), then the purchase sound closes the reward.
+    EXPECT_EQ(this->Sounds(), (Strings{"itemSelectSFX", "taskSFX", "purchaseSFX"}));
     EXPECT_FALSE(entry.isLocked);
     EXPECT_FALSE(this->SavedList("Earrings").at(8));
     EXPECT_EQ(this->Rank("Earrings"), 5);
