@@ -12,11 +12,12 @@ const ModeRules kRules{.startedLabel = "FashionStyle:Started",
                        .garments = Garments::DressOrJeans,
                        .undressOpponentGarments = true,
                        .opponentOrder = kFullWardrobeOpponentOrder,
-                       .rankStart = 1};
+                       .rankStart = 1,
+                       .petPastSpritesSkipsAdCheck = true};
 }  // namespace
 
 FashionStyle::FashionStyle() {
-    BindWardrobe(fashionStyleUI, kRules, OwnSaveListsOf<&SaveData::fashionStyleItems>(), /*noAdCheckPastPets=*/true);
+    BindWardrobe(fashionStyleUI, kRules, OwnSaveListsOf<&SaveData::fashionStyleItems>());
 }
 
 STYLEDUEL_COMPONENT(FashionStyle) {

@@ -20,8 +20,7 @@ const std::array<int, 13> kFullWardrobeOpponentOrder = {
     V(Item::Pet),      V(Item::Hairs),     V(Item::Earrings),  V(Item::Neckless),   V(Item::LongDress),
     V(Item::LongJeans), V(Item::ShortDress), V(Item::ShortJeans)};
 
-void FullWardrobeStyle::BindWardrobe(FullWardrobeUI& ui, const ModeRules& rules, const OwnSaveLists& own,
-                                     bool noAdCheckPastPets) {
+void FullWardrobeStyle::BindWardrobe(FullWardrobeUI& ui, const ModeRules& rules, const OwnSaveLists& own) {
     using enum View;
     CommonItemUI& c = commonItems;
     // value, name, category button, view, slot, scroller, list, save list, icons, worn, player, opponent, rank
@@ -51,7 +50,7 @@ void FullWardrobeStyle::BindWardrobe(FullWardrobeUI& ui, const ModeRules& rules,
         {V(Item::Shoes), N(Item::Shoes), 10, WholeFigure, Slot::Accessory, &c.shoesScroller, &shoesList, Shoes,
          &barbieShoes, &barbieShoes, &c.girlShoes, &c.opponentGirlShoes, &shoesRank},
         {V(Item::Pet), N(Item::Pet), 13, WholeFigure, Slot::Accessory, &c.petScroller, &petList, Pets, &cutePets,
-         &cutePets, &c.cutePet, &c.opponentCutePet, &petRank, noAdCheckPastPets},
+         &cutePets, &c.cutePet, &c.opponentCutePet, &petRank, rules.petPastSpritesSkipsAdCheck},
     };
     Bind(std::move(rows), rules, {&longDressDone, &shortDressDone, &longJeansDone, &shortJeansDone}, ui);
 }

@@ -43,7 +43,7 @@ protected:
     // The save lists of the seven categories of the mode itself, in table order (hair first).
     using OwnSaveLists = std::array<SaveListOf, 7>;
     // Binds the table to `ui`, a holder member of the mode, from the mode's constructor body.
-    void BindWardrobe(FullWardrobeUI& ui, const ModeRules& rules, const OwnSaveLists& saveLists, bool noAdCheckPastPets);
+    void BindWardrobe(FullWardrobeUI& ui, const ModeRules& rules, const OwnSaveLists& saveLists);
     // The seven own save lists of a mode's record in SaveData (fashionStyleItems, redCarpetStyleItems).
     template <auto Record>
     static OwnSaveLists OwnSaveListsOf() {

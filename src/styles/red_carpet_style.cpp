@@ -12,12 +12,12 @@ const ModeRules kRules{.startedLabel = "RedCarpetStyle:Started",
                        .garments = Garments::DressOrJeans,
                        .undressOpponentGarments = true,
                        .opponentOrder = kFullWardrobeOpponentOrder,
-                       .rankStart = 0};
+                       .rankStart = 0,
+                       .petPastSpritesSkipsAdCheck = false};
 }  // namespace
 
 RedCarpetStyle::RedCarpetStyle() {
-    BindWardrobe(redCarpetStyleUI, kRules, OwnSaveListsOf<&SaveData::redCarpetStyleItems>(),
-                 /*noAdCheckPastPets=*/false);
+    BindWardrobe(redCarpetStyleUI, kRules, OwnSaveListsOf<&SaveData::redCarpetStyleItems>());
 }
 
 STYLEDUEL_COMPONENT(RedCarpetStyle) {

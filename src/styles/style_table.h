@@ -1,7 +1,7 @@
 // What makes one dress-up mode different from another, as data: its category table (one row per
 // clothing or accessory category, bound to the controller's own views, sprites, list and rank fields)
 // and its rules (labels, sounds, the garment kind, the opponent's draw order, the opponent's accumulator
-// start). StyleMode runs every mode from these; a new mode is a new table and a scene file.
+// start, the pet tap past its sprites). StyleMode runs every mode from these; a new mode is a new table and a scene file.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +72,9 @@ struct ModeRules {
     // Where the opponent's rank accumulator (and the player's score) starts: 1 lets the opponent win
     // equal sums (fashion, Indian); 0 scores both girls alike (red carpet).
     std::int32_t rankStart = 1;
+    // A pet tapped at an index past the pet sprites skips the interstitial check (fashion); elsewhere
+    // such a tap checks it like any tap whose sprite is missing.
+    bool petPastSpritesSkipsAdCheck = false;
 };
 
 // The garment flags of the controller; a wardrobe without a slot leaves its pointer empty.

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <type_traits>
 
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
 #include "styles/fashion_style.h"
 #include "styles/indian_style.h"
 #include "styles/red_carpet_style.h"
+#include "style_mode_fixture.h"
 #include "support/engine_fixture.h"
 #include "support/temp_data_folder.h"
 
@@ -18,16 +18,7 @@ namespace {
 template <class Mode>
 class BareMode : public testing_support::EngineTest {};
 
-using Modes = testing::Types<styles::FashionStyle, styles::IndianStyle, styles::RedCarpetStyle>;
-struct ModeNames {
-    template <class T>
-    static std::string GetName(int) {
-        if constexpr (std::is_same_v<T, styles::FashionStyle>) return "Fashion";
-        else if constexpr (std::is_same_v<T, styles::IndianStyle>) return "Indian";
-        else return "RedCarpet";
-    }
-};
-TYPED_TEST_SUITE(BareMode, Modes, ModeNames);
+TYPED_TEST_SUITE(BareMode, style_fixture::AllModes, style_fixture::ModeNames);
 
 TYPED_TEST(BareMode, EveryOperationSkipsWhatIsMissing) {
     TempDataFolder data;
