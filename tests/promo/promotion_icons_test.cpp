@@ -8,6 +8,7 @@
 #include "platform/engine/app.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
 #include "promo/developer_file.h"
@@ -273,6 +274,39 @@ TEST_F(PromotionPanel, ADisabledPromotionHidesThePanelButReadsTheList) {
     EXPECT_TRUE(Tarn_CrossPromotion::Initialized);
     EXPECT_EQ(v.bannerName->text, "");
 }
+
+// The frame layout in each spot a screen gives it: the game's icon stays inside the frame and clear of
+// its PLAY button, whatever the spot's height.
+struct FrameSpot {
+    const char* scene;
+    const char* frame;  // path of the frame layout
+};
+void PrintTo(const FrameSpot& c, std::ostream* os) { *os << c.scene; }
+
+class FrameSpots : public PromotionTest, public ::testing::WithParamInterface<FrameSpot> {};
+
+TEST_P(FrameSpots, KeepTheIconClearOfThePlayButton) {
+    TempDataFolder folder;
+    ASSERT_TRUE(engine::SceneManager::LoadNow(GetParam().scene));
+    Run(1.1f);
+    const SceneObject* frame = engine::World::Get().FindPath(GetParam().frame);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->activeInHierarchy());
+    const SceneObject* icon = engine::World::Get().FindPath(std::string(GetParam().frame) + "/Icon");
+    const SceneObject* play = engine::World::Get().FindPath(std::string(GetParam().frame) + "/Play");
+    ASSERT_TRUE(icon && play);
+    const engine::Rect f = frame->WorldRect(), i = icon->WorldRect(), p = play->WorldRect();
+    EXPECT_LE(i.y + i.h, p.y) << "the PLAY button covers the icon's lower edge";
+    EXPECT_GE(i.y, f.y);
+    EXPECT_GE(i.x, f.x);
+    EXPECT_LE(i.x + i.w, f.x + f.w);
+    EXPECT_GE(std::min(i.w, i.h), 150) << "the icon should still read at a glance";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FrameSpots,
+                         ::testing::Values(FrameSpot{"MyMainMenu", "Canvas/Menu/PromoFrame/Panel/Frame"},
+                                           FrameSpot{"PromoShowcase", "Canvas/FramePromo/Panel/Frame"}),
+                         [](const ::testing::TestParamInfo<FrameSpot>& info) { return std::string(info.param.scene); });
 
 // Damaged developer files, from a private asset folder.
 struct BadFile {
