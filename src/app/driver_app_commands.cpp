@@ -1,6 +1,7 @@
 // Driver commands about the game as a whole: types, log, links, screenshot, foreground, back, quit.
 #include <string>
 
+#include "app/back_key.h"
 #include "platform/automation/driver_args.h"
 #include "platform/automation/driver_commands.h"
 #include "platform/engine/app.h"
@@ -72,7 +73,7 @@ const automation::DriverCommand foreground{"foreground", [](const json&) {
 
 // {"cmd":"back"}: the player presses back (Escape, or a phone's back button), as the window loop raises it.
 const automation::DriverCommand back{"back", [](const json&) {
-    engine::App::NotifyBack();
+    PressBack();
     return json::object();
 }};
 

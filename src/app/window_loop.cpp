@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/back_key.h"
 #include "app/game_startup.h"
 #include "platform/engine/app.h"
 #include "platform/engine/engine.h"
@@ -29,7 +30,7 @@ void HandleEvent(const SDL_Event& event, engine::SdlRenderer& renderer) {
     // Escape on a keyboard, the back button on a phone; a held key repeats nothing.
     if (event.type == SDL_KEYDOWN && !event.key.repeat &&
         (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
-        engine::App::NotifyBack();
+        PressBack();
     renderer.HandleEvent(event);
     ui::PointerInput::HandleSdlEvent(event);
 }

@@ -130,4 +130,37 @@ TEST(MenusDriver, CharacterSelectionLeadsToTheLevelsAndBackAsksBeforeQuitting) {
     EXPECT_EQ(game.Wait(), 0) << "quitting from the question ends the game";
 }
 
+// A full-screen ad is a screen of its own: back under a rewarded video must not leave the screen that waits
+// for its reward. Back is swallowed while the video plays, closes the ad once it can be closed, and only
+// then reaches the game again.
+TEST(MenusDriver, BackWhileARewardedVideoShowsKeepsTheScreenAndItsReward) {
+    TempDataFolder folder;
+    DrivenGame game(Args(folder));
+    game.Ask({{"cmd", "step"}});
+    Tap(game, "Canvas/Dialog/Card/Yes");
+    EXPECT_EQ(Wait(game, 3.2), "MyMainMenu");
+    CloseDailyReward(game);
+    Tap(game, "Canvas/Menu/Play");
+    EXPECT_EQ(Wait(game, 4.1), "ModeSelection");
+
+    Tap(game, "Canvas/Modes/FreeCoins");
+    game.Ask({{"cmd", "step"}, {"frames", 2}});
+    ASSERT_EQ(game.Ask({{"cmd", "ad"}})["ad"]["rewarded"], true);
+    game.Ask({{"cmd", "back"}});
+    EXPECT_EQ(game.Ask({{"cmd", "step"}, {"frames", 3}})["scene"], "ModeSelection");
+    EXPECT_FALSE(game.Ask({{"cmd", "ad"}})["ad"].is_null()) << "the video plays on";
+
+    game.Ask({{"cmd", "ad"}, {"action", "complete"}});
+    game.Ask({{"cmd", "back"}});  // the close button is up now: back closes the ad
+    EXPECT_TRUE(game.Ask({{"cmd", "ad"}})["ad"].is_null());
+    EXPECT_EQ(Wait(game, 1), "ModeSelection");
+    EXPECT_EQ(game.Ask({{"cmd", "save"}})["value"]["Coins"], 5000);
+    EXPECT_EQ(Get(game, "Canvas/Coins/Amount", "Text", "text"), "5000");
+
+    game.Ask({{"cmd", "back"}});
+    EXPECT_EQ(game.Ask({{"cmd", "step"}})["scene"], "MyMainMenu") << "with the ad gone back reaches the game";
+    game.Ask({{"cmd", "quit"}});
+    EXPECT_EQ(game.Wait(), 0);
+}
+
 }  // namespace
