@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "style_mode_fixture.h"
+#include "platform/particles/particle_system.h"
 #include "support/case_name.h"
 
 namespace {
@@ -88,6 +89,34 @@ TYPED_TEST(Categories, OpeningACategoryTintsItsFirstEntry) {
     const auto& entries = this->List("Crown").itemValues;
     EXPECT_EQ(entries[0].itemInfo->item_UI.btnBG->color, mode.selectedColor);
     EXPECT_EQ(entries[6].itemInfo->item_UI.btnBG->color, (engine::Color{1, 1, 1, 1}));
+}
+
+// Putting an item on plays the head sparkles for the close-up categories and the body sparkles for the
+// whole-figure ones, with the task sound either way.
+TYPED_TEST(Categories, PuttingAnItemOnPlaysTheEffectOfItsView) {
+    constexpr bool indian = std::is_same_v<TypeParam, styles::IndianStyle>;
+    const std::vector<std::string> closeUps = indian
+        ? std::vector<std::string>{"Hairs", "Earrings", "Neckless", "Crown", "Shade"}
+        : std::vector<std::string>{"Hairs", "Earrings", "Neckless", "Crown", "Shade", "Glasses"};
+    auto& mode = this->Build();
+    auto particles = [](const char* name) {
+        auto* system = World::Get().CreateObject(name)->AddComponent<engine::ParticleSystem>();
+        system->playOnCreate = false;
+        return system;
+    };
+    mode.zoomInTaskParticles = particles("HeadSparkles");
+    mode.zoomOutTaskParticles = particles("BodySparkles");
+    this->Begin();
+    for (const CategoryRow& row : mode.Rows()) {
+        const std::string name(row.name);
+        SCOPED_TRACE(name);
+        mode.zoomInTaskParticles->Stop();
+        mode.zoomOutTaskParticles->Stop();
+        this->Tap(name, 2);
+        const bool closeUp = std::ranges::find(closeUps, name) != closeUps.end();
+        EXPECT_EQ(mode.zoomInTaskParticles->isPlaying(), closeUp);
+        EXPECT_EQ(mode.zoomOutTaskParticles->isPlaying(), !closeUp);
+    }
 }
 
 // --- garment rules of the full wardrobe ---------------------------------------------------------

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/audio/audio_listener.h"
+#include "platform/engine/time.h"
 #include "style_mode_fixture.h"
 
 namespace {
@@ -40,6 +42,24 @@ TYPED_TEST(SaveLists, ANewSaveTakesTheSceneDefaultsAndWritesThem) {
     EXPECT_FALSE(entries[0].itemInfo->item_UI.videoBtn->activeSelf());
     EXPECT_EQ(this->mode->selectedIndex, 0);
     EXPECT_EQ(entries[0].itemInfo->item_UI.btnBG->color, this->mode->selectedColor);
+}
+
+// A screen that follows a paused one runs again, shows the balance, hides both result star rows, holds
+// the complete button and starts with nothing worn.
+TYPED_TEST(SaveLists, StartingResumesTimeAndSoundAndShowsAFreshScreen) {
+    auto& mode = this->Build();
+    engine::Time::SetTimeScale(0);
+    engine::AudioListener::SetPause(true);
+    SaveData::Instance().Coins = 1234;
+    this->Screen().completeBtn->SetInteractable(true);
+    this->Begin();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_EQ(this->Screen().totalCoins->text, "1234");
+    EXPECT_FALSE(this->Screen().completeBtn->interactable);
+    for (const auto* stars : {&mode.playerStars, &mode.opponenStars})
+        for (const styles::ObjectRef& star : *stars) EXPECT_FALSE(star->activeSelf());
+    for (const CategoryRow& row : mode.Rows()) EXPECT_EQ(*row.rank, -1) << row.name;
 }
 
 TYPED_TEST(SaveLists, TheSavedFlagsWinOverTheSceneAndALongerSaveListStaysWhole) {
