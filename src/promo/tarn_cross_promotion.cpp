@@ -43,6 +43,9 @@ void Tarn_CrossPromotion::Start() {
         return;
     }
     StartRoutine(Rotate());
+    // Until the first turn there is no game to picture: no blank box where its icon will be.
+    ShowIcon(Icon_banner.get(), {});
+    ShowIcon(Icon_frame.get(), {});
     if (PromotionPanel) PromotionPanel->SetActive(true);
     if (FramePanel) FramePanel->SetActive(PromoType == Promo::Frame);
     if (BannerPanel) BannerPanel->SetActive(PromoType == Promo::Banner);

@@ -179,6 +179,8 @@ TEST_F(PromotionPanel, ShowsTheGamesInTurnAtOneSixElevenAndSixteenSeconds) {
     EXPECT_FALSE(v.frame->activeSelf());
     v.panel->OpenPromoGame();
     EXPECT_TRUE(engine::App::OpenedLinks().empty()) << "no link before the first turn";
+    EXPECT_FALSE(v.bannerIcon->enabled()) << "an empty picture (a blank box) before the first turn";
+    EXPECT_FALSE(v.frameIcon->enabled());
 
     const char* expected[] = {"Runway Rush", "Glam Night Out", "Bridal Boutique", "Runway Rush"};
     const char* bundles[] = {"com.velmora.runwayrush", "com.velmora.glamnight", "com.velmora.bridalboutique",
