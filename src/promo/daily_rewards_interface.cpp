@@ -140,7 +140,10 @@ void DailyRewardsInterface::Claim() {
 void DailyRewardsInterface::OnClaimPrize(std::int32_t day) {
     if (panelReward) panelReward->SetActive(true);
     const rewards::Reward reward = dailyRewards ? dailyRewards->GetReward(day) : rewards::Reward{};
-    if (imageReward) imageReward->sprite = reward.sprite;
+    if (imageReward) {
+        imageReward->sprite = reward.sprite;
+        imageReward->SetEnabled(!reward.sprite.empty());  // no blank box for a reward without a picture
+    }
     if (reward.reward >= 1) {
         SaveData& save = SaveData::Instance();
         if (reward.unit == "Coins") {

@@ -90,6 +90,8 @@ TEST_F(DailyRewardPanel, ClaimingAHundredCoinsOnTwoThousandLeavesTwentyOneHundre
     Step(1);
     EXPECT_TRUE(Shown("Window/RewardPanel"));
     EXPECT_EQ(Text("Window/RewardPanel/Card/Message"), "You got 100 Coins!");
+    EXPECT_EQ(panel->imageReward->sprite.path, "ui/coin.png");
+    EXPECT_TRUE(panel->imageReward->enabled());
     EXPECT_EQ(Text("Window/Card/Coins/Amount"), "2100");
     EXPECT_EQ(SaveData::Instance().Coins, 2100);
     SaveData::Instance().Coins = 0;
@@ -106,6 +108,7 @@ TEST_F(DailyRewardPanel, ARewardInAnotherUnitIsShownAndSavedButCreditsNothing) {
     SaveData::Instance().ProfileName = "kept by the save";
     panel->Claim();
     EXPECT_EQ(Text("Window/RewardPanel/Card/Message"), "You got 5 Gems!");
+    EXPECT_FALSE(panel->imageReward->enabled()) << "a reward without a picture shows none, not a blank box";
     EXPECT_EQ(SaveData::Instance().Coins, 2000);
     SaveData::Instance().ProfileName.clear();
     Tarn_SaveLoad::LoadProgress();
