@@ -42,8 +42,6 @@ public:
     void MoreFunBtn();
     void PrivacyPolicy();
 
-    bool filling() const { return fillNow; }
-
 private:
     void StartLoading(Scenes scene);
     bool fillNow = false;

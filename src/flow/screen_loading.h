@@ -23,7 +23,6 @@ public:
     // True (once) when the scene asked for did not open: an immediate load still finds this screen two frames
     // later, or the background load ended as failed. Logs "<scene> could not be opened".
     bool Failed();
-    bool Pending() const { return pending_; }
 
 private:
     Scenes scene_ = Scenes::MyMainMenu;
