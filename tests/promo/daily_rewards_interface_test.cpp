@@ -180,25 +180,37 @@ TEST_F(DailyRewardPanel, TheMainMenuOpensItByItselfOnlyWhileARewardWaits) {
     EXPECT_EQ(SaveData::Instance().Coins, 2250);  // days 1 and 2 of the run
 }
 
-// The list is brought to the day after the last claim: that entry sits at the scroll view's top, and
-// snapping again (every refresh does) leaves it there.
-TEST_F(DailyRewardPanel, SnapsTheNextDayToTheTopOfTheListAndStaysThere) {
+// The list is brought to the day after the last claim: that entry sits at the scroll view's origin (top
+// for a vertical list, left for a horizontal one), and snapping again (every refresh does) leaves it there.
+class DailyRewardSnap : public DailyRewardPanel, public ::testing::WithParamInterface<DailyRewardsLayout> {};
+
+TEST_P(DailyRewardSnap, BringsTheNextDayToTheOriginAndStaysThere) {
     storage::Preferences().SetInt(DailyRewards::kLastRewardKey, 5);
     storage::Preferences().SetInt(DailyRewards::kLastClaimDayKey,
                                   static_cast<std::int32_t>(rewards::DayOf(*rewards::ParseLocalTime("2026-12-23 10:00:00"))));
     storage::Preferences().Save();
     Open("2026-12-24 10:00:00");
     ASSERT_TRUE(panel->scrollRect);
+    panel->layoutType = GetParam();
     panel->scrollRect->movementType = ui::MovementType::unrestricted;  // no clamping to hide where it went
     Step(2);
     ASSERT_EQ(States()[5], DailyRewardState::UNCLAIMED_AVAILABLE);
-    const auto top = [&] { return panel->dayEntries()[5]->sceneObject().WorldRect().y - panel->scrollRect->ClipRect().y; };
-    EXPECT_NEAR(top(), 0, 0.5f);
+    const auto fromOrigin = [&] {
+        const engine::Rect entry = panel->dayEntries()[5]->sceneObject().WorldRect(), view = panel->scrollRect->ClipRect();
+        return GetParam() == DailyRewardsLayout::vertical ? entry.y - view.y : entry.x - view.x;
+    };
+    EXPECT_NEAR(fromOrigin(), 0, 0.5f);
     panel->SnapToReward();
     panel->UpdateUI();
     Step(1);
-    EXPECT_NEAR(top(), 0, 0.5f) << "each snap moved the list further";
+    EXPECT_NEAR(fromOrigin(), 0, 0.5f) << "each snap moved the list further";
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DailyRewardSnap,
+                         ::testing::Values(DailyRewardsLayout::vertical, DailyRewardsLayout::horizontal),
+                         [](const ::testing::TestParamInfo<DailyRewardsLayout>& info) {
+                             return std::string(EnumNames(DailyRewardsLayout{})[static_cast<std::size_t>(info.param)]);
+                         });
 
 TEST_F(DailyRewardPanel, TheDebugButtonsMoveTheClockAndResetTheClaims) {
     Open("2026-12-24 10:00:00");
