@@ -134,6 +134,12 @@ TYPED_TEST(Judging, EqualSumsGoToTheOpponentExceptOnTheRedCarpet) {
 TYPED_TEST(Judging, TheSequenceFromTheCompleteButtonToTheChest) {
     auto& mode = this->Build();
     this->OneSpriteEach();
+    // Each girl's own animator waits for the judging.
+    std::vector<anim::MRS_Manager*> girlAnimators;
+    for (const ObjectRef& girl : {mode.playerGirl, mode.opponentGirl}) {
+        girlAnimators.push_back(girl->AddComponent<anim::MRS_Manager>());
+        girlAnimators.back()->SetEnabled(false);
+    }
     this->Begin();
     this->Tap("LongDress", 0);
     this->Tap("Crown", 0);
@@ -148,7 +154,10 @@ TYPED_TEST(Judging, TheSequenceFromTheCompleteButtonToTheChest) {
     EXPECT_EQ(ui.backGround->sprite, mode.decisionBG);
     EXPECT_TRUE(LogHasLineStartingWith("MyAdsManager Instance Not Found !")) << "the interstitial is asked for at once";
 
-    AdsTest::Seconds(1.05);
+    AdsTest::Seconds(0.9);
+    for (anim::MRS_Manager* animator : girlAnimators) EXPECT_FALSE(animator->enabled());
+    AdsTest::Seconds(0.15);
+    for (anim::MRS_Manager* animator : girlAnimators) EXPECT_TRUE(animator->enabled());
     EXPECT_TRUE(this->Shown(mode.playerGirl));
     EXPECT_TRUE(this->Shown(mode.opponentGirl));
     EXPECT_EQ(mode.zoomManager->movementProps.moveTime, 0.02f);
