@@ -212,6 +212,10 @@ TEST_F(MainMenuScreen, BackWaitsWhileTheBarFills) {
     Tap("Canvas/Menu/Play");
     engine::App::NotifyBack();
     EXPECT_FALSE(Shown("Canvas/QuitDialog"));
+    // Back neither asks nor cancels: the bar fills on and the next screen opens on time.
+    EXPECT_TRUE(Shown("Canvas/Loading"));
+    Seconds(4);
+    EXPECT_EQ(Scene(), "ModeSelection");
 }
 
 TEST_F(MainMenuScreen, AMissingNextSceneBringsTheMenuBack) {
