@@ -19,9 +19,10 @@ public:
     // Calls the handlers present when it starts; one that unsubscribes meanwhile is skipped.
     void Raise(Args... args) const {
         const auto handlers = handlers_;
-        for (const auto& [id, handler] : handlers) {
+        for (const auto& entry : handlers) {
+            const int id = entry.first;
             const bool still = std::any_of(handlers_.begin(), handlers_.end(), [id](const auto& h) { return h.first == id; });
-            if (still) handler(args...);
+            if (still) entry.second(args...);
         }
     }
     std::size_t size() const { return handlers_.size(); }

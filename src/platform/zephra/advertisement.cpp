@@ -216,8 +216,8 @@ void Advertisement::Show(const std::string& placementId, ShowListener* listener)
         watched([&](auto& l) { l.OnZephraAdsShowComplete(placementId, StateOf(ending)); });
     };
     hooks.failed = [watched, placementId](adsandbox::ShowFailure failure) {
-        auto [error, message] = ErrorOf(failure);
-        watched([&](auto& l) { l.OnZephraAdsShowFailure(placementId, error, message); });
+        const auto reason = ErrorOf(failure);
+        watched([&](auto& l) { l.OnZephraAdsShowFailure(placementId, reason.first, reason.second); });
     };
     // The reward of a rewarded placement is the COMPLETED state at the end; nothing is reported midway.
     if (adsandbox::FullScreenShow::Start(s.timeline, std::move(look), Behaviour(), std::move(hooks)))
