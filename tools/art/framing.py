@@ -13,8 +13,9 @@ from concurrent.futures import ThreadPoolExecutor
 ALPHA_MIN = 40          # pixels fainter than this (glow, soft shadow) do not count as drawn
 
 
-def png_alpha_bbox(data):
-    """(x0, y0, x1, y1) in pixels of the pixels with alpha >= ALPHA_MIN in an 8-bit RGBA PNG, or None."""
+def png_alpha_bbox(data, max_x=None):
+    """(x0, y0, x1, y1) in pixels of the pixels with alpha >= ALPHA_MIN in an 8-bit RGBA PNG, or None;
+    with max_x, only the columns left of it count."""
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise ValueError("not a PNG")
     pos, idat, width = 8, [], 0
@@ -52,7 +53,7 @@ def png_alpha_bbox(data):
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
         alpha = row[3::4]
-        hits = [x for x, v in enumerate(alpha) if v >= ALPHA_MIN]
+        hits = [x for x, v in enumerate(alpha[:max_x]) if v >= ALPHA_MIN]
         if hits:
             x0, x1 = hits[0], hits[-1] + 1
             box = (x0, y, x1, y + 1) if box is None else (min(box[0], x0), box[1], max(box[2], x1), y + 1)

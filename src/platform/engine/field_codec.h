@@ -176,6 +176,16 @@ struct Codec<Vec3> {
     static json Write(Vec3 v) { return json::array({FloatJson(v.x), FloatJson(v.y), FloatJson(v.z)}); }
 };
 
+// Rects: [x, y, w, h] or {"x":..,"y":..,"w":..,"h":..}.
+template <>
+struct Codec<Rect> {
+    static std::string TypeName() { return "Rect"; }
+    static void Read(Rect& v, const json& j, LoadContext& c) {
+        FloatTupleCodec<Rect, 4>::Read(v, j, c, {&Rect::x, &Rect::y, &Rect::w, &Rect::h}, {"x", "y", "w", "h"});
+    }
+    static json Write(Rect v) { return json::array({FloatJson(v.x), FloatJson(v.y), FloatJson(v.w), FloatJson(v.h)}); }
+};
+
 // Colours: [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
 template <>
 struct Codec<Color> {

@@ -83,21 +83,20 @@ json* FindComponentSpec(json& objectSpec, const std::string& type) {
     return nullptr;
 }
 
-json* FindChildSpec(json& objectSpec, std::string_view path) {
-    json* at = &objectSpec;
-    while (!path.empty()) {
-        auto slash = path.find('/');
-        std::string part(path.substr(0, slash));
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (part.empty()) continue;
-        json* next = nullptr;
-        if (auto children = at->find("children"); children != at->end() && children->is_array())
-            for (auto& c : *children)
-                if (c.is_object() && TextMember(c, "name") == part) { next = &c; break; }
-        if (!next) return nullptr;
-        at = next;
+// The descriptions a "set" path names; a "*" step stands for every child (every entry of a list).
+void FindChildSpecs(json& objectSpec, std::string_view path, std::vector<json*>& found) {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    if (path.empty()) { found.push_back(&objectSpec); return; }
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    auto children = objectSpec.find("children");
+    if (children == objectSpec.end() || !children->is_array()) return;
+    for (auto& c : *children) {
+        if (!c.is_object() || (part != "*" && TextMember(c, "name") != part)) continue;
+        FindChildSpecs(c, rest, found);
+        if (part != "*") return;
     }
-    return at;
 }
 
 // Turns a template instance into a plain object description, in place (nested instances included): each
@@ -162,14 +161,16 @@ void ExpandTemplates(json& desc, const json& templates, std::vector<std::string>
                 auto colon = key.find(':');
                 std::string childPath = colon == std::string::npos ? "" : key.substr(0, colon);
                 std::string rest = colon == std::string::npos ? key : key.substr(colon + 1);
-                json* child = FindChildSpec(out, childPath);
-                if (!child) { problems.push_back("set: no child " + childPath); continue; }
+                std::vector<json*> targets;
+                FindChildSpecs(out, childPath, targets);
+                if (targets.empty()) { problems.push_back("set: no child " + childPath); continue; }
                 auto dot = rest.find('.');
-                if (dot == std::string::npos) { (*child)[rest] = std::move(value); continue; }
-                std::string type = rest.substr(0, dot), field = rest.substr(dot + 1);
-                json* comp = FindComponentSpec(*child, type);
-                if (!comp) { problems.push_back("set: no component " + type + " on " + childPath); continue; }
-                (*comp)[field] = std::move(value);
+                for (json* child : targets) {
+                    if (dot == std::string::npos) { (*child)[rest] = value; continue; }
+                    json* comp = FindComponentSpec(*child, rest.substr(0, dot));
+                    if (!comp) { problems.push_back("set: no component " + rest.substr(0, dot) + " on " + childPath); break; }
+                    (*comp)[rest.substr(dot + 1)] = value;
+                }
             }
         }
         desc = std::move(out);

@@ -1,6 +1,7 @@
 #include "platform/ui/image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/object.h"
 #include "platform/render/texture_cache.h"
@@ -16,6 +17,7 @@ STYLEDUEL_COMPONENT(Image) {
     t.Field("fillAmount", &Image::fillAmount);
     t.Field("preserveAspect", &Image::preserveAspect);
     t.Field("coverAspect", &Image::coverAspect);
+    t.Field("uvRect", &Image::uvRect);
     t.Method("SetFillAmount", &Image::SetFillAmount);
     t.Method("SetSprite", &Image::SetSprite);
 }
@@ -39,6 +41,16 @@ engine::Rect FitAspect(const engine::Rect& area, float aspect) {
     }
     const float h = area.w / aspect;
     return {area.x, area.y + (area.h - h) / 2, area.w, h};
+}
+
+engine::Rect CropPixels(const engine::Rect& crop, engine::Size picture) {
+    const engine::Rect whole{0, 0, static_cast<float>(picture.w), static_cast<float>(picture.h)};
+    if (!std::isfinite(crop.x) || !std::isfinite(crop.y) || !std::isfinite(crop.w) || !std::isfinite(crop.h)) return whole;
+    const float x0 = std::clamp(crop.x, 0.0f, 1.0f), y0 = std::clamp(crop.y, 0.0f, 1.0f);
+    const float x1 = std::clamp(crop.x + crop.w, 0.0f, 1.0f), y1 = std::clamp(crop.y + crop.h, 0.0f, 1.0f);
+    // Less than a pixel left: show the whole picture rather than nothing or a smear of one pixel.
+    if ((x1 - x0) * whole.w < 1 || (y1 - y0) * whole.h < 1) return whole;
+    return {x0 * whole.w, y0 * whole.h, (x1 - x0) * whole.w, (y1 - y0) * whole.h};
 }
 
 const engine::Texture* Image::Texture(const engine::DrawContext& context) {
@@ -67,7 +79,7 @@ void Image::Draw(const engine::DrawContext& context) {
         if (part.w > 0 && part.h > 0) context.renderer.FillRect(part, tint);
         return;
     }
-    engine::Rect source{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    engine::Rect source = CropPixels(uvRect, texture->GetSize());
     const float aspect = source.h > 0 ? source.w / source.h : 1;
     // Covering: the middle of the picture with the rect's aspect.
     if (coverAspect && imageType != ImageType::sliced && whole.h > 0) source = FitAspect(source, whole.w / whole.h);

@@ -3,7 +3,8 @@
 // pixel) or filled (a bar showing fillAmount of the picture from its fill origin). Without a sprite it
 // fills its rect with the colour. Simple and filled images may keep the picture's aspect, fitted inside
 // the rect or covering it (a full-screen background on any screen). The texture is looked up once per
-// sprite path and shared.
+// sprite path and shared. Simple and filled images may show only a part of the sprite (uvRect, in 0..1 of
+// the sprite from its top-left), whose aspect then is the one kept.
 #pragma once
 
 #include <array>
@@ -31,6 +32,8 @@ public:
     float fillAmount = 1;  // 0..1
     bool preserveAspect = false;  // fit the whole picture inside the rect
     bool coverAspect = false;     // keep the aspect but cover the whole rect, cropping the overflow (backgrounds)
+    // The part of the sprite shown (x, y, w, h in 0..1 from the top-left); sliced images ignore it.
+    engine::Rect uvRect{0, 0, 1, 1};
 
     void SetFillAmount(float amount) { fillAmount = amount; }
     void SetSprite(std::string path) { sprite = {std::move(path)}; }
@@ -48,5 +51,8 @@ engine::Rect FilledPart(const engine::Rect& whole, FillMethod method, int origin
 // The largest rect of the given aspect (width / height) centred in `area` (also the crop of a picture
 // that covers a rect of that aspect).
 engine::Rect FitAspect(const engine::Rect& area, float aspect);
+// The texture pixels a crop (in 0..1 of the picture) shows, kept inside the picture; a crop that is not
+// finite or leaves nothing to show falls back to the whole picture.
+engine::Rect CropPixels(const engine::Rect& crop, engine::Size picture);
 
 }  // namespace ui

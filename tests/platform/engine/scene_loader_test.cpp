@@ -10,6 +10,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/scene_loader.h"
 #include "platform/engine/world.h"
+#include "platform/ui/image.h"
 #include "support/case_name.h"
 #include "support/engine_fixture.h"
 #include "support/temp_data_folder.h"
@@ -77,6 +78,13 @@ const BadScene kBadScenes[] = {
     {"RotationBeyondAFloat", R"({"objects":[{"name":"A","rotation":{"z":1e39}}]})", "number out of range"},
     {"FieldBeyondAFloat", R"({"objects":[{"name":"A","components":[{"type":"Image","fillAmount":-1e39}]}]})",
      "number out of range"},
+    {"SetIntoEveryChildOfNone", R"({"templates":{"T":{"name":"T","children":[{"name":"L"}]}},"objects":[{"template":"T","set":{"L/*:active":false}}]})",
+     "set: no child L/*"},
+    {"SetIntoEveryChildMissingAComponent",
+     R"({"templates":{"T":{"name":"T","children":[{"name":"A","components":[{"type":"Image"}]},{"name":"B"}]}},"objects":[{"template":"T","set":{"*:Image.fillAmount":0.5}}]})",
+     "set: no component Image on *"},
+    {"CropBeyondAFloat", R"({"objects":[{"name":"A","components":[{"type":"Image","uvRect":[0,0,1e39,1]}]}]})",
+     "number out of range"},
     {"ColourBeyondAFloat", R"({"objects":[{"name":"A","components":[{"type":"Image","color":[1e39,0,0,1]}]}]})",
      "bad colour"},
 };
@@ -96,6 +104,26 @@ TEST_F(SceneLoaderTemplates, ATemplateUsedSideBySideOrNestedUnderAnotherIsNoLoop
     EXPECT_NE(top.FindPath("Leaf"), nullptr);
     EXPECT_NE(top.FindPath("Second"), nullptr);
     EXPECT_NE(top.FindPath("Inner/Second"), nullptr) << "an instance's own children may use the same template again";
+}
+
+TEST_F(SceneLoaderTemplates, ASetStepStarReachesEveryChildAndNamedStepsOnlyTheirOwn) {
+    // A list template of entries made from an entry template: one line dresses every entry of one list.
+    const json document = json::parse(R"({"templates":{
+        "Entry":{"name":"Entry","children":[{"name":"Icon","components":[{"type":"Image"}]}]},
+        "List":{"name":"List","children":[{"name":"Content","children":[{"template":"Entry","name":"E1"},{"template":"Entry","name":"E2"}]}]}},
+        "objects":[{"template":"List","name":"Cropped","set":{"Content/*/Icon:Image.fillAmount":0.25,"Content/E2/Icon:active":false}},
+                   {"template":"List","name":"Plain"}]})");
+    SceneBuild build = SceneLoader::Build(document);
+    EXPECT_TRUE(build.problems.empty()) << build.problems.front();
+    ASSERT_EQ(build.roots.size(), 2u);
+    auto fill = [&](int root, const char* path) {
+        return build.roots[root]->FindPath(path)->GetComponent<ui::Image>()->fillAmount;
+    };
+    EXPECT_FLOAT_EQ(fill(0, "Content/E1/Icon"), 0.25f);
+    EXPECT_FLOAT_EQ(fill(0, "Content/E2/Icon"), 0.25f);
+    EXPECT_FLOAT_EQ(fill(1, "Content/E1/Icon"), 1) << "another instance of the template keeps its own values";
+    EXPECT_TRUE(build.roots[0]->FindPath("Content/E1/Icon")->activeSelf());
+    EXPECT_FALSE(build.roots[0]->FindPath("Content/E2/Icon")->activeSelf());
 }
 
 TEST_F(SceneLoaderTemplates, ACloneOfALoopingTemplateLogsTheLoopAndStillComesBack) {

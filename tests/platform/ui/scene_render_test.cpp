@@ -1,9 +1,12 @@
 // A frame of a small scene shows each widget where the scene puts it: plain and sprite images, a nine-
 // sliced panel, filled bars, a label, draw order, hidden objects and turned objects.
+#include <limits>
+
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scene_renderer.h"
 #include "platform/ui/text.h"
+#include "support/case_name.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {
@@ -150,6 +153,57 @@ TEST_F(SceneRendering, AspectKeepingPicturesFitOrCover) {
     EXPECT_EQ(At(frame, {550, 20}), kRed) << "covering: the middle of the picture fills the rect";
     EXPECT_EQ(At(frame, {850, 380}), kGreen);
 }
+
+TEST_F(SceneRendering, CroppedPicturesShowOnlyTheirPart) {
+    // Four stripes across a 4:1 picture: blue, red, green, blue (each a quarter).
+    WritePng("art/stripes.png", 40, 10, [](int x, int) { return x < 10 || x >= 30 ? kBlue : x < 20 ? kRed : kGreen; });
+    WritePng("art/panel.png", 300, 300, [](int x, int y) { return x < 100 || y < 100 || x >= 200 || y >= 200 ? kBlue : kRed; });
+    Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Red", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 400]}, "position": [0, 0, 0],
+       "components": [{"type": "Image", "sprite": "art/stripes.png", "uvRect": [0.25, 0, 0.25, 1]}]},
+      {"name": "Fit", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 400]}, "position": [500, 0, 0],
+       "components": [{"type": "Image", "sprite": "art/stripes.png", "uvRect": [0.25, 0, 0.5, 1], "preserveAspect": true}]},
+      {"name": "Beyond", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 400]}, "position": [0, 500, 0],
+       "components": [{"type": "Image", "sprite": "art/stripes.png", "uvRect": [0.5, -3, 9, 9]}]},
+      {"name": "Panel", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [600, 400]}, "position": [0, 1000, 0],
+       "components": [{"type": "Image", "sprite": {"path": "art/panel.png", "border": [100, 100, 100, 100]}, "imageType": "sliced",
+                       "uvRect": [0.5, 0.5, 0.1, 0.1]}]}
+    ]}]})");
+    const engine::Image frame = Frame();
+    EXPECT_EQ(At(frame, {50, 200}), kRed) << "only the second stripe, stretched over the rect";
+    EXPECT_EQ(At(frame, {350, 200}), kRed);
+    EXPECT_EQ(At(frame, {550, 200}), kRed) << "the 2:1 part keeps its own aspect";
+    EXPECT_EQ(At(frame, {850, 200}), kGreen);
+    EXPECT_EQ(At(frame, {700, 40}), kBlack) << "fitted 2:1 part: bands above and below";
+    EXPECT_EQ(At(frame, {50, 700}), kGreen) << "a crop beyond the picture is kept to it: the right half";
+    EXPECT_EQ(At(frame, {350, 700}), kBlue);
+    EXPECT_EQ(At(frame, {50, 1200}), kBlue) << "sliced panels ignore the crop";
+    EXPECT_EQ(At(frame, {300, 1200}), kRed);
+}
+
+struct CropCase {
+    const char* name;
+    engine::Rect crop;
+    engine::Rect pixels;  // of a 200 x 100 picture
+};
+class CropPixelsTable : public ::testing::TestWithParam<CropCase> {};
+TEST_P(CropPixelsTable, StaysInsideThePicture) {
+    EXPECT_EQ(CropPixels(GetParam().crop, {200, 100}), GetParam().pixels);
+}
+constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+const CropCase kCrops[] = {
+    {"Whole", {0, 0, 1, 1}, {0, 0, 200, 100}},
+    {"LeftQuarterTopHalf", {0, 0, 0.25f, 0.5f}, {0, 0, 50, 50}},
+    {"StartsBeforeThePicture", {-0.5f, 0.5f, 1, 1}, {0, 50, 100, 50}},
+    {"NegativeSizeShowsTheWhole", {0.5f, 0, -0.25f, 1}, {0, 0, 200, 100}},
+    {"LessThanAPixelShowsTheWhole", {0.5f, 0.5f, 0.001f, 1}, {0, 0, 200, 100}},
+    {"EntirelyOutsideShowsTheWhole", {2, 0, 1, 1}, {0, 0, 200, 100}},
+    {"NotANumberShowsTheWhole", {kNan, 0, 1, 1}, {0, 0, 200, 100}},
+    {"InfiniteShowsTheWhole", {0, 0, kInf, 1}, {0, 0, 200, 100}},
+};
+INSTANTIATE_TEST_SUITE_P(Table, CropPixelsTable, ::testing::ValuesIn(kCrops),
+                         support::ByName());
 
 TEST_F(SceneRendering, PicturesWithoutAlphaStillFade) {
     // Backgrounds come without an alpha channel; they are copied when opaque and blended when faded.
