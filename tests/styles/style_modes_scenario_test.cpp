@@ -130,6 +130,8 @@ TEST_P(StyleModeScenario, DressJudgeCollectTheChestAndLeave) {
     EXPECT_FALSE(s.Active("Canvas/UIPanel/CompleteBtn")) << "the complete button is out of reach once judging starts";
     EXPECT_FALSE(s.Active("Canvas/UIPanel/CategoriesPanel"));
     s.Wait(3);
+    s.Ask({{"cmd", "back"}});
+    EXPECT_FALSE(s.Active("Canvas/Loading")) << "back while the judges score leaves the judging alone";
     EXPECT_TRUE(s.Active("Canvas/Judging/DecisionBar/Frame"));
     const double fill = s.Field("Canvas/Judging/DecisionBar/Frame/Fill", "Image", "fillAmount");
     EXPECT_GT(fill, 0.1);
@@ -152,6 +154,9 @@ TEST_P(StyleModeScenario, DressJudgeCollectTheChestAndLeave) {
     EXPECT_FALSE(s.Active("Canvas/ChestPanel/ChestBtn/ClosedChest"));
     const int reward = player * 1000;
     EXPECT_EQ(s.Text("Canvas/ChestPanel/RewardCoins"), "You got " + std::to_string(reward) + " Coins");
+    s.Ask({{"cmd", "back"}});
+    EXPECT_TRUE(s.Active("Canvas/ChestPanel")) << "back does not walk away from an unpaid chest";
+    EXPECT_FALSE(s.Active("Canvas/Loading"));
     s.Tap(s.ButtonCalling(s.Call("AddCoins")));
     EXPECT_FALSE(s.Active("Canvas/ChestPanel")) << "the chest pays once";
     EXPECT_TRUE(s.Active("Canvas/FinalPanel"));
@@ -174,8 +179,16 @@ TEST_P(StyleModeScenario, DressJudgeCollectTheChestAndLeave) {
     EXPECT_TRUE(s.Active("Canvas/FinalPanel/PhotoToast"));
     EXPECT_NE(s.Text("Canvas/FinalPanel/PhotoToast/PhotoSaved").find(photo), std::string::npos);
 
-    // Leaving: the loading bar fills over four seconds, then the next scene opens.
-    s.Tap(std::string("Canvas/FinalPanel/Bar/") + mode.leaveButton);
+    // Leaving: the loading bar fills over four seconds, then the next scene opens. On the end panel
+    // back first closes the judges' scores, then is the way home.
+    if (std::string(mode.leaveButton) == "HomeBtn") {
+        s.Ask({{"cmd", "back"}});
+        EXPECT_FALSE(s.Active("Canvas/FinalPanel/Breakdown"));
+        EXPECT_FALSE(s.Active("Canvas/Loading"));
+        s.Ask({{"cmd", "back"}});
+    } else {
+        s.Tap(std::string("Canvas/FinalPanel/Bar/") + mode.leaveButton);
+    }
     EXPECT_TRUE(s.HeardEvent("EventCompleted", scene + ":Completed")) << s.Events().dump();
     for (const json& e : s.Events()) EXPECT_EQ(e["identifier"].get<std::string>().rfind(scene + ":", 0), 0u) << e.dump();
     s.Wait(2);
