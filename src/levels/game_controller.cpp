@@ -276,7 +276,8 @@ engine::Routine Tarn_GameController::TimeManager() {
         --totalSeconds;
         SetTime();
     }
-    if (totalMinutes > 0 || totalSeconds > 0) co_return;
+    // A result shown during the last tick (a level won in its final second) is not also a time-up failure.
+    if (totalMinutes > 0 || totalSeconds > 0 || game.showStats) co_return;
     const Gameplay_Level_Props* level = CurrentLevelProps();
     if (level && level->failOnTimeUp) {
         game.showStats = true;

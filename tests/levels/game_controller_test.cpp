@@ -198,6 +198,28 @@ TEST_F(GameController, ATimeUpFailurePaysTheLoseRewardAtOnceAndNoTimeBonus) {
     EXPECT_FALSE(At("Boutique/Rack").activeInHierarchy()) << "no playing behind the panel";
 }
 
+TEST_F(GameController, ALevelCompletedInItsLastSecondIsNotFailedWhenTheClockRunsOut) {
+    Play(0, [](Tarn_GameController& g) {
+        auto& l = g.gameplay_Level_Props[0];
+        l.timeInSeconds = 2;
+        l.winReward = 100;
+        l.loseReward = 10;
+        l.isKillingIncluded = true;
+        l.perKillReward = 5;
+        l.isObjecttiveIncluded = false;
+    }, 1, 500);
+    Run(1.5f);  // one second left, the next tick under way
+    ASSERT_EQ(Clock(), "00 : 01");
+    GameManager::Instance().totalKills = 2;
+    GameManager::Instance().showStats = true;  // the level logic shows its result
+    Controller().LevelComplete();
+    Run(3);
+    EXPECT_TRUE(At("Canvas/CompletePanel").activeSelf());
+    EXPECT_FALSE(At("Canvas/FailPanel").activeSelf()) << "a won level is not also lost";
+    EXPECT_EQ(SaveData::Instance().Coins, 610) << "the win reward and the kill bonus, once, and no lose reward";
+    EXPECT_EQ(SavedFile()["LevelsUnlocked"], 2);
+}
+
 TEST_F(GameController, ARevivedLevelPlaysOnWithMoreTime) {
     Play(0, [](Tarn_GameController& g) { g.gameplay_Level_Props[0].timeInSeconds = 2; });
     Run(3.5f);
