@@ -28,7 +28,7 @@ void MyAdsManager::OnInterstitialClosed() {
     isKorvoInterstitialAvailable = false;
     RequestKorvoInterstitialAd();
     RestoreAudio();
-    Invoke("SetAppOpenBool", 2);
+    InvokeRealtime("SetAppOpenBool", 2);
 }
 
 void MyAdsManager::ShowKorvoInterstitial() {
@@ -70,14 +70,14 @@ void MyAdsManager::RequestKorvoRewardedAd() {
 void MyAdsManager::OnRewardedLoaded() { isKorvoRewardedAvailable = true; }
 
 void MyAdsManager::OnRewardEarned() {
-    Invoke("GiveReward", 0.5f);
-    Invoke("SetAppOpenBool", 2);
+    InvokeRealtime("GiveReward", 0.5f);
+    InvokeRealtime("SetAppOpenBool", 2);
 }
 
 void MyAdsManager::OnRewardClosed() {
     FullScreenAdOver(PendingShow::KorvoRewarded);
     RestoreAudio();
-    Invoke("RequestKorvoRewardedAd", 1);
+    InvokeRealtime("RequestKorvoRewardedAd", 1);
 }
 
 void MyAdsManager::ShowKorvoRewarded() {
@@ -112,7 +112,7 @@ void MyAdsManager::OnZephraAdsAdLoaded(const std::string& placementId) {
 void MyAdsManager::OnZephraAdsFailedToLoad(const std::string& placementId, zephra::LoadError, const std::string&) {
     if (placementId == ZephraRewardedId) isZephraRewardedAvailable = false;
     if (placementId == ZephraInterstitialId) isZephraInterstitialAvailable = false;
-    Invoke("SetAppOpenBool", 2);
+    InvokeRealtime("SetAppOpenBool", 2);
 }
 
 void MyAdsManager::ShowZephraInterstitial() {
@@ -144,9 +144,10 @@ void MyAdsManager::OnZephraAdsShowComplete(const std::string& placementId, zephr
     if (!isZephraAdShowing) return;
     isZephraAdShowing = false;
     FullScreenAdOver(placementId == ZephraRewardedId ? PendingShow::ZephraRewarded : PendingShow::ZephraInterstitial);
-    if (state == zephra::ShowCompletionState::COMPLETED && placementId == ZephraRewardedId) Invoke("GiveReward", 0.5f);
+    if (state == zephra::ShowCompletionState::COMPLETED && placementId == ZephraRewardedId)
+        InvokeRealtime("GiveReward", 0.5f);
     RestoreAudio();
-    Invoke("SetAppOpenBool", 2);
+    InvokeRealtime("SetAppOpenBool", 2);
     // A Zephra ad is used up by its show: fetch the next one now, as Korvo does after every close.
     ReloadZephraPlacement(placementId);
 }
@@ -235,7 +236,7 @@ void MyAdsManager::AwaitShowStart(PendingShow show) {
     if (show != PendingShow::KorvoAppOpen) onScreen_ = show;
     pendingShow_ = show;
     CancelInvoke("OnShowNeverStarted");
-    Invoke("OnShowNeverStarted", showStartTimeout);
+    InvokeRealtime("OnShowNeverStarted", showStartTimeout);
 }
 
 void MyAdsManager::ShowStarted() {

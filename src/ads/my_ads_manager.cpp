@@ -160,10 +160,10 @@ void MyAdsManager::HandleInitCompleteAction(const korvo::InitializationStatus&) 
         MyAdsManager* manager = self.get();
         if (!manager) return;
         manager->isKorvoInitialized = true;
-        manager->Invoke("AdsInitialization", 2);
+        manager->InvokeRealtime("AdsInitialization", 2);
         // The first app-open ad is fetched with the first loads, so one is ready for the first return to
         // the game; it is shown only on such a return (OnAppForeground).
-        manager->Invoke("LoadKorvoAppOpenAd", 2);
+        manager->InvokeRealtime("LoadKorvoAppOpenAd", 2);
     });
 }
 

@@ -1,7 +1,8 @@
 // The ad mediation manager: the one long-lived component that owns both ad networks. It starts them, keeps
 // the unit identifiers and banner positions, tracks which ad of which format is loaded, picks the network
 // that serves each interstitial and rewarded request, mutes the game around full-screen ads and hands
-// finished rewarded videos to the screens, on the main thread.
+// finished rewarded videos to the screens, on the main thread. Its delayed calls run in real time, so a
+// screen that holds the game at time scale 0 (a level's result panel) still gets its reward.
 //
 // Screens reach it through Tarn_AdsManager for interstitials and banners, and through Instance() for
 // rewarded videos: test IsKorvoRewardedAvailable(), call ShowRewardedVideos(), and subscribe to

@@ -8,7 +8,6 @@
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/registry.h"
-#include "platform/engine/time.h"
 #include "platform/engine/world.h"
 
 void Describe(engine::RecordBuilder<Rewarded_Videos_Properties>& r) {
@@ -85,16 +84,11 @@ engine::Routine Tarn_OfferWall::CheckRewardedVideo() { co_await engine::WaitReal
 
 void Tarn_OfferWall::ShowRewardedVideo(std::int32_t index) {
     rewardIndex = index;
-    // A result panel holds the game at time scale 0, but the ads manager pays a reward on the game clock:
-    // the clock runs while the video is asked for (the level itself has stopped) and stands again after.
-    if (!waitingForVideo_) heldTimeScale_ = engine::Time::timeScale();
-    engine::Time::SetTimeScale(1);
     waitingForVideo_ = true;
     Tarn_AdsManager::ShowRewardedVideo(SequenceID, "Rewarded Video");
 }
 
 void Tarn_OfferWall::RewardedVideoCompleted() {
-    if (waitingForVideo_) engine::Time::SetTimeScale(heldTimeScale_);
     waitingForVideo_ = false;
     if (rewardIndex >= 0 && rewardIndex < static_cast<std::int32_t>(videosProperties.size())) {
         Tarn_GameController* controller = FindGameController();

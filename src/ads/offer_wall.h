@@ -43,7 +43,6 @@ public:
     // Pays the offer taken last, then hides every offer.
     void RewardedVideoCompleted();
 
-
 private:
     engine::Routine CheckRewardedVideo();
     void Subscribe();
@@ -51,5 +50,4 @@ private:
     std::int32_t rewardIndex = 0;
     bool waitingForVideo_ = false;  // an offer was tapped and its video has not paid yet
     bool subscribed_ = false;
-    float heldTimeScale_ = 1;       // the time scale before the video was asked for
 };

@@ -11,6 +11,7 @@
 #include "ads_fixture.h"
 #include "support/temp_data_folder.h"
 #include "platform/engine/log.h"
+#include "platform/engine/time.h"
 
 namespace {
 
@@ -177,6 +178,19 @@ TEST_F(AdsTest, SubscriberGoneBeforeTheHalfSecondMissesTheReward) {
     Seconds(1);
     EXPECT_EQ(asker, 0);
     EXPECT_EQ(late, 1) << "the reward reaches whoever is subscribed when it is given";
+}
+
+TEST_F(AdsTest, TheRewardReachesAScreenThatHoldsTheGameStill) {
+    MyAdsManager* manager = ReadyManager();
+    int rewards = 0;
+    manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [&] { ++rewards; });
+    engine::Time::SetTimeScale(0);  // a result panel stands
+    manager->ShowRewardedVideos();
+    Frames(1);
+    Stage::Complete();
+    Seconds(1);
+    EXPECT_EQ(rewards, 1) << "half a second of real time after the network's report";
+    engine::Time::SetTimeScale(1);
 }
 
 TEST_F(AdsTest, PendingActionTakesTheRewardInsteadOfTheEventOnce) {

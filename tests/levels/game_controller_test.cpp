@@ -12,6 +12,7 @@
 #include "level_scene_fixture.h"
 #include "levels/game_controller.h"
 #include "levels/reward_formula.h"
+#include "platform/adsandbox/stage.h"
 #include "platform/engine/time.h"
 
 namespace {
@@ -152,6 +153,35 @@ TEST_F(GameController, CompletionPaysShowsAndSavesTheRewardAndDoublingAddsItAgai
     EXPECT_EQ(Get<ui::Text>("Canvas/CompletePanel/Card/Reward/Coins").text, "300");
     EXPECT_EQ(Get<ui::Text>("Canvas/CoinsPlate/Balance").text, "1300");
     EXPECT_EQ(SavedFile()["Coins"], 1300);
+}
+
+TEST_F(GameController, TheCoinVideoPaysUnderTheStandingResultPanelAndOneClosedEarlyLeavesTheGameStanding) {
+    Play(0, {}, 1, 1000);
+    Run(4);  // the ads manager starts and loads a video
+    Controller().LevelComplete();
+    Run(1.5f);
+    ASSERT_TRUE(At("Canvas/CompletePanel").activeSelf());
+    const int paid = Controller().totalReward;
+    const int before = SaveData::Instance().Coins;
+
+    Tap("Canvas/CompletePanel/Card/DoubleOffer/Watch");
+    Step(2);
+    ASSERT_NE(adsandbox::Stage::Current(), nullptr) << "the video shows";
+    adsandbox::Stage::Close();  // closed before its end: no reward
+    Run(3);
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "nothing runs behind the result panel";
+    EXPECT_EQ(SaveData::Instance().Coins, before);
+    EXPECT_TRUE(At("Canvas/CompletePanel/Card/DoubleOffer").activeSelf()) << "the offer stays for another try";
+
+    Tap("Canvas/CompletePanel/Card/DoubleOffer/Watch");
+    Step(2);
+    ASSERT_TRUE(adsandbox::Stage::Complete());
+    Run(1);
+    adsandbox::Stage::Close();
+    Step(2);
+    EXPECT_EQ(SaveData::Instance().Coins, before + paid) << "the reward arrives while the game stands";
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_FALSE(At("Canvas/CompletePanel/Card/DoubleOffer").activeSelf());
 }
 
 struct UnlockCase {

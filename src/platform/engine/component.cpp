@@ -35,7 +35,10 @@ void Component::StopRoutine(RoutineId id) { World::Get().StopRoutine(id); }
 void Component::StopAllRoutines() { World::Get().StopRoutines(this); }
 
 void Component::Invoke(std::string_view method, float delaySeconds) {
-    World::Get().AddDelayedCall(this, method, Time::time() + delaySeconds);
+    World::Get().AddDelayedCall(this, method, Time::time() + delaySeconds, false);
+}
+void Component::InvokeRealtime(std::string_view method, float delaySeconds) {
+    World::Get().AddDelayedCall(this, method, Time::realtimeSinceStartup() + delaySeconds, true);
 }
 void Component::CancelInvoke(std::string_view method) { World::Get().CancelDelayedCalls(this, method); }
 void Component::CancelInvoke() { World::Get().CancelDelayedCalls(this, {}); }

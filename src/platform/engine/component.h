@@ -59,8 +59,10 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
-    // Delayed calls of this component's registered operations by name, in game time.
+    // Delayed calls of this component's registered operations by name, in game time (or, for services that
+    // must go on while a screen holds the game at time scale 0, in real time).
     void Invoke(std::string_view method, float delaySeconds);
+    void InvokeRealtime(std::string_view method, float delaySeconds);
     void CancelInvoke(std::string_view method);
     void CancelInvoke();
     bool IsInvoking(std::string_view method) const;

@@ -232,8 +232,8 @@ void World::RunRoutines() {
     std::erase_if(routines_, [](const auto& e) { return !e->owner || !e->alive || e->routine.Done(); });
 }
 
-void World::AddDelayedCall(Component* owner, std::string_view method, double due) {
-    delayed_.push_back({owner, Handle<Component>(owner), std::string(method), due});
+void World::AddDelayedCall(Component* owner, std::string_view method, double due, bool realtime) {
+    delayed_.push_back({owner, Handle<Component>(owner), std::string(method), due, realtime});
 }
 
 void World::CancelDelayedCalls(const Component* owner, std::string_view method) {
@@ -248,10 +248,10 @@ bool World::HasDelayedCall(const Component* owner, std::string_view method) cons
 }
 
 void World::RunDelayedCalls() {
-    const double now = Time::time();
+    const double now = Time::time(), realNow = Time::realtimeSinceStartup();
     const std::size_t n = delayed_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (!delayed_[i].owner || !delayed_[i].alive || delayed_[i].due > now) continue;
+        if (!delayed_[i].owner || !delayed_[i].alive || delayed_[i].due > (delayed_[i].realtime ? realNow : now)) continue;
         Component* c = delayed_[i].owner;
         std::string method = std::move(delayed_[i].method);
         delayed_[i].owner = nullptr;  // fired; the call may add new delayed calls

@@ -53,7 +53,8 @@ public:
     void StopRoutine(RoutineId id);
     void StopRoutines(const Component* owner);
     void StopRoutinesOf(const SceneObject* object);
-    void AddDelayedCall(Component* owner, std::string_view method, double dueGameTime);
+    // `due` on the game clock, or on the real-time clock when `realtime`.
+    void AddDelayedCall(Component* owner, std::string_view method, double due, bool realtime);
     void CancelDelayedCalls(const Component* owner, std::string_view method);  // empty: all of them
     bool HasDelayedCall(const Component* owner, std::string_view method) const;
     // Marks a subtree that was just attached as live: registers its components, runs OnCreate/OnEnabled.
@@ -73,6 +74,7 @@ private:
         Handle<Component> alive;
         std::string method;
         double due;
+        bool realtime;
     };
     void DestroyNow(SceneObject* object);
     // Takes a destroyed component out of the frame lists (its slot reads null until the next compaction).
