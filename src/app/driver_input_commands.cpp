@@ -46,9 +46,12 @@ engine::Vec2 PointArg(const json& command, const char* pointKey, const char* pat
     if (auto it = command.find(pointKey); it != command.end()) {
         if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
             throw CommandError(std::string(pointKey) + " must be [x, y]");
-        const engine::Vec2 point{(*it)[0].get<float>(), (*it)[1].get<float>()};
-        if (!std::isfinite(point.x) || !std::isfinite(point.y)) throw CommandError(std::string(pointKey) + " is out of range");
-        return point;
+        // Read as doubles and bounded before they become floats (a double beyond a float has no float value).
+        const double x = (*it)[0].get<double>(), y = (*it)[1].get<double>();
+        constexpr double kLimit = 1e6;  // output pixels; far beyond any screen
+        if (!(std::fabs(x) <= kLimit) || !(std::fabs(y) <= kLimit))
+            throw CommandError(std::string(pointKey) + " is out of range");
+        return {static_cast<float>(x), static_cast<float>(y)};
     }
     if (auto it = command.find(pathKey); it != command.end() && it->is_string()) {
         engine::SceneObject* object = engine::World::Get().FindPath(it->get<std::string>());

@@ -198,6 +198,7 @@ const BadCommand kBadCommands[] = {
     {"{\"cmd\":\"drag\",\"from\":[0,0]}", "give to or toPath", "DragToNowhere"},
     {"{\"cmd\":\"drag\",\"from\":[1],\"to\":[2,2]}", "from must be [x, y]", "DragFromOneNumber"},
     {"{\"cmd\":\"drag\",\"from\":[1e300,0],\"to\":[2,2]}", "from is out of range", "DragBeyondAFloat"},
+    {"{\"cmd\":\"drag\",\"from\":[0,0],\"to\":[2,-3e7]}", "to is out of range", "DragFarOffTheScreen"},
     {"{\"cmd\":\"drag\",\"from\":[0,0],\"to\":[2,2],\"steps\":0}", "steps must be 1 to 1000", "DragInNoSteps"},
     {"{\"cmd\":\"drag\",\"path\":\"Root/A\",\"to\":[2,2]}", "Root/A has no rect and there is no 2D camera", "DragAnObjectNoCameraSees"},
     {"{\"cmd\":\"drag\",\"path\":\"Root/B\",\"to\":[2,2]}", "Root/B is not active", "DragAnInactiveObject"},
