@@ -7,7 +7,8 @@
 // A template instance: {"template": "Name", <keys that replace the template's>, "components": [...]
 //   (merged into the template's component of the same type, or added), "children": [...] (added),
 //   "set": {"Child/Path:Type.field": value, "Child/Path:active": false}} - forty list entries are
-//   forty short lines. Any value {"$include": "path.json"} is replaced by that file's content, so item
+//   forty short lines; a "*" step reaches every child there ("Content/*/Icon:Image.uvRect": one line
+//   for every entry of a list). Any value {"$include": "path.json"} is replaced by that file's content, so item
 //   catalogues live in files of their own. References: {"ref": id}, {"ref": id, "child": "A/B"},
 //   {"child": "A/B"} (from the owning object, ".." steps up); listener bindings:
 //   {"target": ref, "component": "Type", "method": "Op", "arg": value}.
