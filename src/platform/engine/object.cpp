@@ -177,34 +177,36 @@ Vec3 AnchorOffset(const SceneObject& o, Vec2 parentSize) {
     float ay = Lerp(r.anchorMin.y, r.anchorMax.y, r.pivot.y);
     return {(ax - pr.pivot.x) * parentSize.x, (ay - pr.pivot.y) * parentSize.y, 0};
 }
-
-// An object's world position, scale, rotation and rect size, composed from the root down in one pass
-// (each value is what the parent-by-parent definitions give, in the same order of operations).
-struct WorldFrame {
-    Vec3 position, scale, euler;
-    Vec2 size;
-};
-WorldFrame FrameOf(const SceneObject& o) {
-    const SceneObject* p = o.parent();
-    if (!p) return {AnchorOffset(o, {}) + o.localPosition, o.localScale, o.localEuler, o.rect().sizeDelta};
-    const WorldFrame pf = FrameOf(*p);
-    Vec2 size = o.rect().sizeDelta;
-    if (p->hasRect()) {
-        size.x += (o.rect().anchorMax.x - o.rect().anchorMin.x) * pf.size.x;
-        size.y += (o.rect().anchorMax.y - o.rect().anchorMin.y) * pf.size.y;
-    }
-    const Vec3 local = AnchorOffset(o, pf.size) + o.localPosition;
-    return {pf.position + RotateZ(pf.scale.Scaled(local), pf.euler.z), pf.scale.Scaled(o.localScale),
-            pf.euler + o.localEuler, size};
-}
 }  // namespace
 
-Vec3 SceneObject::position() const { return FrameOf(*this).position; }
+// Each value is what the parent-by-parent definitions give, in the same order of operations.
+SceneObject::WorldFrame SceneObject::FrameIn(const WorldFrame& pf) const {
+    Vec2 size = rect_.sizeDelta;
+    if (parent_->hasRect()) {
+        size.x += (rect_.anchorMax.x - rect_.anchorMin.x) * pf.size.x;
+        size.y += (rect_.anchorMax.y - rect_.anchorMin.y) * pf.size.y;
+    }
+    const Vec3 local = AnchorOffset(*this, pf.size) + localPosition;
+    return {pf.position + RotateZ(pf.scale.Scaled(local), pf.euler.z), pf.scale.Scaled(localScale), pf.euler + localEuler,
+            size};
+}
+
+SceneObject::WorldFrame SceneObject::Frame() const {
+    if (!parent_) return {AnchorOffset(*this, {}) + localPosition, localScale, localEuler, rect_.sizeDelta};
+    return FrameIn(parent_->Frame());
+}
+
+Rect SceneObject::RectOf(const WorldFrame& f) const {
+    float w = f.size.x * std::fabs(f.scale.x), h = f.size.y * std::fabs(f.scale.y);
+    return {f.position.x - rect_.pivot.x * w, f.position.y - rect_.pivot.y * h, w, h};
+}
+
+Vec3 SceneObject::position() const { return Frame().position; }
 
 void SceneObject::SetPosition(Vec3 world) {
     Vec3 local = world;
     if (parent_) {
-        const WorldFrame pf = FrameOf(*parent_);
+        const WorldFrame pf = parent_->Frame();
         Vec3 s = pf.scale;
         Vec3 d = RotateZ(world - pf.position, -pf.euler.z);
         local = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
@@ -230,11 +232,7 @@ Vec2 SceneObject::RectSize() const {
     return size;
 }
 
-Rect SceneObject::WorldRect() const {
-    const WorldFrame f = FrameOf(*this);
-    float w = f.size.x * std::fabs(f.scale.x), h = f.size.y * std::fabs(f.scale.y);
-    return {f.position.x - rect_.pivot.x * w, f.position.y - rect_.pivot.y * h, w, h};
-}
+Rect SceneObject::WorldRect() const { return RectOf(Frame()); }
 
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();

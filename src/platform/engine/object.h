@@ -82,6 +82,15 @@ public:
     static void TouchLayout() { ++layoutStamp_; }
     // Canvas-space rectangle of this UI object before rotation, scale applied around the pivot.
     Rect WorldRect() const;
+    // World position, scale, rotation and rect size, composed from the root down; a walk over many
+    // children of one parent composes each child's from the parent's once (FrameIn), then RectOf.
+    struct WorldFrame {
+        Vec3 position, scale, euler;
+        Vec2 size;
+    };
+    WorldFrame Frame() const;
+    WorldFrame FrameIn(const WorldFrame& parentFrame) const;  // of an object with a parent
+    Rect RectOf(const WorldFrame& frame) const;
     // The rect's size in canvas units before scale.
     Vec2 RectSize() const;
 

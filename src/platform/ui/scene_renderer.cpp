@@ -36,9 +36,11 @@ const engine::Clipper* ClipperOf(const engine::SceneObject& o) {
 
 // Inside a scroll viewport, an entry of a list (a child of a layout group) that lies outside the visible
 // area by more than its own size - room for a badge over its edge - is skipped with everything on it.
-bool OutOfView(const engine::SceneObject& entry, const engine::DrawContext& context) {
+// `list` is the frame of the entry's parent, composed once for all its entries.
+bool OutOfView(const engine::SceneObject& entry, const engine::SceneObject::WorldFrame& list,
+               const engine::DrawContext& context) {
     if (!entry.hasRect() || entry.localEuler.z != 0) return false;
-    const engine::Rect r = context.ToScreen(entry.WorldRect());
+    const engine::Rect r = context.ToScreen(entry.RectOf(entry.FrameIn(list)));
     return !engine::Rect{r.x - r.w, r.y - r.h, 3 * r.w, 3 * r.h}.Overlaps(context.visible);
 }
 
@@ -57,9 +59,13 @@ void DrawObject(engine::SceneObject& o, const engine::DrawContext& context, bool
     }
     for (const auto& c : o.components())
         if (engine::Drawable* d = c->drawable(); d && c->enabled()) d->Draw(inside);
-    const bool cullEntries = clipped && !o.children().empty() && o.GetComponent<LayoutGroup>();
-    for (const auto& child : o.children())
-        if (!cullEntries || !OutOfView(*child, inside)) DrawObject(*child, inside, clipped);
+    if (clipped && !o.children().empty() && o.GetComponent<LayoutGroup>()) {
+        const engine::SceneObject::WorldFrame list = o.Frame();
+        for (const auto& child : o.children())
+            if (!OutOfView(*child, list, inside)) DrawObject(*child, inside, clipped);
+    } else {
+        for (const auto& child : o.children()) DrawObject(*child, inside, clipped);
+    }
     if (clipper) context.renderer.PopClip();
 }
 }  // namespace
