@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "alloc_counter.h"
+#include "support/allocation_count.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
@@ -173,9 +173,9 @@ void BM_ScreenFrame(benchmark::State& state) {
     // The middle of the list, then frames until every visible caption is rasterised.
     content->localPosition.y = -(kEntryHeight + kEntrySpacing) * (entries / 2.0f) + 700;
     for (int i = 0; i < 5; ++i) Engine::Frame(kStep);
-    const long before = bench::Allocations();
+    const long before = testing_support::ThreadAllocations();
     for (int i = 0; i < 60; ++i) Engine::Frame(kStep);
-    const long settled = bench::Allocations() - before;
+    const long settled = testing_support::ThreadAllocations() - before;
     for (auto _ : state) Engine::Frame(kStep);
     state.counters["entries"] = entries;
     state.counters["allocs/60 frames"] = static_cast<double>(settled);

@@ -13,11 +13,10 @@
 
 #include "menu_fixture.h"
 #include "support/case_name.h"
-#include "support/frame_cells.h"
+#include "support/stored_look.h"
 
 namespace {
 
-using testing_support::CellGrid;
 
 constexpr int kCell = 16;
 constexpr int kTolerance = 16;  // as the outfit preview: a pixel's shift stays under, a wrong layer does not
@@ -53,25 +52,13 @@ TEST_P(MenuScreens, LookAsStored) {
     Open(c.scene);
     if (c.arrange) c.arrange(*this);
     Frames(1);
-    const CellGrid actual = CellGrid::Of(media_->renderer().ReadPixels(), kCell);
     const std::string base = "Menu" + support::CaseName(c.name);
-    const std::filesystem::path expectedFile = std::filesystem::path(STYLEDUEL_EXPECTED_DIR) / (base + ".cells");
-    const std::filesystem::path output = STYLEDUEL_TEST_OUTPUT_DIR;
-    std::filesystem::create_directories(output);
-    if (std::getenv("STYLEDUEL_UPDATE_EXPECTED")) {
-        WriteFile(expectedFile, actual.ToText());
-        media_->renderer().SaveScreenshot(output / (base + ".png"));
-        GTEST_SKIP() << "expectation rewritten: " << expectedFile;
-    }
-    const auto expected = CellGrid::FromText(ReadFile(expectedFile));
-    ASSERT_TRUE(expected) << "no readable expectation at " << expectedFile << " (see the top of this file)";
-    const auto cmp = testing_support::Compare(actual, *expected, kTolerance);
-    if (cmp.sameShape && cmp.cellsOver == 0) return;
-    media_->renderer().SaveScreenshot(output / (base + ".png"));
-    WriteFile(output / (base + ".cells"), actual.ToText());
-    ADD_FAILURE() << c.name << " differs from " << expectedFile << ": " << cmp.cellsOver << " cells over " << kTolerance
-                  << ", worst " << cmp.worst << " at pixels (" << cmp.worstColumn * kCell << ", "
-                  << cmp.worstRow * kCell << "). The frame is in " << output / (base + ".png");
+    auto& renderer = media_->renderer();
+    testing_support::ExpectLooksAsStored(
+        renderer.ReadPixels(),
+        {c.name, std::filesystem::path(STYLEDUEL_EXPECTED_DIR) / (base + ".cells"),
+         std::filesystem::path(STYLEDUEL_TEST_OUTPUT_DIR) / (base + ".png"), kCell, kTolerance},
+        [&](const std::filesystem::path& picture) { renderer.SaveScreenshot(picture); });
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,11 +16,9 @@
 #include "levels/game_controller.h"
 #include "levels/level_selection.h"
 #include "platform/services.h"
-#include "support/frame_cells.h"
+#include "support/stored_look.h"
 
 namespace {
-
-using testing_support::CellGrid;
 
 constexpr engine::Size kFrame{540, 960};
 constexpr int kCell = 16;
@@ -78,24 +76,12 @@ TEST_P(LevelScreens, LookAsStored) {
     const Shot& shot = GetParam();
     shot.show(*this);
     Step(1);
-    const CellGrid actual = CellGrid::Of(media_->renderer().ReadPixels(), kCell);
-    const std::filesystem::path expected = kExpected / (std::string(shot.name) + ".cells");
-    const std::filesystem::path picture = kOutput / (std::string(shot.name) + ".png");
-    std::filesystem::create_directories(kOutput);
-    if (std::getenv("STYLEDUEL_UPDATE_EXPECTED")) {
-        std::filesystem::create_directories(kExpected);
-        WriteFile(expected, actual.ToText());
-        media_->renderer().SaveScreenshot(picture);
-        GTEST_SKIP() << "expectation rewritten: " << expected << "; look at " << picture;
-    }
-    const auto stored = CellGrid::FromText(ReadFile(expected));
-    ASSERT_TRUE(stored) << "no readable expectation at " << expected << " (see the top of this file)";
-    const auto cmp = testing_support::Compare(actual, *stored, kTolerance);
-    if (cmp.sameShape && cmp.cellsOver == 0) return;
-    media_->renderer().SaveScreenshot(picture);
-    ADD_FAILURE() << shot.name << " differs from " << expected << ": " << cmp.cellsOver << " cells over " << kTolerance
-                  << ", worst " << cmp.worst << " at (" << cmp.worstColumn * kCell << ", " << cmp.worstRow * kCell
-                  << "); the frame is in " << picture;
+    auto& renderer = media_->renderer();
+    testing_support::ExpectLooksAsStored(
+        renderer.ReadPixels(),
+        {shot.name, kExpected / (std::string(shot.name) + ".cells"), kOutput / (std::string(shot.name) + ".png"), kCell,
+         kTolerance},
+        [&](const std::filesystem::path& picture) { renderer.SaveScreenshot(picture); });
 }
 
 INSTANTIATE_TEST_SUITE_P(

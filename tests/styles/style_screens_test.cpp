@@ -18,11 +18,10 @@
 #include "platform/engine/random.h"
 #include "platform/services.h"
 #include "styles/style_mode.h"
-#include "support/frame_cells.h"
+#include "support/stored_look.h"
 
 namespace {
 
-using testing_support::CellGrid;
 
 constexpr engine::Size kFrame{540, 960};
 constexpr int kCell = 16;
@@ -137,24 +136,10 @@ TEST_P(StyleScreens, LookAsStored) {
     if (HasFatalFailure()) return;
     Step(1);
     const std::string name = std::string(shot.mode->name) + shot.name;
-    const CellGrid actual = CellGrid::Of(media_->renderer().ReadPixels(), kCell);
-    const std::filesystem::path expected = kExpected / (name + ".cells");
-    const std::filesystem::path picture = kOutput / (name + ".png");
-    std::filesystem::create_directories(kOutput);
-    if (std::getenv("STYLEDUEL_UPDATE_EXPECTED")) {
-        std::filesystem::create_directories(kExpected);
-        WriteFile(expected, actual.ToText());
-        media_->renderer().SaveScreenshot(picture);
-        GTEST_SKIP() << "expectation rewritten: " << expected << "; look at " << picture;
-    }
-    const auto stored = CellGrid::FromText(ReadFile(expected));
-    ASSERT_TRUE(stored) << "no readable expectation at " << expected << " (see the top of this file)";
-    const auto cmp = testing_support::Compare(actual, *stored, kTolerance);
-    if (cmp.sameShape && cmp.cellsOver == 0) return;
-    media_->renderer().SaveScreenshot(picture);
-    ADD_FAILURE() << name << " differs from " << expected << ": " << cmp.cellsOver << " cells over " << kTolerance
-                  << ", worst " << cmp.worst << " at (" << cmp.worstColumn * kCell << ", " << cmp.worstRow * kCell
-                  << "); the frame is in " << picture;
+    auto& renderer = media_->renderer();
+    testing_support::ExpectLooksAsStored(
+        renderer.ReadPixels(), {name, kExpected / (name + ".cells"), kOutput / (name + ".png"), kCell, kTolerance},
+        [&](const std::filesystem::path& picture) { renderer.SaveScreenshot(picture); });
 }
 
 std::vector<Shot> AllShots() {

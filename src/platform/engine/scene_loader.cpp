@@ -69,10 +69,10 @@ bool ExpandIncludes(json& value, std::vector<std::string>& problems, std::vector
 
 // The text at `key` of an object description, or "" when the description is no object or the value no text
 // (whoever reads the member for real reports that).
-std::string TextMember(const json& spec, const char* key) {
-    if (!spec.is_object()) return "";
-    auto it = spec.find(key);
-    return it != spec.end() && it->is_string() ? it->get<std::string>() : "";
+std::string TextMember(const json& value, const char* key) {
+    if (!value.is_object()) return "";
+    auto it = value.find(key);
+    return it != value.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
 json* FindComponentSpec(json& objectSpec, const std::string& type) {
