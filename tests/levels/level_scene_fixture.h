@@ -2,7 +2,9 @@
 // assets, and helpers to open a shipped scene with a chosen save and to tap what a player would tap.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -11,10 +13,12 @@
 
 #include "core/save_data.h"
 #include "flow/game_manager.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
+#include "platform/services.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/pointer_input.h"
 #include "support/engine_fixture.h"
@@ -70,4 +74,26 @@ protected:
 
 private:
     std::vector<std::filesystem::path> savedRoots_;
+};
+
+// The same, drawn into a 540x960 offscreen frame with dummy video and audio drivers, for the screenshot
+// tests of the level and style screens.
+class OffscreenSceneTest : public LevelSceneTest {
+protected:
+    static constexpr engine::Size kFrame{540, 960};
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        LevelSceneTest::SetUp();
+        media_ = engine::MediaStack::Offscreen(kFrame);
+        ASSERT_NE(media_, nullptr);
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        media_.reset();
+        LevelSceneTest::TearDown();
+    }
+
+    std::unique_ptr<engine::MediaStack> media_;
 };

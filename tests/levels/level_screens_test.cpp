@@ -7,7 +7,6 @@
 // then look at build/test-output/levels/*.png before committing the new cells files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,12 +14,10 @@
 #include "level_scene_fixture.h"
 #include "levels/game_controller.h"
 #include "levels/level_selection.h"
-#include "platform/services.h"
 #include "support/stored_look.h"
 
 namespace {
 
-constexpr engine::Size kFrame{540, 960};
 constexpr int kCell = 16;
 constexpr int kTolerance = 16;  // as for the outfit preview: noise stays below, a panel or sprite out of place does not
 
@@ -33,21 +30,7 @@ struct Shot {
     std::function<void(LevelSceneTest&)> show;
 };
 
-class LevelScreens : public LevelSceneTest, public ::testing::WithParamInterface<Shot> {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        LevelSceneTest::SetUp();
-        media_ = engine::MediaStack::Offscreen(kFrame);
-        ASSERT_NE(media_, nullptr);
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        media_.reset();
-        LevelSceneTest::TearDown();
-    }
-
+class LevelScreens : public OffscreenSceneTest, public ::testing::WithParamInterface<Shot> {
 public:
     void OpenSelection(int unlocked) {
         Open("MyLevelSelection", [&](SaveData& s) {
@@ -69,7 +52,6 @@ public:
     static Tarn_LevelSelection& Selection() { return Get<Tarn_LevelSelection>("LevelSelection"); }
 
 protected:
-    std::unique_ptr<engine::MediaStack> media_;
 };
 
 TEST_P(LevelScreens, LookAsStored) {

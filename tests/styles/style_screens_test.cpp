@@ -9,21 +9,18 @@
 // then look at build/test-output/styles/*.png before committing the new cells files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "levels/level_scene_fixture.h"
 #include "platform/engine/random.h"
-#include "platform/services.h"
 #include "styles/style_mode.h"
 #include "support/stored_look.h"
 
 namespace {
 
 
-constexpr engine::Size kFrame{540, 960};
 constexpr int kCell = 16;
 constexpr int kTolerance = 16;  // as for the outfit preview: noise stays below, a panel or sprite out of place does not
 
@@ -74,21 +71,8 @@ const Mode kRedCarpet{"RedCarpet", "RedCarpetStyle",
                        {"Purse", "Accessories/PurseList/Viewport/Content/E01"}},
                       "Shoes", "Makeup"};
 
-class StyleScreens : public LevelSceneTest, public ::testing::WithParamInterface<Shot> {
+class StyleScreens : public OffscreenSceneTest, public ::testing::WithParamInterface<Shot> {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        LevelSceneTest::SetUp();
-        media_ = engine::MediaStack::Offscreen(kFrame);
-        ASSERT_NE(media_, nullptr);
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        media_.reset();
-        LevelSceneTest::TearDown();
-    }
-
     // Opens a category and taps one of its entries, the way a player does; the list stays open.
     void Choose(const char* category, const char* entry) {
         Tap(std::string("Canvas/UIPanel/CategoriesPanel/") + category);
@@ -127,7 +111,6 @@ protected:
         Run(2);  // the coins counted into the balance
     }
 
-    std::unique_ptr<engine::MediaStack> media_;
 };
 
 TEST_P(StyleScreens, LookAsStored) {
