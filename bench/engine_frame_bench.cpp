@@ -13,7 +13,7 @@
 #include "platform/engine/world.h"
 #include "platform/services.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/raw_image.h"
+#include "platform/ui/texture_image.h"
 #include "platform/ui/scene_renderer.h"
 #include "platform/ui/text.h"
 #include "stress_frame.h"
@@ -27,8 +27,8 @@ constexpr float kStep = 1.0f / 60;
 SceneObject* Place(SceneObject* parent, const std::string& name, SDL_FPoint topLeft, Vec2 size) {
     SceneObject* o = World::Get().CreateObject(name, parent);
     RectLayout& r = o->rect();
-    r.anchorMin = r.anchorMax = r.pivot = {0, 0};
-    r.sizeDelta = size;
+    r.anchorFrom = r.anchorTo = r.pivot = {0, 0};
+    r.sizeOffset = size;
     o->SetPosition({topLeft.x, topLeft.y, 0});
     return o;
 }
@@ -46,7 +46,7 @@ void BuildStressScene(Renderer& renderer) {
     const Vec2 spriteSize{float(bench::kSpriteSize), float(bench::kSpriteSize)};
     for (int i = 0; i < bench::kSprites; ++i) {
         SceneObject* o = Place(canvas, "Sprite", bench::Scatter(i, bench::kSpriteSize, bench::kSpriteSize), spriteSize);
-        o->AddComponent<ui::RawImage>()->SetTexture(discs[i % bench::kSpriteTextures]);
+        o->AddComponent<ui::TextureImage>()->SetTexture(discs[i % bench::kSpriteTextures]);
     }
     // Labels sit where the baseline puts them; their rects are wide enough that nothing wraps.
     constexpr int kLabelBoxW = 200, kLabelBoxH = 48;

@@ -25,7 +25,7 @@
 #include "platform/engine/world.h"
 #include "platform/render/texture_cache.h"
 #include "platform/services.h"
-#include "platform/ui/scroll_rect.h"
+#include "platform/ui/scroll_view.h"
 #include "stress_frame.h"
 
 namespace {
@@ -44,14 +44,14 @@ json EntryTemplate() {
             {"rect", {{"size", {0, kEntryHeight}}}},
             {"components",
              {{{"type", "Image"}, {"sprite", {{"path", "ui/panels/panel_item.png"}, {"border", {64, 64, 64, 64}}}},
-               {"imageType", "sliced"}},
+               {"drawMode", "sliced"}},
               {{"type", "Button"}}}},
             {"children",
              {{{"name", "Icon"},
-               {"rect", {{"anchorMin", {0.03, 0.1}}, {"anchorMax", {0.16, 0.9}}, {"size", {0, 0}}}},
-               {"components", {{{"type", "Image"}, {"sprite", kIcons[0]}, {"preserveAspect", true}, {"raycastTarget", false}}}}},
+               {"rect", {{"anchorFrom", {0.03, 0.1}}, {"anchorTo", {0.16, 0.9}}, {"size", {0, 0}}}},
+               {"components", {{{"type", "Image"}, {"sprite", kIcons[0]}, {"keepAspect", true}, {"takesTaps", false}}}}},
               {{"name", "Label"},
-               {"rect", {{"anchorMin", {0.2, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
+               {"rect", {{"anchorFrom", {0.2, 0}}, {"anchorTo", {1, 1}}, {"size", {0, 0}}}},
                {"components", {{{"type", "Text"}, {"text", "Item"}, {"fontSize", 44}, {"alignment", "middleLeft"},
                                 {"color", "#6b4a6e"}}}}}}}};
 }
@@ -64,18 +64,18 @@ json ListScene(int entries) {
                                  {"Icon:Image.sprite", kIcons[i % kIcons.size()]}}}});
     json content = {{"name", "Content"},
                     {"id", "content"},
-                    {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 0}}, {"pivot", {0.5, 0}}, {"size", {0, 0}}}},
-                    {"components", {{{"type", "VerticalLayoutGroup"}, {"fitHeight", true}, {"stretchChildren", true},
+                    {"rect", {{"anchorFrom", {0, 0}}, {"anchorTo", {1, 0}}, {"pivot", {0.5, 0}}, {"size", {0, 0}}}},
+                    {"components", {{{"type", "ColumnLayout"}, {"fitHeight", true}, {"stretchChildren", true},
                                      {"spacing", kEntrySpacing}}}},
                     {"children", list}};
     json viewport = {{"name", "Viewport"},
                      {"id", "viewport"},
                      {"rect", {{"stretch", true}}},
-                     {"components", {{{"type", "RectMask"}}}},
+                     {"components", {{{"type", "ClipArea"}}}},
                      {"children", {content}}};
     json scroll = {{"name", "List"},
-                   {"rect", {{"anchorMin", {0.05, 0.12}}, {"anchorMax", {0.95, 0.95}}, {"size", {0, 0}}}},
-                   {"components", {{{"type", "ScrollRect"}, {"content", {{"ref", "content"}}}, {"viewport", {{"ref", "viewport"}}}}}},
+                   {"rect", {{"anchorFrom", {0.05, 0.12}}, {"anchorTo", {0.95, 0.95}}, {"size", {0, 0}}}},
+                   {"components", {{{"type", "ScrollView"}, {"content", {{"ref", "content"}}}, {"viewport", {{"ref", "viewport"}}}}}},
                    {"children", {viewport}}};
     json background = {{"name", "Background"},
                        {"rect", {{"stretch", true}}},
@@ -171,7 +171,7 @@ void BM_ScreenFrame(benchmark::State& state) {
     SceneObject* content = World::Get().FindPath("Canvas/List/Viewport/Content");
     if (!content) return state.SkipWithError("no list content");
     // The middle of the list, then frames until every visible caption is rasterised.
-    content->localPosition.y = -(kEntryHeight + kEntrySpacing) * (entries / 2.0f) + 700;
+    content->localOffset.y = -(kEntryHeight + kEntrySpacing) * (entries / 2.0f) + 700;
     for (int i = 0; i < 5; ++i) Engine::Frame(kStep);
     const long before = testing_support::ThreadAllocations();
     for (int i = 0; i < 60; ++i) Engine::Frame(kStep);

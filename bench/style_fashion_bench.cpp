@@ -145,7 +145,7 @@ public:
     // Dresses the girl, dresses and shows the opponent, opens the dresses list and lets the zoom settle.
     bool Dress() {
         SceneObject* owner = World::Get().FindPath("Style");
-        auto* style = owner ? owner->GetComponent<styles::FashionStyle>() : nullptr;
+        auto* style = owner ? owner->FindComponent<styles::FashionStyle>() : nullptr;
         if (!style) return false;
         const int picks[][2] = {{8, 9}, {5, 7}, {7, 8}, {4, 9}, {3, 6}, {6, 5}, {9, 8}, {10, 9}, {13, 7}, {2, 9}};
         for (const auto& [category, entry] : picks) {
@@ -154,7 +154,7 @@ public:
             style->SelectItem(entry);
         }
         style->DressUpOpponent();
-        style->opponentGirl->SetActive(true);
+        style->opponentGirl->SetShown(true);
         for (int i = 0; i < 90; ++i) Engine::Frame(kStep);  // zoom, sparkles and the opponent's entrance are over
         return true;
     }

@@ -13,32 +13,32 @@
 #include "platform/services.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/scroll_rect.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
-#include "platform/ui/vertical_layout_group.h"
+#include "platform/ui/column_layout.h"
 #include "stress_frame.h"
 
 namespace {
 using namespace engine;
 
-SceneObject* Child(SceneObject* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 size) {
+SceneObject* Child(SceneObject* parent, const std::string& name, Vec2 anchorFrom, Vec2 anchorTo, Vec2 size) {
     SceneObject* o = World::Get().CreateObject(name, parent);
     RectLayout& r = o->rect();
-    r.anchorMin = anchorMin;
-    r.anchorMax = anchorMax;
+    r.anchorFrom = anchorFrom;
+    r.anchorTo = anchorTo;
     r.pivot = {0.5f, 0};
-    r.sizeDelta = size;
+    r.sizeOffset = size;
     return o;
 }
 
-ui::ScrollRect* BuildList(int entries) {
+ui::ScrollView* BuildList(int entries) {
     SceneObject* canvas = World::Get().CreateObject("Canvas");
     canvas->AddComponent<ui::Canvas>();
     SceneObject* list = Child(canvas, "List", {0.05f, 0.05f}, {0.95f, 0.95f}, {});
     list->AddComponent<ui::Image>()->color = {0.8f, 0.7f, 1, 1};
-    auto* scroll = list->AddComponent<ui::ScrollRect>();
+    auto* scroll = list->AddComponent<ui::ScrollView>();
     SceneObject* content = Child(list, "Content", {0, 0}, {1, 0}, {});
-    auto* column = content->AddComponent<ui::VerticalLayoutGroup>();
+    auto* column = content->AddComponent<ui::ColumnLayout>();
     column->fitHeight = true;
     column->stretchChildren = true;
     column->spacing = 10;
@@ -65,10 +65,10 @@ void BM_LongListFrame(benchmark::State& state) {
         return;
     }
     const int entries = static_cast<int>(state.range(0));
-    ui::ScrollRect* scroll = BuildList(entries);
+    ui::ScrollView* scroll = BuildList(entries);
     Engine::Frame(1.0f / 60);
     // The middle of the list (entries are 150 units apart).
-    scroll->content->localPosition.y = -75.0f * entries + 800;
+    scroll->content->localOffset.y = -75.0f * entries + 800;
     for (int i = 0; i < 3; ++i) Engine::Frame(1.0f / 60);
     for (auto _ : state) Engine::Frame(1.0f / 60);
     state.counters["entries"] = entries;

@@ -35,7 +35,7 @@ void AdShowcase::WatchVideoBtn() {
     if (manager && manager->IsKorvoRewardedAvailable())
         manager->ShowRewardedVideos();
     else if (noVideoPanel)
-        noVideoPanel->SetActive(true);
+        noVideoPanel->SetShown(true);
 }
 
 void AdShowcase::InterstitialBtn() { Tarn_AdsManager::ShowInterstitial(0, "Showcase"); }

@@ -21,7 +21,7 @@ nlohmann::json AnalyticsRecorder::ToJson(const AnalyticsEvent& e) {
 void AnalyticsRecorder::Record(std::string_view operation, std::string_view sceneName, std::string_view identifier,
                                std::string_view value) {
     events_.push_back({std::string(operation), std::string(sceneName), std::string(identifier), std::string(value),
-                       engine::Time::realtimeSinceStartup()});
+                       engine::Time::realSeconds()});
     if (!file_.is_open() || fileFailed_) return;
     // Texts from the screens may hold anything; replacement keeps a bad byte from losing the line.
     file_ << ToJson(events_.back()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

@@ -13,8 +13,8 @@ void MyAdsManager::RequestKorvoBanner() {
     if (bannerView) bannerView->Destroy();
     const korvo::AdSize size = korvo::AdSize::CurrentOrientationAnchoredAdaptive(korvo::AdSize::FullWidth);
     bannerView = std::make_unique<korvo::BannerView>(KorvoBannerId, size, KorvoBannerPosition);
-    bannerView->OnBannerAdLoaded.Add([this] { OnBannerAdLoadEvent.Invoke(); });
-    bannerView->OnBannerAdLoadFailed.Add([this](const korvo::LoadAdError&) { OnBannerAdFailToLoadEvent.Invoke(); });
+    bannerView->OnBannerAdLoaded.Add([this] { OnBannerAdLoadEvent.Fire(); });
+    bannerView->OnBannerAdLoadFailed.Add([this](const korvo::LoadAdError&) { OnBannerAdFailToLoadEvent.Fire(); });
     bannerView->LoadAd(CreateAdRequest());
 }
 
@@ -133,7 +133,7 @@ void MyAdsManager::OnAppForeground() {
         LoadKorvoAppOpenAd();
         return;
     }
-    if (AD_Panel) AD_Panel->SetActive(true);
+    if (AD_Panel) AD_Panel->SetShown(true);
     ShowKorvoAppOpenAd();
 }
 

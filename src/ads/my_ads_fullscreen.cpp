@@ -12,8 +12,8 @@ void MyAdsManager::RequestKorvoInterstitialAd() {
     isKorvoInterstitialAvailable = false;
     if (interstitialAd) interstitialAd->Destroy();
     interstitialAd = std::make_unique<korvo::InterstitialAd>(KorvoInterstitialID);
-    interstitialAd->OnAdLoaded.Add([this] { OnInterstitialLoadedEvent.Invoke(); });
-    interstitialAd->OnAdClosed.Add([this] { OnInterstitialClosedEvent.Invoke(); });
+    interstitialAd->OnAdLoaded.Add([this] { OnInterstitialLoadedEvent.Fire(); });
+    interstitialAd->OnAdClosed.Add([this] { OnInterstitialClosedEvent.Fire(); });
     interstitialAd->OnAdOpening.Add([this] { ShowStarted(); });
     interstitialAd->OnAdFailedToShow.Add([this](const korvo::AdError& error) {
         RecoverFromFailedShow(PendingShow::KorvoInterstitial, error.GetMessage());
@@ -28,7 +28,7 @@ void MyAdsManager::OnInterstitialClosed() {
     isKorvoInterstitialAvailable = false;
     RequestKorvoInterstitialAd();
     RestoreAudio();
-    InvokeRealtime("SetAppOpenBool", 2);
+    CallLaterRealtime("SetAppOpenBool", 2);
 }
 
 void MyAdsManager::ShowKorvoInterstitial() {
@@ -51,9 +51,9 @@ void MyAdsManager::InitializeKorvoRewardedAd() {
     SetCustomAdIds();
     isKorvoRewardedAvailable = false;
     rewardedAd = std::make_unique<korvo::RewardedAd>(KorvoRVId);
-    rewardedAd->OnAdLoaded.Add([this] { OnRewardedLoadedEvent.Invoke(); });
-    rewardedAd->OnAdClosed.Add([this] { OnRewardedClosedEvent.Invoke(); });
-    rewardedAd->OnUserEarnedReward.Add([this](const korvo::Reward&) { OnUserEarnedRewardEvent.Invoke(); });
+    rewardedAd->OnAdLoaded.Add([this] { OnRewardedLoadedEvent.Fire(); });
+    rewardedAd->OnAdClosed.Add([this] { OnRewardedClosedEvent.Fire(); });
+    rewardedAd->OnUserEarnedReward.Add([this](const korvo::Reward&) { OnUserEarnedRewardEvent.Fire(); });
     rewardedAd->OnAdOpening.Add([this] { ShowStarted(); });
     rewardedAd->OnAdFailedToShow.Add([this](const korvo::AdError& error) {
         RecoverFromFailedShow(PendingShow::KorvoRewarded, error.GetMessage());
@@ -70,14 +70,14 @@ void MyAdsManager::RequestKorvoRewardedAd() {
 void MyAdsManager::OnRewardedLoaded() { isKorvoRewardedAvailable = true; }
 
 void MyAdsManager::OnRewardEarned() {
-    InvokeRealtime("GiveReward", 0.5f);
-    InvokeRealtime("SetAppOpenBool", 2);
+    CallLaterRealtime("GiveReward", 0.5f);
+    CallLaterRealtime("SetAppOpenBool", 2);
 }
 
 void MyAdsManager::OnRewardClosed() {
     FullScreenAdOver(PendingShow::KorvoRewarded);
     RestoreAudio();
-    InvokeRealtime("RequestKorvoRewardedAd", 1);
+    CallLaterRealtime("RequestKorvoRewardedAd", 1);
 }
 
 void MyAdsManager::ShowKorvoRewarded() {
@@ -112,7 +112,7 @@ void MyAdsManager::OnZephraAdsAdLoaded(const std::string& placementId) {
 void MyAdsManager::OnZephraAdsFailedToLoad(const std::string& placementId, zephra::LoadError, const std::string&) {
     if (placementId == ZephraRewardedId) isZephraRewardedAvailable = false;
     if (placementId == ZephraInterstitialId) isZephraInterstitialAvailable = false;
-    InvokeRealtime("SetAppOpenBool", 2);
+    CallLaterRealtime("SetAppOpenBool", 2);
 }
 
 void MyAdsManager::ShowZephraInterstitial() {
@@ -145,9 +145,9 @@ void MyAdsManager::OnZephraAdsShowComplete(const std::string& placementId, zephr
     isZephraAdShowing = false;
     FullScreenAdOver(placementId == ZephraRewardedId ? PendingShow::ZephraRewarded : PendingShow::ZephraInterstitial);
     if (state == zephra::ShowCompletionState::COMPLETED && placementId == ZephraRewardedId)
-        InvokeRealtime("GiveReward", 0.5f);
+        CallLaterRealtime("GiveReward", 0.5f);
     RestoreAudio();
-    InvokeRealtime("SetAppOpenBool", 2);
+    CallLaterRealtime("SetAppOpenBool", 2);
     // A Zephra ad is used up by its show: fetch the next one now, as Korvo does after every close.
     ReloadZephraPlacement(placementId);
 }
@@ -235,13 +235,13 @@ void MyAdsManager::SetAppOpenBool() { isShowingOtherAds = false; }
 void MyAdsManager::AwaitShowStart(PendingShow show) {
     if (show != PendingShow::KorvoAppOpen) onScreen_ = show;
     pendingShow_ = show;
-    CancelInvoke("OnShowNeverStarted");
-    InvokeRealtime("OnShowNeverStarted", showStartTimeout);
+    CancelCallLater("OnShowNeverStarted");
+    CallLaterRealtime("OnShowNeverStarted", showStartTimeout);
 }
 
 void MyAdsManager::ShowStarted() {
     pendingShow_ = PendingShow::None;
-    CancelInvoke("OnShowNeverStarted");
+    CancelCallLater("OnShowNeverStarted");
 }
 
 bool MyAdsManager::RefusedWhileFullScreenAdIsUp(std::string_view request) const {

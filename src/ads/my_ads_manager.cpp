@@ -4,7 +4,7 @@
 
 
 #include "core/games_info.h"
-#include "platform/audio/audio_listener.h"
+#include "platform/audio/sound_output.h"
 #include "platform/engine/app.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
@@ -98,9 +98,9 @@ void MyAdsManager::Describe(engine::TypeBuilder<MyAdsManager>& t) {
 MyAdsManager* MyAdsManager::Instance() {
     if (!instance) {
         for (const auto& root : engine::World::Get().roots()) {
-            if (auto* found = root->GetComponentInChildren<MyAdsManager>()) {
+            if (auto* found = root->FindComponentBelow<MyAdsManager>()) {
                 instance = found;
-                engine::World::Get().DontDestroyOnLoad(&found->sceneObject());
+                engine::World::Get().KeepAcrossLoads(&found->sceneObject());
                 break;
             }
         }
@@ -118,7 +118,7 @@ void MyAdsManager::OnCreate() {
     self_ = this;
     if (!instance) {
         instance = this;
-        engine::World::Get().DontDestroyOnLoad(&sceneObject());
+        engine::World::Get().KeepAcrossLoads(&sceneObject());
     } else if (instance.get() != this) {
         // A later scene's copy: the manager already running keeps going unchanged.
         engine::World::Get().Destroy(&sceneObject());
@@ -139,7 +139,7 @@ void MyAdsManager::Start() {
         if (MyAdsManager* manager = self.get()) manager->OnAppForeground();
     });
     InitializeZephraAds();
-    korvo::MobileAds::SetIosAppPauseOnBackground(true);
+    korvo::MobileAds::SetPauseGameBehindFullScreenAds(true);
     // The callback comes on the SDK's own thread: it only reads the handle, never the manager itself.
     korvo::MobileAds::Initialize([self = self_](const korvo::InitializationStatus& status) {
         if (MyAdsManager* manager = self.get()) manager->HandleInitCompleteAction(status);
@@ -160,10 +160,10 @@ void MyAdsManager::HandleInitCompleteAction(const korvo::InitializationStatus&) 
         MyAdsManager* manager = self.get();
         if (!manager) return;
         manager->isKorvoInitialized = true;
-        manager->InvokeRealtime("AdsInitialization", 2);
+        manager->CallLaterRealtime("AdsInitialization", 2);
         // The first app-open ad is fetched with the first loads, so one is ready for the first return to
         // the game; it is shown only on such a return (OnAppForeground).
-        manager->InvokeRealtime("LoadKorvoAppOpenAd", 2);
+        manager->CallLaterRealtime("LoadKorvoAppOpenAd", 2);
     });
 }
 
@@ -201,15 +201,15 @@ korvo::AdRequest MyAdsManager::CreateAdRequest() const {
 }
 
 void MyAdsManager::PauseAudio() {
-    engine::AudioListener::SetPause(true);
-    engine::AudioListener::SetVolume(0);
+    engine::SoundOutput::SetPause(true);
+    engine::SoundOutput::SetVolume(0);
 }
 
 void MyAdsManager::RestoreAudio() {
-    engine::AudioListener::SetPause(false);
-    engine::AudioListener::SetVolume(1);
+    engine::SoundOutput::SetPause(false);
+    engine::SoundOutput::SetVolume(1);
 }
 
 void MyAdsManager::HideAdPanel() {
-    if (AD_Panel) AD_Panel->SetActive(false);
+    if (AD_Panel) AD_Panel->SetShown(false);
 }

@@ -77,19 +77,19 @@ void NativeAdHandler::ShowNativeAd() {
     ad->RegisterAdvertiserTextSceneObject(PartOf(adAdvertiser));
     ad->RegisterCallToActionSceneObject(PartOf(adCallToAction));
     laidOut_ = ad;
-    adNativePanel->SetActive(true);
+    adNativePanel->SetShown(true);
 }
 
 void NativeAdHandler::HideNativeAd() { HidePanel(); }
 
 void NativeAdHandler::HidePanel() {
-    if (adNativePanel) adNativePanel->SetActive(false);
+    if (adNativePanel) adNativePanel->SetShown(false);
 }
 
-void NativeAdHandler::OnPointerClick(const ui::PointerEvent& event) {
+void NativeAdHandler::OnTap(const ui::PointerEvent& event) {
     auto ad = laidOut_.lock();
     if (!ad) return;
-    for (engine::SceneObject* hit = ui::PointerInput::Raycast(event.screenPosition); hit && hit != &sceneObject();
+    for (engine::SceneObject* hit = ui::PointerInput::ObjectAt(event.screenPosition); hit && hit != &sceneObject();
          hit = hit->parent())
         if (ad->PerformClick(hit)) return;
 }

@@ -9,23 +9,23 @@
 #include "platform/engine/handle.h"
 #include "platform/korvo/native_ad.h"
 #include "platform/ui/pointer_handlers.h"
-#include "platform/ui/raw_image.h"
+#include "platform/ui/texture_image.h"
 #include "platform/ui/text.h"
 
 namespace engine {
 class SceneObject;
 }
 
-class NativeAdHandler : public engine::Component, public ui::PointerClickHandler {
+class NativeAdHandler : public engine::Component, public ui::TapHandler {
 public:
     engine::Handle<engine::SceneObject> adNativePanel;
-    engine::Handle<ui::RawImage> adIcon;
-    engine::Handle<ui::RawImage> adChoices;
+    engine::Handle<ui::TextureImage> adIcon;
+    engine::Handle<ui::TextureImage> adChoices;
     engine::Handle<ui::Text> adHeadline;
     engine::Handle<ui::Text> adBodyText;
     engine::Handle<ui::Text> adCallToAction;
     engine::Handle<ui::Text> adAdvertiser;
-    engine::Handle<ui::RawImage> adBodyImage;
+    engine::Handle<ui::TextureImage> adBodyImage;
     std::string headline;
     std::string cta;
     std::string advertiser;
@@ -41,7 +41,7 @@ public:
     void HideNativeAd();
 
     // A tap on a registered part of the laid-out ad clicks the ad.
-    void OnPointerClick(const ui::PointerEvent& event) override;
+    void OnTap(const ui::PointerEvent& event) override;
 
 private:
     void HidePanel();

@@ -29,7 +29,7 @@ STYLEDUEL_COMPONENT(Tarn_OfferWall) {
 namespace {
 Tarn_GameController* FindGameController() {
     for (const auto& root : engine::World::Get().roots())
-        if (auto* controller = root->GetComponentInChildren<Tarn_GameController>(true)) return controller;
+        if (auto* controller = root->FindComponentBelow<Tarn_GameController>(true)) return controller;
     return nullptr;
 }
 }  // namespace
@@ -72,8 +72,8 @@ void Tarn_OfferWall::SetupOfferWalls() {
 
 void Tarn_OfferWall::ShowOffers(bool shown) {
     for (const auto& offer : videosProperties) {
-        if (offer.rewardPanel) offer.rewardPanel->SetActive(shown);
-        else if (offer.AdVideoBtn) offer.AdVideoBtn->sceneObject().SetActive(shown);
+        if (offer.rewardPanel) offer.rewardPanel->SetShown(shown);
+        else if (offer.AdVideoBtn) offer.AdVideoBtn->sceneObject().SetShown(shown);
     }
 }
 

@@ -49,7 +49,7 @@ void MRS_Manager::Start() {
 }
 
 void MRS_Manager::PlaceAt(Vec3 position, bool isLocal) {
-    if (isLocal) sceneObject().localPosition = position;
+    if (isLocal) sceneObject().localOffset = position;
     else sceneObject().SetPosition(position);
 }
 
@@ -59,7 +59,7 @@ void MRS_Manager::InitializeMove() {
         if (isSet) {
             PlaceAt(tempPos, local);
         } else {
-            tempPos = local ? sceneObject().localPosition : sceneObject().position();
+            tempPos = local ? sceneObject().localOffset : sceneObject().position();
             isSet = true;
         }
     } else if (movementProps.moveFrom) {
@@ -102,7 +102,7 @@ void MRS_Manager::ScaleHandler() {
 
 Vec3 MRS_Manager::SetCurrentPos() {
     if (!isFirstTime) {
-        currentPos = sceneObject().localPosition;
+        currentPos = sceneObject().localOffset;
         isFirstTime = true;
     }
     return currentPos;

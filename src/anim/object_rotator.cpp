@@ -12,7 +12,7 @@ namespace anim {
 void ObjectRotator::Start() { OriginalRotate = sceneObject().localEuler; }
 
 void ObjectRotator::Update() {
-    rotateDegree = std::fmod(rotateDegree + RotarSpeed * engine::Time::deltaTime(), 360.0f);
+    rotateDegree = std::fmod(rotateDegree + RotarSpeed * engine::Time::frameTime(), 360.0f);
     engine::Vec3 euler = OriginalRotate;
     switch (RotateAxis) {
         case Axis::X: euler.x = rotateDegree; break;

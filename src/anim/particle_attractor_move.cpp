@@ -13,7 +13,7 @@ namespace anim {
 
 void particleAttractorMove::Start() {
     // The system on this object; a scene that names another one keeps it when this object has none.
-    if (auto* own = sceneObject().GetComponent<engine::ParticleSystem>()) ps = own;
+    if (auto* own = sceneObject().FindComponent<engine::ParticleSystem>()) ps = own;
 }
 
 void particleAttractorMove::Update() {
@@ -26,7 +26,7 @@ void particleAttractorMove::Update() {
     numParticlesAlive = system->GetParticles(m_Particles);
     engine::Vec3 to = goal->position();
     if (system->simulationSpace == engine::SimulationSpace::local) to = to - system->sceneObject().position();
-    const float step = speed * engine::Time::deltaTime();
+    const float step = speed * engine::Time::frameTime();
     for (int i = 0; i < numParticlesAlive; ++i) m_Particles[i].position = MoveTowards(m_Particles[i].position, to, step);
     system->SetParticles(std::span<const engine::Particle>(m_Particles.data(), static_cast<std::size_t>(numParticlesAlive)));
 }

@@ -8,7 +8,7 @@
 namespace anim {
 
 void RotateCircle::Update() {
-    if (engine::SceneObject* target = _Target.get()) target->localEuler.z += rotationSpeed * engine::Time::deltaTime();
+    if (engine::SceneObject* target = _Target.get()) target->localEuler.z += rotationSpeed * engine::Time::frameTime();
 }
 
 STYLEDUEL_COMPONENT(RotateCircle) {

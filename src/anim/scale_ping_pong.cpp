@@ -18,7 +18,7 @@ void ScalePingPong::Update() {
     engine::Vec3& scale = sceneObject().localScale;
     if (canScale) {
         const engine::Vec3 goal = isUp ? InitialScale : TargetScale;
-        scale = MoveTowards(scale, goal, MoveSpeed * engine::Time::deltaTime());
+        scale = MoveTowards(scale, goal, MoveSpeed * engine::Time::frameTime());
         if (scale == goal) {
             if (!isUp) {
                 isUp = true;

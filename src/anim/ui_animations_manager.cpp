@@ -21,7 +21,7 @@ constexpr engine::Color kClear{0, 0, 0, 0};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
 void SetImageColor(SceneObject& item, engine::Color color) {
-    if (auto* image = item.GetComponent<ui::Image>()) image->color = color;
+    if (auto* image = item.FindComponent<ui::Image>()) image->color = color;
 }
 }  // namespace
 
@@ -36,7 +36,7 @@ void UIAnimationsManager::Update() {
         AnimEffect();
     }
     if (inLoop) {
-        timeCount += engine::Time::deltaTime();
+        timeCount += engine::Time::frameTime();
         if (timeCount >= loopDelay) {
             timeCount = 0;
             reFresh = !reFresh;
@@ -57,12 +57,12 @@ void UIAnimationsManager::AnimEffect() {
                 item->localScale = {};
                 if (alphaChange) SetImageColor(*item, kClear);
             }
-            item->SetActive(false);
+            item->SetShown(false);
         }
         StartRoutine(AnimEffectAction());
     }
     for (const auto& item : nonScaleAbleItems)
-        if (item) item->SetActive(false);
+        if (item) item->SetShown(false);
 }
 
 engine::Routine UIAnimationsManager::AnimEffectAction() {
@@ -71,7 +71,7 @@ engine::Routine UIAnimationsManager::AnimEffectAction() {
     for (std::size_t i = 0; i < scaleAbleItems.size(); ++i) {
         SceneObject* item = scaleAbleItems[i].get();
         if (!item) continue;  // an empty slot costs no pause
-        item->SetActive(true);
+        item->SetShown(true);
         const engine::TweenSettings grow{.duration = scaleTime, .ignoreTimeScale = ignoreTime, .ease = ValueName(scaleType)};
         if (fromTo) {
             SetImageColor(*item, kWhite);
@@ -84,7 +84,7 @@ engine::Routine UIAnimationsManager::AnimEffectAction() {
         co_await WaitFor(nextScaleDelay, ignoreTime);
     }
     for (const auto& item : nonScaleAbleItems)
-        if (item) item->SetActive(true);
+        if (item) item->SetShown(true);
 }
 
 void UIAnimationsManager::StartTurn(SceneObject& item) const {
@@ -104,7 +104,7 @@ engine::Routine UIAnimationsManager::Fade(engine::Handle<SceneObject> item) {
     for (int i = 0; i < steps; ++i) {
         co_await WaitFor(appearTime / 60, ignoreTime);
         if (!item) co_return;
-        if (auto* image = item->GetComponent<ui::Image>())
+        if (auto* image = item->FindComponent<ui::Image>())
             image->color = {1, 1, 1, std::min(image->color.a + appearDelta, 1.0f)};
     }
 }

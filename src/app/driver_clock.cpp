@@ -25,7 +25,7 @@ nlohmann::json RunFrames(long long frames) {
 nlohmann::json Now() {
     nlohmann::json answer{{"scene", engine::SceneManager::ActiveScene()},
                           {"time", engine::Time::time()},
-                          {"realtime", engine::Time::realtimeSinceStartup()},
+                          {"realtime", engine::Time::realSeconds()},
                           {"frame", engine::Time::frameCount()}};
     if (engine::App::QuitRequested()) answer["quit"] = true;
     return answer;

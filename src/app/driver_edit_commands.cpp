@@ -50,7 +50,7 @@ engine::Arg CallArgument(const json& command, engine::ArgKind kind, const std::s
     return arg;
 }
 
-// {"cmd":"call","path":P,"component":T,"method":M,"args":[...]}: T may be "SceneObject" for SetActive.
+// {"cmd":"call","path":P,"component":T,"method":M,"args":[...]}: T may be "SceneObject" for SetShown.
 const automation::DriverCommand call{"call", [](const json& command) {
     engine::SceneObject& object = automation::ObjectArg(command);
     engine::Binding binding;
@@ -59,7 +59,7 @@ const automation::DriverCommand call{"call", [](const json& command) {
     binding.method = automation::StringArg(command, "method");
     const std::string what = binding.component + "." + binding.method;
     if (binding.component == "SceneObject") {
-        if (binding.method != "SetActive") throw CommandError("SceneObject has no operation " + binding.method);
+        if (binding.method != "SetShown") throw CommandError("SceneObject has no operation " + binding.method);
         binding.arg = CallArgument(command, engine::ArgKind::Bool, what);
     } else {
         const engine::Component& component = automation::ComponentArg(object, command);

@@ -21,10 +21,10 @@ using json = nlohmann::json;
 // "hit" is the object the press landed on (null when nothing takes presses there).
 const automation::DriverCommand tap{"tap", [](const json& command) {
     engine::SceneObject& object = automation::ObjectArg(command);
-    if (!object.activeInHierarchy()) throw CommandError(object.Path() + " is not active");
+    if (!object.isShownInTree()) throw CommandError(object.Path() + " is not active");
     const auto centre = ui::Canvas::ScreenCenterOf(object);
     if (!centre) throw CommandError(object.Path() + " has no rect to tap");
-    const engine::SceneObject* hit = ui::PointerInput::Raycast(*centre);
+    const engine::SceneObject* hit = ui::PointerInput::ObjectAt(*centre);
     json answer{{"x", centre->x}, {"y", centre->y}, {"hit", hit ? json(hit->Path()) : json()}};
     ui::PointerInput::Tap(*centre);
     ui::PointerInput::Process();
@@ -33,7 +33,7 @@ const automation::DriverCommand tap{"tap", [](const json& command) {
 
 // The output pixel at an object's centre: a UI object's rect, or a level object through the main 2D camera.
 engine::Vec2 ScreenPointOf(const engine::SceneObject& object) {
-    if (!object.activeInHierarchy()) throw CommandError(object.Path() + " is not active");
+    if (!object.isShownInTree()) throw CommandError(object.Path() + " is not active");
     if (const auto centre = ui::Canvas::ScreenCenterOf(object)) return *centre;
     const engine::Camera2D* camera = engine::Camera2D::main();
     if (!camera) throw CommandError(object.Path() + " has no rect and there is no 2D camera");
@@ -69,7 +69,7 @@ const automation::DriverCommand drag{"drag", [](const json& command) {
     const engine::Vec2 to = PointArg(command, "to", "toPath");
     const long long steps = automation::IntArg(command, "steps", 8);
     if (steps < 1 || steps > 1000) throw CommandError("steps must be 1 to 1000");
-    const engine::SceneObject* hit = ui::PointerInput::Raycast(from);
+    const engine::SceneObject* hit = ui::PointerInput::ObjectAt(from);
     ui::PointerInput::Press(from);
     for (long long i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
@@ -81,7 +81,7 @@ const automation::DriverCommand drag{"drag", [](const json& command) {
 }};
 
 void CollectButtons(const engine::SceneObject& object, json& out) {
-    if (!object.activeSelf() || object.destroyed()) return;
+    if (!object.isShown() || object.destroyed()) return;
     for (const auto& c : object.components())
         if (const auto* button = dynamic_cast<const ui::Button*>(c.get()); button && button->enabled()) {
             out.push_back({{"path", object.Path()}, {"interactable", button->interactable},

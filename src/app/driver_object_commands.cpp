@@ -55,8 +55,8 @@ const automation::DriverCommand get{"get", [](const json& command) {
         return json{{"value", automation::FieldArg(component, command).write(component)}};
     }
     json answer{{"path", object.Path()},
-                {"active", object.activeSelf()},
-                {"activeInHierarchy", object.activeInHierarchy()},
+                {"shown", object.isShown()},
+                {"shownInTree", object.isShownInTree()},
                 {"persistent", Persistent(object)},
                 {"components", Components(object)}};
     if (object.hasRect()) {
@@ -83,8 +83,8 @@ const automation::DriverCommand tree{"tree", [](const json&) {
         json types = json::array();
         for (const auto& c : o.components()) types.push_back(c->TypeName());
         objects.push_back({{"path", o.Path()},
-                           {"active", o.activeSelf()},
-                           {"activeInHierarchy", o.activeInHierarchy()},
+                           {"shown", o.isShown()},
+                           {"shownInTree", o.isShownInTree()},
                            {"components", types}});
     });
     return json{{"objects", objects}};

@@ -22,7 +22,7 @@ void UnlockLists(Lists&... lists) {
 template <class Renderer>
 void RetextureBodies(engine::SceneObject& object, const engine::Sprite& texture) {
     std::vector<Renderer*> renderers;
-    object.GetComponentsInChildren<Renderer>(renderers);
+    object.FindComponentsBelow<Renderer>(renderers);
     for (Renderer* renderer : renderers)
         for (const engine::MaterialPtr& material : renderer->materials())
             if (material && material->name().find("_Body") != std::string::npos)

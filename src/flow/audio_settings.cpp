@@ -3,13 +3,13 @@
 #include "core/save_data.h"
 #include "core/save_load.h"
 #include "flow/game_manager.h"
-#include "platform/audio/audio_listener.h"
+#include "platform/audio/sound_output.h"
 #include "platform/engine/registry.h"
 
 void ApplyAudioSettings() {
     const SaveData& save = SaveData::Instance();
-    engine::AudioListener::SetSilenced(engine::SoundGroup::effects, !save.isSound);
-    engine::AudioListener::SetSilenced(engine::SoundGroup::music, !save.isMusic);
+    engine::SoundOutput::SetSilenced(engine::SoundGroup::effects, !save.isSound);
+    engine::SoundOutput::SetSilenced(engine::SoundGroup::music, !save.isMusic);
 }
 
 STYLEDUEL_COMPONENT(AudioSwitch) {

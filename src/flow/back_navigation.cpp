@@ -56,11 +56,11 @@ void BackNavigation::OnPress() {
     if (state.navigations.empty() || state.navigations.back().get() != this) return;
     Forget<BackPanel>(state.panels, nullptr);
     if (!state.panels.empty()) {
-        state.panels.back()->sceneObject().SetActive(false);
+        state.panels.back()->sceneObject().SetShown(false);
         return;
     }
     const bool waiting = std::ranges::any_of(waitWhileActive, [](const auto& view) {
-        return view && view->activeInHierarchy();
+        return view && view->isShownInTree();
     });
-    if (!waiting) onBack.Invoke();
+    if (!waiting) onBack.Fire();
 }

@@ -14,5 +14,5 @@ void BgSoundController::OnCreate() {
         return;
     }
     instance = this;
-    engine::World::Get().DontDestroyOnLoad(&sceneObject());
+    engine::World::Get().KeepAcrossLoads(&sceneObject());
 }

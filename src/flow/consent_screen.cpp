@@ -21,7 +21,7 @@ void Tarn_ConsentScript::Start() {
     auto& prefs = storage::Preferences();
     if (!prefs.HasKey(kConsentKey)) prefs.SetInt(kConsentKey, 0);
     if (prefs.GetInt(kConsentKey) != 0) return No();
-    if (dialog) dialog->SetActive(true);
+    if (dialog) dialog->SetShown(true);
 }
 
 void Tarn_ConsentScript::Yes() {
@@ -42,5 +42,5 @@ void Tarn_ConsentScript::openPrivacyPolicy() { engine::App::OpenURL(PrivacyPolic
 void Tarn_ConsentScript::openTermPolicy() { engine::App::OpenURL(TermConditionsLink); }
 
 void Tarn_ConsentScript::HideDialog() {
-    if (dialog) dialog->SetActive(false);
+    if (dialog) dialog->SetShown(false);
 }

@@ -5,7 +5,7 @@
 #include "core/save_load.h"
 #include "flow/audio_settings.h"
 #include "flow/game_manager.h"
-#include "platform/audio/audio_listener.h"
+#include "platform/audio/sound_output.h"
 #include "platform/engine/app.h"
 #include "platform/engine/object.h"
 #include "platform/engine/registry.h"
@@ -37,7 +37,7 @@ STYLEDUEL_COMPONENT(Tarn_MainMenu) {
 void Tarn_MainMenu::Start() {
     // A previous scene may have left the game paused.
     engine::Time::SetTimeScale(1);
-    engine::AudioListener::SetPause(false);
+    engine::SoundOutput::SetPause(false);
     GameManager::LoadSaveOnce();
     LogEvents::Instance().EventStarted("MainMenu:Started", "MainMenu:Started", "Started");
 }
@@ -49,8 +49,8 @@ void Tarn_MainMenu::ChallengesBtn() { StartLoading(ChallengesScene); }
 // A second press starts the bar again from empty.
 void Tarn_MainMenu::StartLoading(Scenes scene) {
     leavingTo_ = scene;
-    if (menu_UI.fillBar) menu_UI.fillBar->fillAmount = 0;
-    if (menu_UI.loadingPanel) menu_UI.loadingPanel->SetActive(true);
+    if (menu_UI.fillBar) menu_UI.fillBar->fillLevel = 0;
+    if (menu_UI.loadingPanel) menu_UI.loadingPanel->SetShown(true);
     fillNow = true;
     LogEvents::Instance().EventCompleted("MainMenu:Completed", "MainMenu:Completed", "Completed");
 }
@@ -58,11 +58,11 @@ void Tarn_MainMenu::StartLoading(Scenes scene) {
 void Tarn_MainMenu::Update() {
     if (opening_.Failed()) {
         // The scene is not in this build: the menu comes back instead of a full bar for ever.
-        if (menu_UI.loadingPanel) menu_UI.loadingPanel->SetActive(false);
+        if (menu_UI.loadingPanel) menu_UI.loadingPanel->SetShown(false);
         return;
     }
     if (!fillNow || !menu_UI.fillBar) return;
-    if (!FillBar(*menu_UI.fillBar, engine::Time::deltaTime(), 4)) return;
+    if (!FillBar(*menu_UI.fillBar, engine::Time::frameTime(), 4)) return;
     fillNow = false;
     opening_.Open(leavingTo_, SceneLoad::immediate);
 }

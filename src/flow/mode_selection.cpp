@@ -57,11 +57,11 @@ constexpr ModeScene kModeScenes[] = {
     {Scenes::RedCarpetStyle, SceneLoad::immediate},
 };
 
-void Play(const engine::Handle<engine::AudioSource>& sound) {
+void Play(const engine::Handle<engine::SoundPlayer>& sound) {
     if (sound) sound->Play();
 }
 void Show(const engine::Handle<engine::SceneObject>& view, bool shown) {
-    if (view) view->SetActive(shown);
+    if (view) view->SetShown(shown);
 }
 }  // namespace
 
@@ -77,7 +77,7 @@ void ModeSelection::OnDisabled() {
 void ModeSelection::Start() {
     GameManager::LoadSaveOnce();
     selection::ShowCoins(uIElements.totalCoins);
-    if (uIElements.modePanel) modeList_ = uIElements.modePanel->GetComponent<styles::ItemList>();
+    if (uIElements.modePanel) modeList_ = uIElements.modePanel->FindComponent<styles::ItemList>();
     if (styles::ItemList* list = modeList()) {
         selection::SyncWithPlayers(*list);
         styles::AddTapHandlers(*list, "ModeSelection.SelectItem", [this](int i) {
@@ -104,7 +104,7 @@ void ModeSelection::SelectItem(int selectedIndex) {
         switch (styles::TapActionFor(entry.State(), SaveData::Instance().Coins)) {
             case styles::TapAction::Choose:
                 GameManager::Instance().selectedPlayer = selectedIndex;
-                if (uIElements.fillBar) uIElements.fillBar->fillAmount = 0;
+                if (uIElements.fillBar) uIElements.fillBar->fillLevel = 0;
                 Show(uIElements.loadingPanel, true);
                 Show(uIElements.modePanel, false);
                 loadNow = true;
@@ -176,7 +176,7 @@ void ModeSelection::UnlockEverything() {
 void ModeSelection::Update() {
     if (opening_.Failed()) return BackToChoosing();
     if (!loadNow || !uIElements.fillBar) return;
-    if (!FillBar(*uIElements.fillBar, engine::Time::deltaTime(), loadTime)) return;
+    if (!FillBar(*uIElements.fillBar, engine::Time::frameTime(), loadTime)) return;
     loadNow = false;
     if (selectedMode < 0 || selectedMode >= static_cast<std::int32_t>(std::size(kModeScenes))) {
         engine::Log("ModeSelection: no scene for mode " + std::to_string(selectedMode));

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "flow/screen_loading.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_player.h"
 #include "platform/engine/component.h"
 #include "platform/engine/field_codec.h"
 #include "platform/engine/handle.h"
@@ -18,8 +18,8 @@
 #include "styles/reward_type.h"
 
 struct ModeSelection_Sounds {
-    engine::Handle<engine::AudioSource> selectionBtnSFX;  // every accepted tap on a mode
-    engine::Handle<engine::AudioSource> purchaseSFX;      // after an unlock
+    engine::Handle<engine::SoundPlayer> selectionBtnSFX;  // every accepted tap on a mode
+    engine::Handle<engine::SoundPlayer> purchaseSFX;      // after an unlock
 };
 void Describe(engine::RecordBuilder<ModeSelection_Sounds>& r);
 

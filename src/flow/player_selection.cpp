@@ -6,7 +6,7 @@
 #include "core/save_load.h"
 #include "flow/game_manager.h"
 #include "flow/selection_list.h"
-#include "platform/audio/audio_listener.h"
+#include "platform/audio/sound_output.h"
 #include "platform/engine/object.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/time.h"
@@ -37,7 +37,7 @@ STYLEDUEL_COMPONENT(Tarn_PlayerSelection) {
 
 namespace {
 void Show(const engine::Handle<engine::SceneObject>& view, bool shown) {
-    if (view) view->SetActive(shown);
+    if (view) view->SetShown(shown);
 }
 }  // namespace
 
@@ -53,11 +53,11 @@ void Tarn_PlayerSelection::OnDisabled() {
 void Tarn_PlayerSelection::Start() {
     // A previous scene may have left the game paused.
     engine::Time::SetTimeScale(1);
-    engine::AudioListener::SetPause(false);
+    engine::SoundOutput::SetPause(false);
     GameManager::LoadSaveOnce();
     selection::ShowCoins(uIElements.totalCoins);
     if (uIElements.characterScroller)
-        characterList_ = uIElements.characterScroller->GetComponent<styles::ItemList>();
+        characterList_ = uIElements.characterScroller->FindComponent<styles::ItemList>();
     if (styles::ItemList* list = characterList()) {
         selection::SyncWithPlayers(*list);
         styles::AddTapHandlers(*list, "Tarn_PlayerSelection.SelectItem", [this](int i) {
@@ -98,7 +98,7 @@ void Tarn_PlayerSelection::SelectItem(int index) {
 
 void Tarn_PlayerSelection::StartLoading() {
     Show(uIElements.characterScroller, false);
-    if (uIElements.fillBar) uIElements.fillBar->fillAmount = 0;
+    if (uIElements.fillBar) uIElements.fillBar->fillLevel = 0;
     Show(uIElements.loadingPanel, true);
     fillNow = true;
     LogEvents::Instance().EventCompleted("WhiteCharacterSelection:Completed", "WhiteCharacterSelection:Completed",
@@ -115,7 +115,7 @@ void Tarn_PlayerSelection::OnRewardedVideoComplete() {
 void Tarn_PlayerSelection::Update() {
     if (opening_.Failed()) return BackToChoosing();
     if (!fillNow || !uIElements.fillBar) return;
-    if (!FillBar(*uIElements.fillBar, engine::Time::deltaTime(), loadTime)) return;
+    if (!FillBar(*uIElements.fillBar, engine::Time::frameTime(), loadTime)) return;
     fillNow = false;
     opening_.Open(NextScene, SceneLoad::background);
 }

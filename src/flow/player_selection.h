@@ -9,7 +9,7 @@
 
 #include "flow/scenes.h"
 #include "flow/screen_loading.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_player.h"
 #include "platform/engine/component.h"
 #include "platform/engine/field_codec.h"
 #include "platform/engine/handle.h"
@@ -18,8 +18,8 @@
 #include "styles/item_list.h"
 
 struct PlayerSelection_Sounds {
-    engine::Handle<engine::AudioSource> selectionBtnSFX;  // every accepted tap on a character
-    engine::Handle<engine::AudioSource> purchasingSFX;    // after a coin unlock
+    engine::Handle<engine::SoundPlayer> selectionBtnSFX;  // every accepted tap on a character
+    engine::Handle<engine::SoundPlayer> purchasingSFX;    // after a coin unlock
 };
 void Describe(engine::RecordBuilder<PlayerSelection_Sounds>& r);
 

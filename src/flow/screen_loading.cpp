@@ -6,15 +6,15 @@
 #include "platform/engine/time.h"
 
 bool FillBar(ui::Image& bar, float seconds, float duration) {
-    bar.fillAmount = duration > 0 ? bar.fillAmount + seconds / duration : 1;
-    return bar.fillAmount >= 1;
+    bar.fillLevel = duration > 0 ? bar.fillLevel + seconds / duration : 1;
+    return bar.fillLevel >= 1;
 }
 
 void SceneOpening::Open(Scenes scene, SceneLoad load) {
     scene_ = scene;
     pending_ = true;
     frame_ = engine::Time::frameCount();
-    progress_ = load == SceneLoad::background ? engine::SceneManager::LoadSceneAsync(SceneName(scene)) : nullptr;
+    progress_ = load == SceneLoad::background ? engine::SceneManager::LoadSceneInBackground(SceneName(scene)) : nullptr;
     if (load == SceneLoad::immediate) LoadScene(scene);
 }
 

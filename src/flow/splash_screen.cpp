@@ -5,7 +5,7 @@
 #include "flow/audio_settings.h"
 #include "flow/game_manager.h"
 #include "flow/screen_loading.h"
-#include "platform/audio/audio_listener.h"
+#include "platform/audio/sound_output.h"
 #include "platform/engine/app.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/time.h"
@@ -24,16 +24,16 @@ STYLEDUEL_COMPONENT(Tarn_SplashScreen) {
 void Tarn_SplashScreen::Start() {
     // A previous scene may have left the game paused.
     engine::Time::SetTimeScale(1);
-    engine::AudioListener::SetPause(false);
+    engine::SoundOutput::SetPause(false);
     if (!GameManager::Instance().Initialized) InitializeGame();
-    if (splashProps.fillBar) splashProps.fillBar->fillAmount = 0;
+    if (splashProps.fillBar) splashProps.fillBar->fillLevel = 0;
     fillNow = true;
     engine::App::KeepDisplayAwake();
 }
 
 void Tarn_SplashScreen::Update() {
     if (!fillNow || !splashProps.fillBar) return;
-    if (!FillBar(*splashProps.fillBar, engine::Time::deltaTime(), splashProps.waitTime)) return;
+    if (!FillBar(*splashProps.fillBar, engine::Time::frameTime(), splashProps.waitTime)) return;
     fillNow = false;
     // Whatever the promotion feed has said by now decides; before it arrives the app moves on.
     if (GamesInfo::Instance().adsData.quitGame)

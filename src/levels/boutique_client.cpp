@@ -32,9 +32,9 @@ void BoutiqueClient::Arrive(BoutiqueLevel& level, std::int32_t seat, std::int32_
     served_ = false;
     if (body && !looks.empty()) body->sprite = looks[static_cast<std::size_t>(look) % looks.size()];
     if (wish) wish->sprite = item.icon;
-    if (bubble) bubble->SetActive(true);
-    if (happy) happy->SetActive(false);
-    if (perfect) perfect->SetActive(false);
+    if (bubble) bubble->SetShown(true);
+    if (happy) happy->SetShown(false);
+    if (perfect) perfect->SetShown(false);
     engine::SceneObject& self = sceneObject();
     goal_ = self.position();
     self.SetPosition({goal_.x + SideOf(goal_) * walkDistance, goal_.y, goal_.z});
@@ -51,7 +51,7 @@ void BoutiqueClient::Update() {
     if (!walking_) return;
     engine::SceneObject& self = sceneObject();
     const engine::Vec3 at = self.position();
-    const float step = walkSpeed * engine::Time::deltaTime();
+    const float step = walkSpeed * engine::Time::frameTime();
     const float left = goal_.x - at.x;
     if (std::fabs(left) <= step) {
         self.SetPosition(goal_);
@@ -63,13 +63,13 @@ void BoutiqueClient::Update() {
 
 void BoutiqueClient::Serve(const BoutiqueItem& given, bool perfectMatch) {
     served_ = true;
-    if (bubble) bubble->SetActive(false);
-    if (happy) happy->SetActive(true);
-    if (perfect) perfect->SetActive(perfectMatch);
+    if (bubble) bubble->SetShown(false);
+    if (happy) happy->SetShown(true);
+    if (perfect) perfect->SetShown(perfectMatch);
     engine::SceneObject* layer = wear ? wear->Child(given.slot) : nullptr;
     if (!layer) return;
-    layer->SetActive(true);
-    if (auto* picture = layer->GetComponent<engine::SpriteRenderer>()) picture->sprite = given.sprite;
+    layer->SetShown(true);
+    if (auto* picture = layer->FindComponent<engine::WorldSprite>()) picture->sprite = given.sprite;
 }
 
 void BoutiqueClient::OnDrop(Drag& dropped) {

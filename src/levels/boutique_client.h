@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "levels/drop_target.h"
-#include "platform/camera/sprite_renderer.h"
+#include "platform/camera/world_sprite.h"
 #include "platform/engine/asset_ref.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
@@ -17,10 +17,10 @@ struct BoutiqueItem;
 
 class BoutiqueClient : public engine::Component, public DropTarget {
 public:
-    engine::Handle<engine::SpriteRenderer> body;
+    engine::Handle<engine::WorldSprite> body;
     std::vector<engine::Sprite> looks;                 // one is picked per arrival
     engine::Handle<engine::SceneObject> bubble;
-    engine::Handle<engine::SpriteRenderer> wish;       // the wanted item's icon in the bubble
+    engine::Handle<engine::WorldSprite> wish;       // the wanted item's icon in the bubble
     engine::Handle<engine::SceneObject> wear;          // one hidden layer per figure slot, named after it
     engine::Handle<engine::SceneObject> happy;         // shown once served
     engine::Handle<engine::SceneObject> perfect;       // shown for the very item she asked for

@@ -5,7 +5,7 @@
 #include "flow/game_manager.h"
 #include "levels/boutique_client.h"
 #include "levels/screen_parts.h"
-#include "platform/camera/sprite_renderer.h"
+#include "platform/camera/world_sprite.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/registry.h"
@@ -52,12 +52,12 @@ void BoutiqueLevel::SetUpRack() {
         if (!rack[i]) continue;
         engine::SceneObject& card = rack[i]->sceneObject();
         const bool used = i < items.size();
-        card.SetActive(used);
+        card.SetShown(used);
         // The level's items stand centred on the rack, one card width apart.
         const float slot = static_cast<float>(i) - (static_cast<float>(std::min(items.size(), rack.size())) - 1) / 2;
-        if (used) card.localPosition = {slot * cardSpacing, 0, 0};
+        if (used) card.localOffset = {slot * cardSpacing, 0, 0};
         engine::SceneObject* icon = card.Child("Icon");
-        if (auto* picture = icon ? icon->GetComponent<engine::SpriteRenderer>() : nullptr; picture && used)
+        if (auto* picture = icon ? icon->FindComponent<engine::WorldSprite>() : nullptr; picture && used)
             picture->sprite = items[i].icon;
     }
 }
@@ -85,13 +85,13 @@ void BoutiqueLevel::Arrive(std::int32_t seat) {
     spawner->Spawn(1, 0, 0);
     BoutiqueClient* client = spawner->spawned.empty() || !spawner->spawned.front()
                                  ? nullptr
-                                 : spawner->spawned.front()->GetComponent<BoutiqueClient>();
+                                 : spawner->spawned.front()->FindComponent<BoutiqueClient>();
     if (!client) return;
     seatFreeAt_[static_cast<std::size_t>(seat)] = -1;
     client->Arrive(*this, seat, wanted, items[static_cast<std::size_t>(wanted)], arrived_);
     ++arrived_;
     levels::PlaySound(arriveSFX);
-    if (arrived_ == 1 && tutorial) tutorial->SetActive(true);
+    if (arrived_ == 1 && tutorial) tutorial->SetShown(true);
 }
 
 void BoutiqueLevel::Offer(BoutiqueClient& client, Drag& card) {
@@ -114,8 +114,8 @@ void BoutiqueLevel::Offer(BoutiqueClient& client, Drag& card) {
     levels::PlaySound(perfect ? perfectSFX : servedSFX);
     Toast(perfect ? "Perfect match!" : "She likes it!");
     ShowServed();
-    if (tutorial && tutorial->activeInHierarchy())
-        if (auto* steps = tutorial->GetComponent<GameTutorial>()) steps->ShowInstruction(steps->x);
+    if (tutorial && tutorial->isShownInTree())
+        if (auto* steps = tutorial->FindComponent<GameTutorial>()) steps->ShowInstruction(steps->x);
     StartRoutine(SeeOff(&client.sceneObject(), client.seat()));
     if (served_ < static_cast<std::int32_t>(requests.size())) return;
     // Every client served: the result is being shown, so the countdown stops.
@@ -128,7 +128,7 @@ void BoutiqueLevel::Offer(BoutiqueClient& client, Drag& card) {
 engine::Routine BoutiqueLevel::SeeOff(engine::Handle<engine::SceneObject> client, std::int32_t seat) {
     co_await engine::WaitSeconds{leaveDelay};
     if (client)
-        if (auto* leaving = client->GetComponent<BoutiqueClient>()) leaving->Leave();
+        if (auto* leaving = client->FindComponent<BoutiqueClient>()) leaving->Leave();
     co_await engine::WaitSeconds{0.5f};
     if (client) engine::World::Get().Destroy(client.get());
     if (seat >= 0 && seat < static_cast<std::int32_t>(seatFreeAt_.size()))

@@ -14,7 +14,7 @@
 #include "levels/enemy_spawner.h"
 #include "levels/game_controller.h"
 #include "levels/game_tutorial.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_player.h"
 #include "platform/engine/asset_ref.h"
 #include "platform/engine/component.h"
 #include "platform/engine/field_codec.h"
@@ -46,7 +46,7 @@ public:
     std::vector<engine::Handle<Drag>> rack;          // the rack's item cards
     engine::Handle<Tarn_GameController> controller;
     engine::Handle<ui::Text> toast;                  // a short word of feedback
-    engine::Handle<engine::AudioSource> arriveSFX, servedSFX, perfectSFX, refusedSFX;
+    engine::Handle<engine::SoundPlayer> arriveSFX, servedSFX, perfectSFX, refusedSFX;
 
     void OnEnabled() override;
     void Start() override;

@@ -4,7 +4,7 @@
 
 #include "levels/drop_target.h"
 #include "platform/camera/camera2d.h"
-#include "platform/camera/sprite_renderer.h"
+#include "platform/camera/world_sprite.h"
 #include "platform/engine/object.h"
 #include "platform/engine/registry.h"
 #include "platform/physics/physics2d.h"
@@ -40,12 +40,12 @@ using engine::SceneObject;
 // The picture inside an indicator: a world sprite or a UI image.
 void EnablePicture(const engine::Handle<SceneObject>& indicator, bool enabled) {
     if (!indicator) return;
-    if (auto* sprite = indicator->GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->SetEnabled(enabled);
-    if (auto* image = indicator->GetComponentInChildren<ui::Image>(true)) image->SetEnabled(enabled);
+    if (auto* sprite = indicator->FindComponentBelow<engine::WorldSprite>(true)) sprite->SetEnabled(enabled);
+    if (auto* image = indicator->FindComponentBelow<ui::Image>(true)) image->SetEnabled(enabled);
 }
 
 void Show(const engine::Handle<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
+    if (object) object->SetShown(shown);
 }
 
 bool IsInside(const SceneObject& object, const SceneObject& root) {
@@ -57,7 +57,7 @@ bool IsInside(const SceneObject& object, const SceneObject& root) {
 DropTarget* DropTargetOf(SceneObject& object) {
     for (SceneObject* o = &object; o; o = o->parent())
         for (const auto& c : o->components())
-            if (auto* target = dynamic_cast<DropTarget*>(c.get()); target && c->isActiveAndEnabled()) return target;
+            if (auto* target = dynamic_cast<DropTarget*>(c.get()); target && c->isLive()) return target;
     return nullptr;
 }
 
@@ -69,8 +69,8 @@ float OverlapArea(const engine::Box2D& a, const engine::Box2D& b) {
 }  // namespace
 
 void Drag::FindParts() {
-    if (!boxCollider) boxCollider = sceneObject().GetComponentInChildren<engine::BoxCollider2D>(true);
-    if (!pingPong) pingPong = sceneObject().GetComponentInChildren<anim::ScalePingPong>(true);
+    if (!boxCollider) boxCollider = sceneObject().FindComponentBelow<engine::CollisionBox>(true);
+    if (!pingPong) pingPong = sceneObject().FindComponentBelow<anim::ScalePingPong>(true);
 }
 
 void Drag::OnCreate() { FindParts(); }
@@ -79,7 +79,7 @@ void Drag::Start() {
     restPos = true;
     FindParts();
     boxColliders.clear();
-    for (engine::BoxCollider2D* c : engine::Physics2D::Colliders()) boxColliders.emplace_back(c);
+    for (engine::CollisionBox* c : engine::Physics2D::Colliders()) boxColliders.emplace_back(c);
 }
 
 void Drag::OnEnabled() {
@@ -100,7 +100,7 @@ void Drag::OnDisabled() {
     taskDone = true;
     EnablePicture(MouseDownIndicator, false);
     EnablePicture(MouseUpIndicator, false);
-    if (isPosAssigned) sceneObject().localPosition = {InitialPosition.x, InitialPosition.y, 0};
+    if (isPosAssigned) sceneObject().localOffset = {InitialPosition.x, InitialPosition.y, 0};
 }
 
 void Drag::ColliderManager(bool isTrue) {
@@ -112,7 +112,7 @@ void Drag::DisableObjects() {
     if (boxCollider) boxCollider->SetEnabled(false);
     Show(MouseDownIndicator, false);
     Show(MouseUpIndicator, false);
-    sceneObject().SetActive(false);
+    sceneObject().SetShown(false);
     taskDone = true;
 }
 
@@ -121,10 +121,10 @@ void Drag::OnPointerPress(const ui::PointerEvent& event) {
     if (pingPong) pingPong->SetEnabled(false);
     Show(MouseDownIndicator, true);
     Show(MouseUpIndicator, false);
-    if (MouseDownSFX && MouseDownSFX->isActiveAndEnabled()) MouseDownSFX->Play();
+    if (MouseDownSFX && MouseDownSFX->isLive()) MouseDownSFX->Play();
     SceneObject& self = sceneObject();
     if (!isPosAssigned) {
-        InitialPosition = {self.localPosition.x, self.localPosition.y};
+        InitialPosition = {self.localOffset.x, self.localOffset.y};
         isPosAssigned = true;
     }
     if (const engine::Camera2D* camera = engine::Camera2D::main()) {
@@ -134,8 +134,8 @@ void Drag::OnPointerPress(const ui::PointerEvent& event) {
             offset = self.position() - camera->ScreenToWorld({p.x, p.y, screenPoint.z});
         } else {
             const engine::Vec3 w = camera->ScreenToWorld({p.x, p.y, 0});
-            deltaX = w.x - self.localPosition.x;
-            deltaY = w.y - self.localPosition.y;
+            deltaX = w.x - self.localOffset.x;
+            deltaY = w.y - self.localOffset.y;
         }
     }
     if (triggerParticles) triggerParticles->Play();
@@ -151,7 +151,7 @@ void Drag::Follow(const ui::PointerEvent& event) {
     } else {
         const engine::Vec3 w = camera->ScreenToWorld({p.x, p.y, 0});
         MousePosition = {w.x, w.y};
-        self.localPosition = {MousePosition.x - deltaX, MousePosition.y - deltaY, 0};
+        self.localOffset = {MousePosition.x - deltaX, MousePosition.y - deltaY, 0};
     }
 }
 
@@ -165,8 +165,8 @@ void Drag::Release() {
     TellDropTarget();
     if (pingPong) pingPong->SetEnabled(true);
     Show(MouseDownIndicator, false);
-    if (restPos && isActiveAndEnabled()) {
-        sceneObject().localPosition = {InitialPosition.x, InitialPosition.y, 0};
+    if (restPos && isLive()) {
+        sceneObject().localOffset = {InitialPosition.x, InitialPosition.y, 0};
         Show(MouseUpIndicator, true);
     }
     if (triggerParticles) triggerParticles->Stop();
@@ -174,13 +174,13 @@ void Drag::Release() {
 
 // The target under the object that it overlaps most, if any.
 void Drag::TellDropTarget() {
-    if (!boxCollider || !boxCollider->isActiveAndEnabled()) return;
+    if (!boxCollider || !boxCollider->isLive()) return;
     const engine::Box2D box = boxCollider->bounds();
-    std::vector<engine::BoxCollider2D*> hits;
+    std::vector<engine::CollisionBox*> hits;
     engine::Physics2D::OverlapBox(box, hits);
     DropTarget* best = nullptr;
     float bestArea = 0;
-    for (engine::BoxCollider2D* hit : hits) {
+    for (engine::CollisionBox* hit : hits) {
         if (IsInside(hit->sceneObject(), sceneObject())) continue;
         DropTarget* target = DropTargetOf(hit->sceneObject());
         const float area = OverlapArea(box, hit->bounds());

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "anim/scale_ping_pong.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_player.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/math.h"
 #include "platform/particles/particle_system.h"
-#include "platform/physics/box_collider2d.h"
+#include "platform/physics/collision_box.h"
 #include "platform/ui/pointer_handlers.h"
 
 class Drag : public engine::Component,
@@ -24,7 +24,7 @@ public:
     // true: follow a depth-projected world point with the offset taken at the press (works under any
     // parent); false: drag the local x, y position (for objects whose parent sits at the world origin).
     bool isCanvasObject = false;
-    engine::Handle<engine::AudioSource> MouseDownSFX;           // optional
+    engine::Handle<engine::SoundPlayer> MouseDownSFX;           // optional
     engine::Handle<engine::SceneObject> MouseDownIndicator;     // optional, shown while pressed
     engine::Handle<engine::SceneObject> MouseUpIndicator;       // optional, shown after release
     engine::Handle<engine::ParticleSystem> triggerParticles;    // optional, plays while pressed
@@ -39,8 +39,8 @@ public:
     bool isPosAssigned = false;
     bool restPos = false;
     bool taskDone = false;
-    engine::Handle<engine::BoxCollider2D> boxCollider;
-    std::vector<engine::Handle<engine::BoxCollider2D>> boxColliders;
+    engine::Handle<engine::CollisionBox> boxCollider;
+    std::vector<engine::Handle<engine::CollisionBox>> boxColliders;
     std::int32_t didTrigger = 0;
 
     // Enables or disables every collected box collider except this object's own.
@@ -57,9 +57,9 @@ public:
 
     void OnPointerPress(const ui::PointerEvent& event) override;
     void OnPointerRelease(const ui::PointerEvent& event) override;
-    void OnBeginDrag(const ui::PointerEvent& event) override { Follow(event); }
+    void OnDragStart(const ui::PointerEvent& event) override { Follow(event); }
     void OnDrag(const ui::PointerEvent& event) override { Follow(event); }
-    void OnEndDrag(const ui::PointerEvent&) override { Release(); }
+    void OnDragEnd(const ui::PointerEvent&) override { Release(); }
 
 private:
     void FindParts();

@@ -9,7 +9,7 @@
 #include "flow/game_manager.h"
 #include "levels/reward_formula.h"
 #include "levels/screen_parts.h"
-#include "platform/audio/audio_listener.h"
+#include "platform/audio/sound_output.h"
 #include "platform/camera/camera2d.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
@@ -141,7 +141,7 @@ bool Tarn_GameController::IsLastLevel() const {
 
 void Tarn_GameController::Start() {
     engine::Time::SetTimeScale(1);
-    engine::AudioListener::SetPause(false);
+    engine::SoundOutput::SetPause(false);
     GameManager& game = GameManager::Instance();
     game.totalKills = 0;
     game.objectivesAchieved = 0;
@@ -178,7 +178,7 @@ void Tarn_GameController::Start() {
         if (level->showInstruction) StartRoutine(ShowStartInstruction());
         else if (level->isTimeBased) timer_ = StartRoutine(TimeManager());
         if (!level->isTimeBased)
-            if (engine::SceneObject* plate = levels::ParentOf(gameplay_UI.levelTime)) plate->SetActive(false);
+            if (engine::SceneObject* plate = levels::ParentOf(gameplay_UI.levelTime)) plate->SetShown(false);
     }
     GamePlaySettings();
     levels::ReportEvent(LevelEvent(currentLevel, "started"), "started");
@@ -198,7 +198,7 @@ void Tarn_GameController::SetInitialProps() {
     for (std::size_t i = 0; i < gameplay_Level_Props.size(); ++i) {
         const auto& level = gameplay_Level_Props[i].gameLevel;
         if (!level) continue;
-        if (static_cast<std::int32_t>(i) == currentLevel) level->SetActive(true);
+        if (static_cast<std::int32_t>(i) == currentLevel) level->SetShown(true);
         else engine::World::Get().Destroy(level.get());
     }
     const Gameplay_Level_Props* level = CurrentLevelProps();
@@ -209,8 +209,8 @@ void Tarn_GameController::SetInitialProps() {
             continue;
         }
         if (props.playerCamera) {
-            props.playerCamera->SetActive(true);
-            if (auto* camera = props.playerCamera->GetComponentInChildren<engine::Camera2D>(true)) camera->SetEnabled(true);
+            props.playerCamera->SetShown(true);
+            if (auto* camera = props.playerCamera->FindComponentBelow<engine::Camera2D>(true)) camera->SetEnabled(true);
         }
         levels::Show(props.playerControls, true);
         if (props.player) {
@@ -218,7 +218,7 @@ void Tarn_GameController::SetInitialProps() {
                 props.player->SetPosition(level->spawnPoint->position());
                 props.player->SetEulerAngles(level->spawnPoint->eulerAngles());
             }
-            props.player->SetActive(true);
+            props.player->SetShown(true);
             if (!props.playerTextures.empty()) SetMaterials();
         }
     }
@@ -367,7 +367,7 @@ engine::Routine Tarn_GameController::LevelFailedAction() {
     levels::ReportEvent(LevelEvent(currentLevel, "failed"), "completed");
 }
 
-void Tarn_GameController::ShowAds(std::int32_t) { onShowAds.Invoke(); }
+void Tarn_GameController::ShowAds(std::int32_t) { onShowAds.Fire(); }
 
 void Tarn_GameController::DoubleYourReward() {
     SaveData& save = SaveData::Instance();
@@ -380,13 +380,13 @@ void Tarn_GameController::DoubleYourReward() {
 void Tarn_GameController::PauseGame() {
     timerPaused = true;
     engine::Time::SetTimeScale(0);
-    engine::AudioListener::SetPause(true);
+    engine::SoundOutput::SetPause(true);
     levels::Show(gameplay_UI.pausePanel, true);
 }
 
 void Tarn_GameController::ResumeGame() {
     engine::Time::SetTimeScale(1);
-    engine::AudioListener::SetPause(false);
+    engine::SoundOutput::SetPause(false);
     levels::Show(gameplay_UI.pausePanel, false);
     timerPaused = false;
 }
@@ -440,11 +440,11 @@ engine::Routine Tarn_GameController::LoadScene(std::string levelName) {
                               &gameplay_UI.gameCompletePanel})
         levels::Show(*panel, false);
     co_await engine::WaitRealSeconds{1};
-    const auto load = engine::SceneManager::LoadSceneAsync(levelName);
-    while (!load->isDone) {
+    const auto load = engine::SceneManager::LoadSceneInBackground(levelName);
+    while (!load->complete) {
         levels::SetLabel(gameplay_UI.loadProgressText, levels::LoadProgressLabel(load->progress));
         if (gameplay_UI.loadingBarFill)
-            gameplay_UI.loadingBarFill->fillAmount = levels::LoadLooksFinished(load->progress) ? 1.0f : load->progress;
+            gameplay_UI.loadingBarFill->fillLevel = levels::LoadLooksFinished(load->progress) ? 1.0f : load->progress;
         co_await engine::NextFrame{};
     }
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "flow/scenes.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_player.h"
 #include "platform/engine/asset_ref.h"
 #include "platform/engine/component.h"
 #include "platform/engine/field_codec.h"
@@ -20,7 +20,7 @@
 #include "platform/ui/text.h"
 
 struct GamePlay_Sounds {
-    engine::Handle<engine::AudioSource> bgMusic, defaultBtnSFX, winSFX, loseSFX, gameCompleteSFX, countDownSFX;
+    engine::Handle<engine::SoundPlayer> bgMusic, defaultBtnSFX, winSFX, loseSFX, gameCompleteSFX, countDownSFX;
 };
 void Describe(engine::RecordBuilder<GamePlay_Sounds>& r);
 

@@ -8,7 +8,7 @@
 #include "core/save_load.h"
 #include "flow/game_manager.h"
 #include "levels/screen_parts.h"
-#include "platform/audio/audio_listener.h"
+#include "platform/audio/sound_output.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene_manager.h"
@@ -87,12 +87,12 @@ SceneObject* ChildAt(SceneObject* object, std::size_t index) {
     return object && object->children().size() > index ? object->children()[index].get() : nullptr;
 }
 SceneObject* ButtonObject(const engine::Handle<ui::Button>& button) { return button ? &button->sceneObject() : nullptr; }
-ui::Text* TextOf(SceneObject* object) { return object ? object->GetComponent<ui::Text>() : nullptr; }
+ui::Text* TextOf(SceneObject* object) { return object ? object->FindComponent<ui::Text>() : nullptr; }
 
 // A level button's face and whether it reacts.
 void SetFace(const engine::Handle<ui::Button>& button, const engine::Sprite& face, bool unlocked) {
     if (!button) return;
-    if (auto* image = button->sceneObject().GetComponent<ui::Image>()) image->sprite = face;
+    if (auto* image = button->sceneObject().FindComponent<ui::Image>()) image->sprite = face;
     button->SetInteractable(unlocked);
 }
 
@@ -101,7 +101,7 @@ std::string CoinText(std::int32_t coins) { return coins <= 0 ? "000" : std::to_s
 
 void Tarn_LevelSelection::Start() {
     engine::Time::SetTimeScale(1);
-    engine::AudioListener::SetPause(false);
+    engine::SoundOutput::SetPause(false);
     GameManager::LoadSaveOnce();
     const LevelSelectionUI& ui = levelSelectionUI;
     const LevelSelection_Sounds& s = soundProps;
@@ -154,7 +154,7 @@ void Tarn_LevelSelection::SelectLevel(std::int32_t index) {
 void Tarn_LevelSelection::SetColors(std::int32_t selectedIndex) {
     for (std::size_t i = 0; i < normalLevelProps.size(); ++i) {
         SceneObject* button = ButtonObject(normalLevelProps[i].gamelLevel);
-        ui::Image* image = button ? button->GetComponent<ui::Image>() : nullptr;
+        ui::Image* image = button ? button->FindComponent<ui::Image>() : nullptr;
         if (!image) continue;
         image->color = static_cast<std::int32_t>(i) == selectedIndex ? engine::Color{0, 1, 0, 1} : engine::Color{1, 1, 1, 1};
     }
@@ -182,16 +182,16 @@ void Tarn_LevelSelection::CheckLevelStatus() {
         if (static_cast<std::int32_t>(i) < save.EventsUnlocked) {
             SetFace(level.gamelLevel, ui.defaultImage, true);
             level.isLocked = false;
-            if (lockBadge) lockBadge->SetActive(false);
+            if (lockBadge) lockBadge->SetShown(false);
             continue;
         }
         if (level.isLocked && lockBadge) {
             if (level.unlockType == UnlockType::none) {
-                lockBadge->SetActive(false);
+                lockBadge->SetShown(false);
             } else {
-                lockBadge->SetActive(true);
+                lockBadge->SetShown(true);
                 SceneObject* coinBadge = ChildAt(lockBadge, 0);
-                for (const auto& child : lockBadge->children()) child->SetActive(child.get() == coinBadge);
+                for (const auto& child : lockBadge->children()) child->SetShown(child.get() == coinBadge);
                 if (ui::Text* price = TextOf(ChildAt(coinBadge, 0))) price->SetText(std::to_string(level.unlockCoins));
             }
         }
@@ -201,7 +201,7 @@ void Tarn_LevelSelection::CheckLevelStatus() {
 
 void Tarn_LevelSelection::SpecialEvents() {
     levels::PlaySound(soundProps.defaultBtnSFX);
-    if (SceneObject* display = levels::ParentOf(levelSelectionUI.totalCoins)) display->SetActive(true);
+    if (SceneObject* display = levels::ParentOf(levelSelectionUI.totalCoins)) display->SetShown(true);
     ShowCoins();
     levels::Show(levelSelectionUI.normalLevelPanel, false);
     levels::Show(levelSelectionUI.specialLevelPanel, true);
@@ -224,7 +224,7 @@ void Tarn_LevelSelection::UnlockBtn(std::int32_t levelIndex) {
     levels::Show(levelSelectionUI.unlockPanel, true);
     if (levelIndex < 0 || levelIndex >= static_cast<std::int32_t>(specialLevelProps.size())) return;
     SceneObject* coinOption = ChildAt(ChildAt(levelSelectionUI.unlockPanel.get(), 0), 1);
-    if (coinOption) coinOption->SetActive(true);
+    if (coinOption) coinOption->SetShown(true);
     if (ui::Text* price = TextOf(ChildAt(coinOption, 0)))
         price->SetText(std::to_string(specialLevelProps[static_cast<std::size_t>(levelIndex)].unlockCoins));
 }
@@ -283,10 +283,10 @@ engine::Routine Tarn_LevelSelection::LoadScene() {
         ShowAds(LoadingSequenceID, "Loading Screen");
         co_await engine::WaitSeconds{3};
     }
-    const auto load = engine::SceneManager::LoadSceneAsync(SceneName(NextScene));
-    while (!load->isDone) {
+    const auto load = engine::SceneManager::LoadSceneInBackground(SceneName(NextScene));
+    while (!load->complete) {
         levels::SetLabel(levelSelectionUI.loadProgressText, levels::LoadProgressLabel(load->progress));
-        if (levels::LoadLooksFinished(load->progress) && levelSelectionUI.barFill) levelSelectionUI.barFill->fillAmount = 1;
+        if (levels::LoadLooksFinished(load->progress) && levelSelectionUI.barFill) levelSelectionUI.barFill->fillLevel = 1;
         co_await engine::NextFrame{};
     }
 }

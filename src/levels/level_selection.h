@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "flow/scenes.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_player.h"
 #include "platform/engine/asset_ref.h"
 #include "platform/engine/component.h"
 #include "platform/engine/field_codec.h"
@@ -19,12 +19,12 @@
 #include "platform/ui/text.h"
 
 struct LevelSelection_Sounds {
-    engine::Handle<engine::AudioSource> bgMusic;
-    engine::Handle<engine::AudioSource> defaultBtnSFX;    // ordinary clicks
-    engine::Handle<engine::AudioSource> nextBtnSFX;       // play
-    engine::Handle<engine::AudioSource> backBtnSFX;       // back
-    engine::Handle<engine::AudioSource> selectionBtnSFX;
-    engine::Handle<engine::AudioSource> buyingBtnSFX;     // unlocks
+    engine::Handle<engine::SoundPlayer> bgMusic;
+    engine::Handle<engine::SoundPlayer> defaultBtnSFX;    // ordinary clicks
+    engine::Handle<engine::SoundPlayer> nextBtnSFX;       // play
+    engine::Handle<engine::SoundPlayer> backBtnSFX;       // back
+    engine::Handle<engine::SoundPlayer> selectionBtnSFX;
+    engine::Handle<engine::SoundPlayer> buyingBtnSFX;     // unlocks
 };
 void Describe(engine::RecordBuilder<LevelSelection_Sounds>& r);
 

@@ -7,20 +7,20 @@
 
 namespace levels {
 
-void PlaySound(const engine::Handle<engine::AudioSource>& sound) {
-    if (sound && sound->isActiveAndEnabled()) sound->Play();
+void PlaySound(const engine::Handle<engine::SoundPlayer>& sound) {
+    if (sound && sound->isLive()) sound->Play();
 }
 
-void StopSound(const engine::Handle<engine::AudioSource>& sound) {
+void StopSound(const engine::Handle<engine::SoundPlayer>& sound) {
     if (sound) sound->Stop();
 }
 
-void DisableSound(const engine::Handle<engine::AudioSource>& sound) {
+void DisableSound(const engine::Handle<engine::SoundPlayer>& sound) {
     if (sound) sound->SetEnabled(false);
 }
 
 void Show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
+    if (object) object->SetShown(shown);
 }
 
 void SetLabel(const engine::Handle<ui::Text>& label, std::string text) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_player.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_manager.h"
@@ -17,9 +17,9 @@
 namespace levels {
 
 // Plays the sound when it is there and switched on (a sound turned off in the settings is disabled).
-void PlaySound(const engine::Handle<engine::AudioSource>& sound);
-void StopSound(const engine::Handle<engine::AudioSource>& sound);
-void DisableSound(const engine::Handle<engine::AudioSource>& sound);
+void PlaySound(const engine::Handle<engine::SoundPlayer>& sound);
+void StopSound(const engine::Handle<engine::SoundPlayer>& sound);
+void DisableSound(const engine::Handle<engine::SoundPlayer>& sound);
 void Show(const engine::Handle<engine::SceneObject>& object, bool shown);
 void SetLabel(const engine::Handle<ui::Text>& label, std::string text);
 // The parent object of a label (a coin display, a timer plate), when both are there.

@@ -30,7 +30,7 @@ void CrossPromotionManager::OnCreate() {
         return;
     }
     running = this;
-    engine::World::Get().DontDestroyOnLoad(&sceneObject());
+    engine::World::Get().KeepAcrossLoads(&sceneObject());
 }
 
 void CrossPromotionManager::Start() {

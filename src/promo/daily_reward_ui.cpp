@@ -31,6 +31,6 @@ void DailyRewardUI::Refresh() {
                                        : state == DailyRewardState::CLAIMED          ? colorClaimed
                                                                                       : colorUnclaimed;
     }
-    if (claimedMark) claimedMark->SetActive(state == DailyRewardState::CLAIMED);
-    if (readyGlow) readyGlow->SetActive(state == DailyRewardState::UNCLAIMED_AVAILABLE);
+    if (claimedMark) claimedMark->SetShown(state == DailyRewardState::CLAIMED);
+    if (readyGlow) readyGlow->SetShown(state == DailyRewardState::UNCLAIMED_AVAILABLE);
 }

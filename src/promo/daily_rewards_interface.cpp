@@ -41,8 +41,8 @@ STYLEDUEL_COMPONENT(DailyRewardsInterface) {
 }
 
 void DailyRewardsInterface::OnCreate() {
-    if (canvas) canvas->SetActive(false);
-    dailyRewards = sceneObject().GetComponent<rewards::DailyRewards>();
+    if (canvas) canvas->SetShown(false);
+    dailyRewards = sceneObject().FindComponent<rewards::DailyRewards>();
 }
 
 void DailyRewardsInterface::OnEnabled() {
@@ -65,8 +65,8 @@ void DailyRewardsInterface::Start() {
     }
     InitializeDailyRewardsUI();
     if (totalCoins) totalCoins->SetText(std::to_string(SaveData::Instance().Coins));
-    if (panelDebug) panelDebug->SetActive(isDebug);
-    if (buttonClose) buttonClose->sceneObject().SetActive(false);
+    if (panelDebug) panelDebug->SetShown(isDebug);
+    if (buttonClose) buttonClose->sceneObject().SetShown(false);
 
     if (buttonClaim) buttonClaim->onClick.AddListener([this] { Claim(); }, "DailyRewardsInterface.Claim");
     if (buttonCloseReward)
@@ -96,7 +96,7 @@ void DailyRewardsInterface::InitializeDailyRewardsUI() {
     engine::SceneObject* parent = dailyRewardsGroup ? &dailyRewardsGroup->sceneObject() : nullptr;
     for (std::size_t i = 0; i < dailyRewards->rewards.size(); ++i) {
         engine::SceneObject* copy = dailyRewardPrefab.Clone(parent);
-        DailyRewardUI* entry = copy ? copy->GetComponent<DailyRewardUI>() : nullptr;
+        DailyRewardUI* entry = copy ? copy->FindComponent<DailyRewardUI>() : nullptr;
         if (!entry) continue;
         copy->localScale = {1, 1, 1};
         entry->day = static_cast<std::int32_t>(i + 1);
@@ -122,8 +122,8 @@ void DailyRewardsInterface::UpdateUI() {
         }
         entry->Refresh();
     }
-    if (buttonClaim) buttonClaim->sceneObject().SetActive(claimable);
-    if (buttonClose) buttonClose->sceneObject().SetActive(!claimable);
+    if (buttonClaim) buttonClaim->sceneObject().SetShown(claimable);
+    if (buttonClose) buttonClose->sceneObject().SetShown(!claimable);
     if (claimable) {
         SnapToReward();
         if (textTimeDue) textTimeDue->SetText("You can claim your reward!");
@@ -138,7 +138,7 @@ void DailyRewardsInterface::Claim() {
 }
 
 void DailyRewardsInterface::OnClaimPrize(std::int32_t day) {
-    if (panelReward) panelReward->SetActive(true);
+    if (panelReward) panelReward->SetShown(true);
     const rewards::Reward reward = dailyRewards ? dailyRewards->GetReward(day) : rewards::Reward{};
     if (imageReward) {
         imageReward->sprite = reward.sprite;
@@ -158,16 +158,16 @@ void DailyRewardsInterface::OnClaimPrize(std::int32_t day) {
 }
 
 void DailyRewardsInterface::CloseReward() {
-    if (panelReward) panelReward->SetActive(false);
-    if (canvas) canvas->SetActive(dailyRewards && dailyRewards->keepOpen);
+    if (panelReward) panelReward->SetShown(false);
+    if (canvas) canvas->SetShown(dailyRewards && dailyRewards->keepOpen);
 }
 
 void DailyRewardsInterface::CloseWindow() {
-    if (canvas) canvas->SetActive(false);
+    if (canvas) canvas->SetShown(false);
 }
 
 void DailyRewardsInterface::Open() {
-    if (canvas) canvas->SetActive(true);
+    if (canvas) canvas->SetShown(true);
     UpdateUI();
     CheckTimeDifference();
 }
@@ -181,7 +181,7 @@ void DailyRewardsInterface::ResetClaims() {
 void DailyRewardsInterface::OnInitialize(bool error, std::string) {
     if (error) return;
     UpdateUI();
-    if (canvas && dailyRewards) canvas->SetActive(dailyRewards->keepOpen || dailyRewards->availableReward > 0);
+    if (canvas && dailyRewards) canvas->SetShown(dailyRewards->keepOpen || dailyRewards->availableReward > 0);
     SnapToReward();
     CheckTimeDifference();
     if (!ticking_) {
@@ -222,6 +222,6 @@ void DailyRewardsInterface::SnapToReward() {
     const engine::Rect target = entry->sceneObject().WorldRect(), view = scrollRect->ClipRect();
     // The list moves by the entry's distance from the scroll view's origin, so snapping again leaves it in
     // place (the scroll view clamps or eases the ends back).
-    if (layoutType == DailyRewardsLayout::vertical) content.localPosition.y -= target.y - view.y;
-    else content.localPosition.x -= target.x - view.x;
+    if (layoutType == DailyRewardsLayout::vertical) content.localOffset.y -= target.y - view.y;
+    else content.localOffset.x -= target.x - view.x;
 }

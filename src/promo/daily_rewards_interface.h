@@ -15,9 +15,9 @@
 #include "platform/engine/prefab.h"
 #include "platform/rewards/daily_rewards.h"
 #include "platform/ui/button.h"
-#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
-#include "platform/ui/scroll_rect.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "promo/daily_reward_ui.h"
 
@@ -41,8 +41,8 @@ public:
     engine::Handle<ui::Button> buttonClose;
     engine::Handle<ui::Button> buttonCloseWindow;
     engine::Handle<ui::Text> textTimeDue;
-    engine::Handle<ui::GridLayoutGroup> dailyRewardsGroup;
-    engine::Handle<ui::ScrollRect> scrollRect;
+    engine::Handle<ui::GridLayout> dailyRewardsGroup;
+    engine::Handle<ui::ScrollView> scrollRect;
 
     void OnCreate() override;
     void OnEnabled() override;

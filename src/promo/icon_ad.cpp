@@ -37,7 +37,7 @@ void IconAd::ManageIconAd() {
 void IconAd::HandleIcon(bool ready) {
     if (iconBtn) iconBtn->SetInteractable(ready);
     if (iconImage) iconImage->SetEnabled(ready);
-    if (adIcon) adIcon->SetActive(ready);
+    if (adIcon) adIcon->SetShown(ready);
 }
 
 void IconAd::OpenLink() {

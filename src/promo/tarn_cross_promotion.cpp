@@ -39,16 +39,16 @@ void Tarn_CrossPromotion::Start() {
     if (!Initialized) GetGames();
     if (!EnabePromotion || PromoGames.empty()) {
         // An empty list was already reported by the read that found it.
-        if (PromotionPanel) PromotionPanel->SetActive(false);
+        if (PromotionPanel) PromotionPanel->SetShown(false);
         return;
     }
     StartRoutine(Rotate());
     // Until the first turn there is no game to picture: no blank box where its icon will be.
     ShowIcon(Icon_banner.get(), {});
     ShowIcon(Icon_frame.get(), {});
-    if (PromotionPanel) PromotionPanel->SetActive(true);
-    if (FramePanel) FramePanel->SetActive(PromoType == Promo::Frame);
-    if (BannerPanel) BannerPanel->SetActive(PromoType == Promo::Banner);
+    if (PromotionPanel) PromotionPanel->SetShown(true);
+    if (FramePanel) FramePanel->SetShown(PromoType == Promo::Frame);
+    if (BannerPanel) BannerPanel->SetShown(PromoType == Promo::Banner);
 }
 
 // Turns fall due at fixed game times (one second after the first frame, then every RepeatRate seconds),
@@ -91,7 +91,7 @@ void Tarn_CrossPromotion::ShowIcon(ui::Image* image, const engine::Sprite& icon)
 
 void Tarn_CrossPromotion::RepeatPromo() {
     if (PromoGames.empty()) {
-        if (PromotionPanel) PromotionPanel->SetActive(false);
+        if (PromotionPanel) PromotionPanel->SetShown(false);
         if (!toldEmpty) engine::Log("Promotion panel has no games to show; it stays hidden");
         toldEmpty = true;
         return;

@@ -32,7 +32,7 @@ void CoinsAdder::Update() {
         totalCoins = SaveData::Instance().Coins;
         addNow = false;
         // On before the count starts: a count with nothing to add ends inside StartRoutine and turns it off.
-        if (coinsAnim) coinsAnim->SetActive(true);
+        if (coinsAnim) coinsAnim->SetShown(true);
         StartRoutine(CoinsAddition());
     }
     if (resetNow) {
@@ -85,7 +85,7 @@ void CoinsAdder::FinishCount() {
     ShowTotal();
     if (coinSound) coinSound->Stop();
     Tarn_SaveLoad::SaveProgress();
-    if (coinsAnim) coinsAnim->SetActive(false);
+    if (coinsAnim) coinsAnim->SetShown(false);
 }
 
 STYLEDUEL_COMPONENT(CoinsAdder) {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_player.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 #include "platform/ui/text.h"
@@ -21,7 +21,7 @@ public:
     std::int32_t doItrations = 10;   // equal steps a count is split into
     bool addNow = false;             // trigger: start a count on the next frame
     bool resetNow = false;           // trigger: clear the shown value and the amount on the next frame
-    engine::Handle<engine::AudioSource> coinSound;
+    engine::Handle<engine::SoundPlayer> coinSound;
     engine::Handle<engine::SceneObject> coinsAnim;
 
     void Start() override;

@@ -16,8 +16,8 @@ void ApplyBadges(const ItemValues& entry) {
     if (!info) return;
     const Badges badges = BadgesFor(entry.State());
     const Item_UI& view = info->item_UI;
-    if (badges.videoBadge && view.videoBtn) view.videoBtn->SetActive(*badges.videoBadge);
-    if (badges.coinBadge && view.coinSlot) view.coinSlot->SetActive(*badges.coinBadge);
+    if (badges.videoBadge && view.videoBtn) view.videoBtn->SetShown(*badges.videoBadge);
+    if (badges.coinBadge && view.coinSlot) view.coinSlot->SetShown(*badges.coinBadge);
     if (badges.priceText && view.unlockCoins) view.unlockCoins->SetText(*badges.priceText);
 }
 

@@ -30,7 +30,7 @@ void JudgeBreakdown::Refresh() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const BreakdownRow& row = rows[i];
         const bool used = i < categories.size();
-        if (row.root) row.root->SetActive(used);
+        if (row.root) row.root->SetShown(used);
         if (!used) continue;
         if (row.label) row.label->SetText(categories[i]);
         ShowStars(row.playerStars, playerRanks[i]);

@@ -12,7 +12,7 @@
 #include "core/save_list_sync.h"
 #include "core/save_load.h"
 #include "flow/game_manager.h"
-#include "platform/audio/audio_listener.h"
+#include "platform/audio/sound_output.h"
 #include "platform/engine/app.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -27,9 +27,9 @@ using engine::Routine;
 using engine::WaitSeconds;
 
 void Show(const ObjectRef& object, bool shown) {
-    if (object) object->SetActive(shown);
+    if (object) object->SetShown(shown);
 }
-void Play(const engine::Handle<engine::AudioSource>& sound) {
+void Play(const engine::Handle<engine::SoundPlayer>& sound) {
     if (sound) sound->Play();
 }
 // A layer image is put on by enabling it on an active object and taken off by switching both off, so
@@ -37,7 +37,7 @@ void Play(const engine::Handle<engine::AudioSource>& sound) {
 void ShowImage(const ImageRef& image, bool shown) {
     if (!image) return;
     image->SetEnabled(shown);
-    image->sceneObject().SetActive(shown);
+    image->sceneObject().SetShown(shown);
 }
 void Wear(const ImageRef& image, const engine::Sprite& sprite) {
     if (!image) return;
@@ -88,7 +88,7 @@ void StyleMode::OnDisabled() {
 
 void StyleMode::Start() {
     engine::Time::SetTimeScale(1);
-    engine::AudioListener::SetPause(false);
+    engine::SoundOutput::SetPause(false);
     GameManager::LoadSaveOnce();
     if (screen_->completeBtn) screen_->completeBtn->SetInteractable(false);
     ShowBalance();
@@ -109,7 +109,7 @@ void StyleMode::SetInitialProps() {
     SaveData& save = SaveData::Instance();
     const std::string calls = TypeName() + ".SelectItem";
     for (const CategoryRow& row : rows_) {
-        ItemList* list = *row.scroller ? (*row.scroller)->GetComponent<ItemList>() : nullptr;
+        ItemList* list = *row.scroller ? (*row.scroller)->FindComponent<ItemList>() : nullptr;
         *row.list = list;
         if (!list) continue;
         SetItemRank(list);
@@ -439,7 +439,7 @@ Routine StyleMode::DecisionMaking() {
     co_await WaitSeconds(1);
     for (const ObjectRef& girl : {playerGirl, opponentGirl})
         if (girl)
-            if (auto* animator = girl->GetComponent<anim::MRS_Manager>()) animator->SetEnabled(true);
+            if (auto* animator = girl->FindComponent<anim::MRS_Manager>()) animator->SetEnabled(true);
     Show(playerGirl, true);
     if (zoomManager) {
         zoomManager->movementProps.moveTime = 0.02f;
@@ -450,7 +450,7 @@ Routine StyleMode::DecisionMaking() {
     Show(opponentGirl, true);
     co_await WaitSeconds(0.5f);
     decisionProgress_ = 0;
-    if (screen_->decisionFillBar) screen_->decisionFillBar->fillAmount = 0;
+    if (screen_->decisionFillBar) screen_->decisionFillBar->fillLevel = 0;
     Show(screen_->decisionBar, true);
     makeDecision = true;
 }
@@ -458,10 +458,10 @@ Routine StyleMode::DecisionMaking() {
 // The bars show the judging's and the loading's progress; the progress is kept here, so a scene
 // without a bar still judges and leaves rather than waiting for ever.
 void StyleMode::Update() {
-    const float dt = engine::Time::deltaTime();
+    const float dt = engine::Time::frameTime();
     if (makeDecision) {
         decisionProgress_ = std::min(decisionProgress_ + dt * 0.25f, 1.0f);
-        if (screen_->decisionFillBar) screen_->decisionFillBar->fillAmount = decisionProgress_;
+        if (screen_->decisionFillBar) screen_->decisionFillBar->fillLevel = decisionProgress_;
         if (decisionProgress_ >= 1) {
             makeDecision = false;
             MakeFinalDecision();
@@ -470,7 +470,7 @@ void StyleMode::Update() {
     if (loadNow) {
         // A load time of zero or less fills at once rather than never (or backwards).
         loadProgress_ = loadTime > 0 ? std::min(loadProgress_ + dt / loadTime, 1.0f) : 1.0f;
-        if (screen_->fillBar) screen_->fillBar->fillAmount = loadProgress_;
+        if (screen_->fillBar) screen_->fillBar->fillLevel = loadProgress_;
         if (loadProgress_ >= 1) {
             loadNow = false;
             engine::SceneManager::LoadScene(loadScene);
@@ -480,13 +480,13 @@ void StyleMode::Update() {
 
 void StyleMode::MakeFinalDecision() {
     if (screen_->decisionFillBar)
-        if (engine::SceneObject* frame = screen_->decisionFillBar->sceneObject().parent()) frame->SetActive(false);
+        if (engine::SceneObject* frame = screen_->decisionFillBar->sceneObject().parent()) frame->SetShown(false);
     ManageStars(playerStars, playerRank);
     ManageStars(opponenStars, opponentRank);
     if (!PlayerWon()) {
         if (screen_->betterLuck) {
             screen_->betterLuck->SetEnabled(true);
-            screen_->betterLuck->sceneObject().SetActive(true);
+            screen_->betterLuck->sceneObject().SetShown(true);
         }
         Show(screen_->opponentWins, true);
     } else {
@@ -534,7 +534,7 @@ void StyleMode::ShowFinalPanel() {
 void StyleMode::Leave(Scenes scene) {
     loadScene = std::string(SceneName(scene));
     loadProgress_ = 0;
-    if (screen_->fillBar) screen_->fillBar->fillAmount = 0;
+    if (screen_->fillBar) screen_->fillBar->fillLevel = 0;
     Show(screen_->loadingPanel, true);
     Show(screen_->finalPanel, false);
     Show(screen_->uiPanel, false);

@@ -14,7 +14,7 @@
 
 #include "anim/mrs_manager.h"
 #include "flow/scenes.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_player.h"
 #include "platform/engine/component.h"
 #include "platform/engine/registry.h"
 #include "platform/particles/particle_system.h"
@@ -46,11 +46,11 @@ public:
     static constexpr std::int32_t kCoinsPerStar = 1000;
 
     // Sounds.
-    engine::Handle<engine::AudioSource> taskSFX;        // an item is put on
-    engine::Handle<engine::AudioSource> dingSFX;        // held for the scene
-    engine::Handle<engine::AudioSource> itemClickSFX;   // a category opens (where the mode plays it)
-    engine::Handle<engine::AudioSource> itemSelectSFX;  // every entry tap
-    engine::Handle<engine::AudioSource> purchaseSFX;    // after any unlock
+    engine::Handle<engine::SoundPlayer> taskSFX;        // an item is put on
+    engine::Handle<engine::SoundPlayer> dingSFX;        // held for the scene
+    engine::Handle<engine::SoundPlayer> itemClickSFX;   // a category opens (where the mode plays it)
+    engine::Handle<engine::SoundPlayer> itemSelectSFX;  // every entry tap
+    engine::Handle<engine::SoundPlayer> purchaseSFX;    // after any unlock
     CommonItemUI commonItems;
 
     // Scene settings and views.
@@ -167,7 +167,7 @@ private:
 // registers its own holder, sprites, lists, ranks, garment flags and selectedItem between them.
 template <class T>
 void DescribeSounds(engine::TypeBuilder<T>& t) {
-    using Sound = engine::Handle<engine::AudioSource>;
+    using Sound = engine::Handle<engine::SoundPlayer>;
     t.template Field<Sound>("taskSFX", &T::taskSFX);
     t.template Field<Sound>("dingSFX", &T::dingSFX);
     t.template Field<Sound>("itemClickSFX", &T::itemClickSFX);

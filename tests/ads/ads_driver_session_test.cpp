@@ -106,7 +106,7 @@ TEST(AdsDriverSession, WithNoFillOnBothNetworksAShowRequestOnlyStartsLoads) {
 
     // The screen itself offers no video it does not have.
     Call(game, "AdsCorner", "AdShowcase", "WatchVideoBtn");
-    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "AdsCorner/NoVideoPanel"}})["active"], true);
+    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "AdsCorner/NoVideoPanel"}})["shown"], true);
 
     // Asked anyway, the manager shows nothing and starts the Korvo load (Korvo first).
     EXPECT_EQ(Call(game, "AdsManager", "MyAdsManager", "ShowRewardedVideos")["ok"], true);

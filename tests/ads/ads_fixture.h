@@ -18,7 +18,7 @@
 #include "platform/adsandbox/behaviour.h"
 #include "platform/adsandbox/engine_link.h"
 #include "platform/adsandbox/stage.h"
-#include "platform/audio/audio_listener.h"
+#include "platform/audio/sound_output.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_loader.h"
@@ -46,8 +46,8 @@ protected:
         adsandbox::Stage::Clear();
         adsandbox::ResetBehaviour();
         adsandbox::LinkToEngineClock();
-        engine::AudioListener::SetPause(false);
-        engine::AudioListener::SetVolume(1);
+        engine::SoundOutput::SetPause(false);
+        engine::SoundOutput::SetVolume(1);
         GamesInfo::Instance() = GamesInfo();
         SaveData::Instance().RemoveAds = false;
         AnalyticsRecorder::Shared().Clear();
@@ -62,7 +62,7 @@ protected:
             if (component["type"] == "MyAdsManager")
                 for (const auto& [key, value] : fields.items()) component[key] = value;
         engine::SceneObject* object = engine::SceneLoader::Clone(prefab, nullptr);
-        return object->GetComponent<MyAdsManager>();
+        return object->FindComponent<MyAdsManager>();
     }
     // A manager whose networks have started and made their first loads.
     MyAdsManager* ReadyManager(const nlohmann::json& fields = nlohmann::json::object()) {
@@ -85,7 +85,7 @@ public:
         }
         return -1;
     }
-    static bool Muted() { return engine::AudioListener::pause() && engine::AudioListener::volume() == 0; }
+    static bool Muted() { return engine::SoundOutput::pause() && engine::SoundOutput::volume() == 0; }
     static std::string OnScreen() {
         const adsandbox::Presentation* p = adsandbox::Stage::Current();
         return p ? p->network + " " + std::string(adsandbox::FormatName(p->format)) : "nothing";

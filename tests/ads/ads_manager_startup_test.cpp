@@ -55,9 +55,9 @@ TEST_F(AdsTest, FirstFrameStartsBothNetworksAndKorvoLoadsFollowTwoSecondsAfterIt
     Korvo().initDelay = 0.5;
     Korvo().For(adsandbox::Format::Interstitial).loadDelay = 0;
     MyAdsManager* manager = MakeManager();
-    EXPECT_FALSE(korvo::MobileAds::IosAppPauseOnBackground());
+    EXPECT_FALSE(korvo::MobileAds::PauseGameBehindFullScreenAds());
     Frames(1);
-    EXPECT_TRUE(korvo::MobileAds::IosAppPauseOnBackground());
+    EXPECT_TRUE(korvo::MobileAds::PauseGameBehindFullScreenAds());
     EXPECT_EQ(manager->KorvoInterstitialID, korvo::test_ids::kInterstitial);
     EXPECT_EQ(manager->KorvoAppId, korvo::test_ids::kApp);
     EXPECT_TRUE(zephra::Advertisement::IsTestMode());

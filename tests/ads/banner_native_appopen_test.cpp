@@ -108,16 +108,16 @@ protected:
             "adHeadline": {"child": "Panel/Headline"}, "adBodyText": {"child": "Panel/Body"},
             "adCallToAction": {"child": "Panel/Cta"}, "adAdvertiser": {"child": "Panel/Advertiser"},
             "adBodyImage": {"child": "Panel/MainImage"}}],
-          "children": [{"name": "Panel", "active": false, "children": [
-            {"name": "Icon", "components": [{"type": "RawImage"}]}, {"name": "AdChoices", "components": [{"type": "RawImage"}]},
+          "children": [{"name": "Panel", "shown": false, "children": [
+            {"name": "Icon", "components": [{"type": "TextureImage"}]}, {"name": "AdChoices", "components": [{"type": "TextureImage"}]},
             {"name": "Headline", "components": [{"type": "Text"}]}, {"name": "Body", "components": [{"type": "Text"}]},
             {"name": "Cta", "components": [{"type": "Text"}]}, {"name": "Advertiser", "components": [{"type": "Text"}]},
-            {"name": "MainImage", "components": [{"type": "RawImage"}]}]}]
+            {"name": "MainImage", "components": [{"type": "TextureImage"}]}]}]
         })");
         handlerObject["components"][0]["onButton"] = onButton;
-        return engine::SceneLoader::Clone(handlerObject, nullptr)->GetComponent<NativeAdHandler>();
+        return engine::SceneLoader::Clone(handlerObject, nullptr)->FindComponent<NativeAdHandler>();
     }
-    static bool PanelShown(NativeAdHandler* h) { return h->adNativePanel->activeSelf(); }
+    static bool PanelShown(NativeAdHandler* h) { return h->adNativePanel->isShown(); }
 };
 
 TEST_F(NativeAdTest, EnablingLaysTheAdOutOnlyOnceOneHasLoaded) {
@@ -247,11 +247,11 @@ TEST_F(AdsTest, AppOpenLoadWhileAFreshOneIsHeldDoesNothingAndFailuresAreLogged) 
 TEST_F(AdsTest, AppOpenFailingToPresentIsLoggedDroppedAndReloaded) {
     MyAdsManager* manager = ReadyManager();
     Korvo().For(Format::AppOpen).show = adsandbox::ShowOutcome::Fails;
-    manager->AD_Panel->SetActive(true);
+    manager->AD_Panel->SetShown(true);
     manager->ShowKorvoAppOpenAd();
     Frames(1);
     EXPECT_EQ(CountLog("Failed to present the ad (reason: The ad could not be shown.)"), 1);
-    EXPECT_FALSE(manager->AD_Panel->activeSelf());
+    EXPECT_FALSE(manager->AD_Panel->isShown());
     EXPECT_FALSE(manager->IsShowingAppOpenAd()) << "it never came up";
     EXPECT_FALSE(manager->IsAdAvailable());
     Seconds(1);
@@ -277,10 +277,10 @@ TEST_F(AdsTest, ReturningToTheGameShowsTheAppOpenAdWithItsNoticeButNeverOverOrRi
 
     Seconds(2);
     manager->OnAppForeground();
-    EXPECT_TRUE(manager->AD_Panel->activeSelf()) << "the notice is up while the ad comes";
+    EXPECT_TRUE(manager->AD_Panel->isShown()) << "the notice is up while the ad comes";
     Frames(1);
     EXPECT_EQ(OnScreen(), "Korvo appOpen");
-    EXPECT_FALSE(manager->AD_Panel->activeSelf());
+    EXPECT_FALSE(manager->AD_Panel->isShown());
     EXPECT_FALSE(Muted()) << "app-open ads leave the sound alone";
     Stage::Close();
     Frames(1);
@@ -297,7 +297,7 @@ TEST_F(AdsTest, ShowAppOpenAdIsEmptySoOnlyTheReturnToTheGameShowsOne) {
     manager->ShowAppOpenAd();  // as a scene control bound to it would
     Frames(1);
     EXPECT_EQ(OnScreen(), "nothing");
-    EXPECT_FALSE(manager->AD_Panel->activeSelf());
+    EXPECT_FALSE(manager->AD_Panel->isShown());
     manager->OnAppForeground();
     Frames(1);
     EXPECT_EQ(OnScreen(), "Korvo appOpen");
@@ -328,9 +328,9 @@ TEST_F(AdsTest, AppOpenAdThatNeverComesUpTakesItsNoticeAway) {
     Korvo().For(Format::AppOpen).show = adsandbox::ShowOutcome::NeverStarts;
     manager->OnAppForeground();
     Seconds(1);
-    EXPECT_TRUE(manager->AD_Panel->activeSelf());
+    EXPECT_TRUE(manager->AD_Panel->isShown());
     Seconds(manager->showStartTimeout);
-    EXPECT_FALSE(manager->AD_Panel->activeSelf());
+    EXPECT_FALSE(manager->AD_Panel->isShown());
     Korvo().For(Format::AppOpen).show = adsandbox::ShowOutcome::Presents;
     Seconds(1);
     EXPECT_TRUE(manager->IsAdAvailable()) << "fetched again";

@@ -47,25 +47,25 @@ protected:
         Step(1);
     }
     static engine::SceneObject& At(const char* path) { return *engine::World::Get().FindPath(path); }
-    static Tarn_OfferWall& Wall() { return *At("Offers").GetComponent<Tarn_OfferWall>(); }
-    static void Tap(const char* path) { At(path).GetComponent<ui::Button>()->onClick.Invoke(); }
+    static Tarn_OfferWall& Wall() { return *At("Offers").FindComponent<Tarn_OfferWall>(); }
+    static void Tap(const char* path) { At(path).FindComponent<ui::Button>()->onClick.Fire(); }
 
     TempDataFolder folder;
 };
 
 TEST_F(OfferWall, OffersHideAtStartAndShowWhenAsked) {
     Build(true);
-    EXPECT_FALSE(At("Skip").activeSelf());
-    EXPECT_FALSE(At("Boost").activeSelf());
+    EXPECT_FALSE(At("Skip").isShown());
+    EXPECT_FALSE(At("Boost").isShown());
     Wall().EnableOfferWalls();
-    EXPECT_TRUE(At("Skip").activeSelf()) << "an offer without a panel shows its button";
-    EXPECT_TRUE(At("Boost").activeSelf());
-    EXPECT_TRUE(At("Boost/Watch").activeSelf());
+    EXPECT_TRUE(At("Skip").isShown()) << "an offer without a panel shows its button";
+    EXPECT_TRUE(At("Boost").isShown());
+    EXPECT_TRUE(At("Boost/Watch").isShown());
 }
 
 TEST_F(OfferWall, TheLaterOfTwoTapsDecidesTheReward) {
     Build(true);
-    At("Game").GetComponent<Tarn_GameController>()->totalReward = 150;
+    At("Game").FindComponent<Tarn_GameController>()->totalReward = 150;
     Wall().EnableOfferWalls();
     Tap("Skip");
     Tap("Boost/Watch");
@@ -73,8 +73,8 @@ TEST_F(OfferWall, TheLaterOfTwoTapsDecidesTheReward) {
     Wall().RewardedVideoCompleted();
     EXPECT_EQ(SaveData::Instance().Coins, 1150);
     EXPECT_FALSE(LogHasLineStartingWith("Skip Level"));
-    EXPECT_FALSE(At("Boost").activeSelf());
-    EXPECT_FALSE(At("Skip").activeSelf());
+    EXPECT_FALSE(At("Boost").isShown());
+    EXPECT_FALSE(At("Skip").isShown());
 }
 
 TEST_F(OfferWall, AnOfferWithNeitherPanelNorButtonIsSkippedButStillPays) {
@@ -84,7 +84,7 @@ TEST_F(OfferWall, AnOfferWithNeitherPanelNorButtonIsSkippedButStillPays) {
     Wall().RewardedVideoCompleted();
     EXPECT_TRUE(LogHasLineStartingWith("Revive Player"));
     EXPECT_EQ(SaveData::Instance().Coins, 1000) << "nothing was failed, so nothing is revived";
-    EXPECT_FALSE(At("Boost").activeSelf());
+    EXPECT_FALSE(At("Boost").isShown());
 }
 
 TEST_F(OfferWall, ACoinBoostWithNoControllerGrantsNothingAndHidesTheOffers) {
@@ -93,8 +93,8 @@ TEST_F(OfferWall, ACoinBoostWithNoControllerGrantsNothingAndHidesTheOffers) {
     Tap("Boost/Watch");
     Wall().RewardedVideoCompleted();
     EXPECT_EQ(SaveData::Instance().Coins, 1000);
-    EXPECT_FALSE(At("Boost").activeSelf());
-    EXPECT_FALSE(At("Skip").activeSelf());
+    EXPECT_FALSE(At("Boost").isShown());
+    EXPECT_FALSE(At("Skip").isShown());
 }
 
 }  // namespace

@@ -137,11 +137,11 @@ TEST_F(AdsTest, ZephraCompletionWithoutAShowInProgressIsIgnored) {
     MyAdsManager* manager = ReadyManager();
     int rewards = 0;
     manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [&] { ++rewards; });
-    engine::AudioListener::SetPause(true);
+    engine::SoundOutput::SetPause(true);
     manager->OnZephraAdsShowComplete(manager->ZephraRewardedId, zephra::ShowCompletionState::COMPLETED);
     Seconds(3);
     EXPECT_EQ(rewards, 0);
-    EXPECT_TRUE(engine::AudioListener::pause()) << "audio untouched";
+    EXPECT_TRUE(engine::SoundOutput::pause()) << "audio untouched";
     EXPECT_TRUE(manager->IsShowingOtherAds()) << "no SetAppOpenBool either";
 }
 

@@ -20,12 +20,12 @@ protected:
     // A pulse on an object at scale 2 that rests one second after each pulse.
     anim::ScalePingPong* RestingPulse() {
         pulse = World::Get().CreateObject("Pulse");
-        pulse->SetActive(false);
+        pulse->SetShown(false);
         pulse->localScale = {2, 2, 2};
         auto* p = pulse->AddComponent<anim::ScalePingPong>();
         p->canWait = true;
         p->waitTime = 1;
-        pulse->SetActive(true);
+        pulse->SetShown(true);
         return p;
     }
     SceneObject* pulse = nullptr;
@@ -73,9 +73,9 @@ TEST_F(MotionHelpers, PingPongHiddenDuringItsRestPulsesAgainWhenShown) {
     SceneObject* o = pulse;
     Run(1.6f);  // one pulse, then resting
     ASSERT_FALSE(p->canScale);
-    o->SetActive(false);
+    o->SetShown(false);
     Run(2);
-    o->SetActive(true);
+    o->SetShown(true);
     Run(0.9f);
     EXPECT_EQ(o->localScale, (Vec3{2, 2, 2})) << "a fresh rest of one second";
     Run(0.3f);
@@ -111,11 +111,11 @@ class ObjectRotatorSpin : public MotionHelpers, public testing::WithParamInterfa
 TEST_P(ObjectRotatorSpin, SpinsOneAxisAndKeepsTheOthers) {
     SceneObject* o = World::Get().CreateObject("Rotor");
     o->localEuler = {5, 15, 25};
-    o->SetActive(false);
+    o->SetShown(false);
     auto* r = o->AddComponent<anim::ObjectRotator>();
     r->RotateAxis = GetParam().axis;
     r->RotarSpeed = GetParam().speed;
-    o->SetActive(true);
+    o->SetShown(true);
     Run(GetParam().seconds);
     EXPECT_NEAR(r->rotateDegree, GetParam().degree, 1e-2f);
     EXPECT_NEAR(o->localEuler.x, GetParam().expected.x, 1e-2f);
@@ -134,15 +134,15 @@ INSTANTIATE_TEST_SUITE_P(Axes, ObjectRotatorSpin,
 
 TEST_F(MotionHelpers, ScrollerReturnsToItsFirstPositionWhenShownAgain) {
     SceneObject* parent = World::Get().CreateObject("Viewport");
-    parent->localPosition = {100, 0, 0};
+    parent->localOffset = {100, 0, 0};
     SceneObject* content = World::Get().CreateObject("Content", parent);
-    content->localPosition = {0, 50, 0};
+    content->localOffset = {0, 50, 0};
     auto* s = content->AddComponent<anim::ScrollerManager>();
     EXPECT_TRUE(s->isInitialized);
     EXPECT_EQ(s->initialPosition, (Vec3{100, 50, 0}));
-    content->localPosition = {0, -900, 0};  // the player scrolled
-    parent->SetActive(false);
-    parent->SetActive(true);
+    content->localOffset = {0, -900, 0};  // the player scrolled
+    parent->SetShown(false);
+    parent->SetShown(true);
     EXPECT_EQ(content->position(), (Vec3{100, 50, 0}));
 }
 

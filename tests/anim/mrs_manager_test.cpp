@@ -41,11 +41,11 @@ protected:
     template <class Configure>
     MRS_Manager* Make(Configure configure, Vec3 at = {}) {
         object = engine::World::Get().CreateObject("Animated");
-        object->SetActive(false);
-        object->localPosition = at;
+        object->SetShown(false);
+        object->localOffset = at;
         auto* m = object->AddComponent<MRS_Manager>();
         configure(*m);
-        object->SetActive(true);
+        object->SetShown(true);
         return m;
     }
     engine::Tween* TweenOf(TweenKind kind) const {
@@ -134,21 +134,21 @@ TEST_P(AnimatorEnabling, StartsFlaggedChannelsOnceOrOnEveryEnabling) {
         m.rotationProps.rotationTime = 0.5f;
     });
     Run(1);
-    ExpectNear(object->localPosition, {10, 0, 0});
+    ExpectNear(object->localOffset, {10, 0, 0});
     ExpectNear(object->localScale, {2, 2, 2});
     EXPECT_EQ(object->localEuler.z, 0);
     EXPECT_EQ(Tweens::On(*object).size(), 0u) << "runs that play once are over";
 
-    object->SetActive(false);
-    object->localPosition = {};
+    object->SetShown(false);
+    object->localOffset = {};
     object->localScale = {1, 1, 1};
-    object->SetActive(true);
+    object->SetShown(true);
     Run(1);
     if (GetParam().restartsOnReenable) {
-        ExpectNear(object->localPosition, {10, 0, 0});
+        ExpectNear(object->localOffset, {10, 0, 0});
         ExpectNear(object->localScale, {2, 2, 2});
     } else {
-        ExpectNear(object->localPosition, {});
+        ExpectNear(object->localOffset, {});
         ExpectNear(object->localScale, {1, 1, 1});
     }
     EXPECT_EQ(object->localEuler.z, 0);
@@ -173,7 +173,7 @@ TEST_F(Animator, ChannelsFlaggedNoRunWhenStartedByHand) {
     m->InitializeScale();
     EXPECT_EQ(Tweens::On(*object).size(), 3u);
     Run(0.5f);
-    ExpectNear(object->localPosition, {0, 5, 0});
+    ExpectNear(object->localOffset, {0, 5, 0});
     ExpectNear(object->localEuler, {0, 0, 45});
     ExpectNear(object->localScale, {3, 3, 3});
 }
@@ -270,22 +270,22 @@ TEST_F(Animator, FromCurrentPositionReplaysFromTheFirstHomeAndIgnoresMoveFrom) {
         },
         {1, 2, 0});
     m->InitializeMove();
-    ExpectNear(object->localPosition, {1, 2, 0});
+    ExpectNear(object->localOffset, {1, 2, 0});
     Run(0.25f);
-    EXPECT_GT(object->localPosition.x, 30);
+    EXPECT_GT(object->localOffset.x, 30);
     Run(0.5f);
-    ExpectNear(object->localPosition, {100, 0, 0});
+    ExpectNear(object->localOffset, {100, 0, 0});
 
     m->InitializeMove();
-    ExpectNear(object->localPosition, {1, 2, 0});
+    ExpectNear(object->localOffset, {1, 2, 0});
     Run(1);
-    ExpectNear(object->localPosition, {100, 0, 0});
+    ExpectNear(object->localOffset, {100, 0, 0});
     ExpectNear(m->tempPos, {1, 2, 0});
 }
 
 TEST_F(Animator, MoveFromPlacesTheObjectInWorldOrLocalSpace) {
     SceneObject* parent = engine::World::Get().CreateObject("Parent");
-    parent->localPosition = {10, 10, 0};
+    parent->localOffset = {10, 10, 0};
     for (bool local : {true, false}) {
         MRS_Manager* m = Make([&](MRS_Manager& m) {
             Moving(m, {0, 0, 0}, 1);
@@ -295,14 +295,14 @@ TEST_F(Animator, MoveFromPlacesTheObjectInWorldOrLocalSpace) {
         });
         object->SetParent(parent);
         m->InitializeMove();
-        ExpectNear(local ? object->localPosition : object->position(), {3, 4, 0});
+        ExpectNear(local ? object->localOffset : object->position(), {3, 4, 0});
     }
 }
 
 TEST_F(Animator, SetCurrentPosKeepsTheFirstRecordedPosition) {
     MRS_Manager* m = Make([](MRS_Manager&) {}, {4, 5, 6});
     ExpectNear(m->SetCurrentPos(), {4, 5, 6});
-    object->localPosition = {-20, 0, 0};
+    object->localOffset = {-20, 0, 0};
     ExpectNear(m->SetCurrentPos(), {4, 5, 6});
     EXPECT_TRUE(m->isFirstTime);
 }
@@ -472,7 +472,7 @@ TEST_F(Animator, LoopNoneWithADelayPlaysOnce) {
             m.movementProps.maxMoveDelayValue = 2;
         });
         Run(3);
-        ExpectNear(object->localPosition, {6, 0, 0});
+        ExpectNear(object->localOffset, {6, 0, 0});
         EXPECT_EQ(TweenOf(TweenKind::move), nullptr);
         EXPECT_FALSE(m->moveTween);
         engine::World::Get().Destroy(object);

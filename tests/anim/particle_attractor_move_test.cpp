@@ -18,17 +18,17 @@ class ParticleAttractorAlone : public testing_support::EngineTest {};
 
 TEST_P(ParticleAttractor, PullsALiveParticleOntoTheTarget) {
     SceneObject* emitter = engine::World::Get().CreateObject("Coins");
-    emitter->localPosition = {100, 40, 0};
-    emitter->SetActive(false);
+    emitter->localOffset = {100, 40, 0};
+    emitter->SetShown(false);
     auto* system = emitter->AddComponent<engine::ParticleSystem>();
     system->playOnCreate = false;
     system->simulationSpace = GetParam();
     system->maxParticles = 8;
     SceneObject* goal = engine::World::Get().CreateObject("Counter");
-    goal->localPosition = {100, 41, 0};
+    goal->localOffset = {100, 41, 0};
     auto* pull = emitter->AddComponent<anim::particleAttractorMove>();
     pull->target = goal;
-    emitter->SetActive(true);
+    emitter->SetShown(true);
     Step(1);
 
     // One particle at the emitter, one unit from the target, not moving by itself.

@@ -31,7 +31,7 @@ protected:
     template <class Configure>
     UIAnimationsManager* Make(int count, Configure configure) {
         panel = World::Get().CreateObject("Panel");
-        panel->SetActive(false);
+        panel->SetShown(false);
         auto* m = panel->AddComponent<UIAnimationsManager>();
         for (int i = 0; i < count; ++i) {
             SceneObject* item = World::Get().CreateObject("Item" + std::to_string(i), panel);
@@ -42,7 +42,7 @@ protected:
         closing = World::Get().CreateObject("Closing", panel);
         m->nonScaleAbleItems.push_back(closing);
         configure(*m);
-        panel->SetActive(true);
+        panel->SetShown(true);
         return m;
     }
     // Runs until `seconds` of real time and notes when each item first became active.
@@ -50,12 +50,12 @@ protected:
         std::vector<double> at(items.size(), -1);
         for (int f = 0, n = static_cast<int>(seconds * 60 + 0.5f); f < n; ++f) {
             for (std::size_t i = 0; i < items.size(); ++i)
-                if (at[i] < 0 && items[i]->activeSelf()) at[i] = Time::realtimeSinceStartup();
+                if (at[i] < 0 && items[i]->isShown()) at[i] = Time::realSeconds();
             Step(1);
         }
         return at;
     }
-    static float Alpha(SceneObject* item) { return item->GetComponent<ui::Image>()->color.a; }
+    static float Alpha(SceneObject* item) { return item->FindComponent<ui::Image>()->color.a; }
     SceneObject* panel = nullptr;
     SceneObject* closing = nullptr;
     std::vector<SceneObject*> items;
@@ -64,9 +64,9 @@ protected:
 TEST_F(Entrance, ThreeItemsStartAThirdOfASecondApartAndTheCycleIs3Point9) {
     UIAnimationsManager* m = Make(3, [](UIAnimationsManager&) {});
     EXPECT_FLOAT_EQ(m->loopDelay, 3.9f);
-    EXPECT_TRUE(items[0]->activeSelf()) << "the first item starts at once";
-    EXPECT_FALSE(items[1]->activeSelf());
-    EXPECT_FALSE(closing->activeSelf());
+    EXPECT_TRUE(items[0]->isShown()) << "the first item starts at once";
+    EXPECT_FALSE(items[1]->isShown());
+    EXPECT_FALSE(closing->isShown());
     EXPECT_EQ(items[1]->localScale, Vec3{});
     const auto at = StartTimes(1);
     const double expected[] = {0, 0.3, 0.6};
@@ -75,7 +75,7 @@ TEST_F(Entrance, ThreeItemsStartAThirdOfASecondApartAndTheCycleIs3Point9) {
     EXPECT_EQ(items[0]->localScale, Vec3::One());
     EXPECT_NEAR(items[1]->localScale.x, 0.7f, 0.05f);
     EXPECT_NEAR(items[2]->localScale.x, 0.4f, 0.05f);
-    EXPECT_TRUE(closing->activeSelf()) << "the closing group shows after the last item's pause";
+    EXPECT_TRUE(closing->isShown()) << "the closing group shows after the last item's pause";
     Run(0.7f);
     EXPECT_EQ(items[2]->localScale, Vec3::One());
 }
@@ -88,7 +88,7 @@ TEST_F(Entrance, FadeRisesInSixtyStepsPerAppearTimeAndTakesItsSquare) {
             m.appearTime = appearTime;
         });
         SceneObject* item = items[0];
-        EXPECT_EQ(item->GetComponent<ui::Image>()->color, (engine::Color{0, 0, 0, 0}));
+        EXPECT_EQ(item->FindComponent<ui::Image>()->color, (engine::Color{0, 0, 0, 0}));
         int changes = 0;
         float last = Alpha(item);
         const float duration = appearTime * appearTime;
@@ -104,7 +104,7 @@ TEST_F(Entrance, FadeRisesInSixtyStepsPerAppearTimeAndTakesItsSquare) {
         }
         EXPECT_EQ(changes, static_cast<int>(appearTime * 60));
         EXPECT_NEAR(Alpha(item), 1, 1e-4f);
-        EXPECT_EQ(item->GetComponent<ui::Image>()->color.r, 1) << "the fade forces white";
+        EXPECT_EQ(item->FindComponent<ui::Image>()->color.r, 1) << "the fade forces white";
         World::Get().Destroy(panel);
         Step(1);
     }
@@ -118,10 +118,10 @@ TEST_F(Entrance, FromToStartsHiddenAndTransparentThenOpaqueFromHalfSize) {
     });
     EXPECT_EQ(items[1]->localScale, (Vec3{0.5f, 0.5f, 0.5f}));
     EXPECT_EQ(Alpha(items[1]), 0);
-    EXPECT_FALSE(items[1]->activeSelf());
+    EXPECT_FALSE(items[1]->isShown());
     Run(0.35f);
-    EXPECT_TRUE(items[1]->activeSelf());
-    EXPECT_EQ(items[1]->GetComponent<ui::Image>()->color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_TRUE(items[1]->isShown());
+    EXPECT_EQ(items[1]->FindComponent<ui::Image>()->color, (engine::Color{1, 1, 1, 1}));
     EXPECT_GT(items[1]->localScale.x, 0.5f);
     EXPECT_LT(items[1]->localScale.x, 0.6f);
 }
@@ -211,7 +211,7 @@ TEST_P(EntranceInitialDelay, WaitsOnTheEntrancesClock) {
         m.initialDelay = 0.5f;
         m.ignoreTime = GetParam().ignoreTime;
     });
-    EXPECT_FALSE(items[0]->activeSelf());
+    EXPECT_FALSE(items[0]->isShown());
     const auto at = StartTimes(2);
     EXPECT_NEAR(at[0], GetParam().firstStart, 1.5 / 60);
 }
@@ -227,21 +227,21 @@ TEST_F(Entrance, GameTimeEntranceHoldsWhilePaused) {
     Time::SetTimeScale(0);
     Make(2, [](UIAnimationsManager&) {});
     Run(1);
-    EXPECT_FALSE(items[1]->activeSelf());
+    EXPECT_FALSE(items[1]->isShown());
     EXPECT_EQ(items[0]->localScale, Vec3{});
 }
 
 TEST_F(Entrance, WithoutScalableItemsTheClosingGroupStaysHidden) {
     Make(0, [](UIAnimationsManager&) {});
     Run(2);
-    EXPECT_FALSE(closing->activeSelf());
+    EXPECT_FALSE(closing->isShown());
 }
 
 TEST_F(Entrance, AnEmptySlotCostsNoPause) {
     UIAnimationsManager* m = Make(2, [](UIAnimationsManager&) {});
     m->scaleAbleItems.insert(m->scaleAbleItems.begin() + 1, nullptr);
-    panel->SetActive(false);
-    panel->SetActive(true);
+    panel->SetShown(false);
+    panel->SetShown(true);
     const auto at = StartTimes(1);
     EXPECT_NEAR(at[1], 0.3, 1.5 / 60);
 }

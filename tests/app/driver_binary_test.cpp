@@ -57,31 +57,31 @@ TEST(DriverBinary, SessionOverTheShowcaseAnswersEveryLineAndQuitsCleanly) {
 
     // The panel is hidden; a point inside its white window shows the backdrop.
     constexpr int kInWindowX = 160, kInWindowY = 680;
-    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Panel"}})["activeInHierarchy"], false);
+    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Panel"}})["shownInTree"], false);
     EXPECT_NE(PixelOf(shot("closed.png"), kInWindowX, kInWindowY, 1080, 1920), 0xffffff);
 
     // A tap on the open button shows it, through the same routing as a finger.
     const json tapped = game.Ask({{"cmd", "tap"}, {"path", "Canvas/Buttons/OpenBtn"}});
     EXPECT_EQ(tapped["hit"], "Canvas/Buttons/OpenBtn") << tapped;
-    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Panel"}})["activeInHierarchy"], true);
+    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Panel"}})["shownInTree"], true);
     game.Ask({{"cmd", "step"}});
     EXPECT_EQ(PixelOf(shot("open.png"), kInWindowX, kInWindowY, 1080, 1920), 0xffffff);
     // The panel now covers the buttons: a tap on one lands on the panel and clicks nothing.
     EXPECT_EQ(game.Ask({{"cmd", "tap"}, {"path", "Canvas/Buttons/FillBtn"}})["hit"], "Canvas/Panel");
     EXPECT_EQ(game.Ask({{"cmd", "tap"}, {"path", "Canvas/Panel/Window/CloseBtn"}})["ok"], true);
-    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Panel"}})["activeInHierarchy"], false);
+    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Panel"}})["shownInTree"], false);
     const json hidden = game.Ask({{"cmd", "tap"}, {"path", "Canvas/Panel/Window/CloseBtn"}});
     EXPECT_EQ(hidden, (json{{"ok", false}, {"error", "Canvas/Panel/Window/CloseBtn is not active"}}));
 
     // One field, and the buttons the player can see.
-    const json fill = {{"cmd", "get"}, {"path", "Canvas/BarFrame/Bar"}, {"component", "Image"}, {"field", "fillAmount"}};
+    const json fill = {{"cmd", "get"}, {"path", "Canvas/BarFrame/Bar"}, {"component", "Image"}, {"field", "fillLevel"}};
     game.Ask({{"cmd", "tap"}, {"path", "Canvas/Buttons/FillBtn"}});
     EXPECT_EQ(game.Ask(fill)["value"], 1.0);
     const json buttons = game.Ask({{"cmd", "buttons"}});
     ASSERT_GE(buttons["buttons"].size(), 3u) << buttons;
     EXPECT_EQ(buttons["buttons"][0], (json{{"path", "Canvas/Buttons/OpenBtn"},
                                            {"interactable", true},
-                                           {"calls", {"SceneObject.SetActive(true)"}}}));
+                                           {"calls", {"SceneObject.SetShown(true)"}}}));
     EXPECT_EQ(buttons["buttons"][2]["interactable"], false);
 
     // Bad lines get an answer each and the session goes on.

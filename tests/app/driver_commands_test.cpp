@@ -51,10 +51,10 @@ protected:
         engine::SceneObject* root = world.CreateObject("Root");
         engine::SceneObject* a = world.CreateObject("A", root);
         probe_ = a->AddComponent<DriverProbe>();
-        world.CreateObject("B", root)->SetActive(false);
+        world.CreateObject("B", root)->SetShown(false);
         world.CreateObject("A", world.CreateObject("Other"));
         engine::SceneObject* keeper = world.CreateObject("Keeper");
-        world.DontDestroyOnLoad(keeper);
+        world.KeepAcrossLoads(keeper);
     }
     static json Ask(const json& command) { return app::AnswerCommand(command.dump()); }
     DriverProbe* probe_ = nullptr;
@@ -63,10 +63,10 @@ protected:
 TEST_F(DriverCommandsTest, GetGivesFlagsAndEveryFieldByTypeName) {
     const json a = Ask({{"cmd", "get"}, {"path", "Root/A"}});
     ASSERT_TRUE(a["ok"]) << a;
-    EXPECT_EQ(a["active"], true);
-    EXPECT_EQ(a["activeInHierarchy"], true);
+    EXPECT_EQ(a["shown"], true);
+    EXPECT_EQ(a["shownInTree"], true);
     EXPECT_EQ(a["components"]["DriverProbe"], (json{{"count", 0}, {"speed", 1.5}, {"label", "start"}, {"buddy", nullptr}}));
-    EXPECT_EQ(Ask({{"cmd", "get"}, {"path", "Root/B"}})["activeInHierarchy"], false);
+    EXPECT_EQ(Ask({{"cmd", "get"}, {"path", "Root/B"}})["shownInTree"], false);
     EXPECT_EQ(Ask({{"cmd", "get"}, {"path", "Keeper"}})["persistent"], true);
     EXPECT_EQ(Ask({{"cmd", "get"}, {"path", "Root/A"}, {"component", "DriverProbe"}, {"field", "label"}})["value"], "start");
 }
@@ -81,8 +81,8 @@ TEST_F(DriverCommandsTest, SetAndCallChangeTheComponentAsSceneDataAndBindingsWou
     EXPECT_TRUE(Ask({{"cmd", "call"}, {"path", "Root/A"}, {"component", "DriverProbe"}, {"method", "Rename"}, {"args", {"x"}}})["ok"]);
     EXPECT_EQ(probe_->count, 13);
     EXPECT_EQ(probe_->label, "x");
-    EXPECT_TRUE(Ask({{"cmd", "call"}, {"path", "Root/B"}, {"component", "SceneObject"}, {"method", "SetActive"}, {"args", {true}}})["ok"]);
-    EXPECT_EQ(Ask({{"cmd", "get"}, {"path", "Root/B"}})["activeInHierarchy"], true);
+    EXPECT_TRUE(Ask({{"cmd", "call"}, {"path", "Root/B"}, {"component", "SceneObject"}, {"method", "SetShown"}, {"args", {true}}})["ok"]);
+    EXPECT_EQ(Ask({{"cmd", "get"}, {"path", "Root/B"}})["shownInTree"], true);
 }
 
 TEST_F(DriverCommandsTest, FindTreeAndTypesCoverTheWholeWorld) {
@@ -93,7 +93,7 @@ TEST_F(DriverCommandsTest, FindTreeAndTypesCoverTheWholeWorld) {
     for (const auto& o : tree["objects"]) paths.push_back(o["path"]);
     EXPECT_EQ(paths, (json{"Root", "Root/A", "Root/B", "Other", "Other/A", "Keeper"}));
     EXPECT_EQ(tree["objects"][1]["components"], (json{"DriverProbe"}));
-    EXPECT_EQ(tree["objects"][2]["active"], false);
+    EXPECT_EQ(tree["objects"][2]["shown"], false);
 
     bool listed = false;
     const json types = Ask({{"cmd", "types"}});
@@ -188,8 +188,8 @@ const BadCommand kBadCommands[] = {
      "DriverProbe.Bump takes no argument"},
     {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Fly\"}", "DriverProbe has no operation Fly"},
     {"{\"cmd\":\"call\",\"path\":\"Root/A\",\"component\":\"DriverProbe\",\"method\":\"Throw\"}", "call failed: probe broke"},
-    {"{\"cmd\":\"call\",\"path\":\"Root/B\",\"component\":\"SceneObject\",\"method\":\"SetActive\",\"args\":[1]}",
-     "SceneObject.SetActive takes true or false"},
+    {"{\"cmd\":\"call\",\"path\":\"Root/B\",\"component\":\"SceneObject\",\"method\":\"SetShown\",\"args\":[1]}",
+     "SceneObject.SetShown takes true or false"},
     {"{\"cmd\":\"call\",\"path\":\"Root/B\",\"component\":\"SceneObject\",\"method\":\"Destroy\"}", "SceneObject has no operation Destroy"},
     {"{\"cmd\":\"tap\",\"path\":\"Root/Nobody\"}", "no object at path Root/Nobody"},
     {"{\"cmd\":\"tap\",\"path\":\"Root/B\"}", "Root/B is not active"},

@@ -17,7 +17,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_loader.h"
-#include "platform/ui/layout_group.h"
+#include "platform/ui/child_layout.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -67,7 +67,7 @@ protected:
         const engine::SceneObject* video = root.Child("VideoBadge");
         EXPECT_TRUE(icon && stars && coin && video) << "the template lost one of Icon, Stars, CoinBadge, VideoBadge";
         if (!icon || !stars || !coin || !video) return std::nullopt;
-        if (auto* row = stars->GetComponent<ui::LayoutGroup>()) row->ApplyLayout();
+        if (auto* row = stars->FindComponent<ui::ChildLayout>()) row->ApplyLayout();
         const engine::Rect b = root.WorldRect();
         engine::Rect starRow = Relative(stars->WorldRect(), b);
         if (!stars->children().empty()) {  // the stars as laid out, which may spill past their row

@@ -134,7 +134,7 @@ TEST_F(OutfitPreview, MisplacedOrWrongLayersFailTheComparison) {
         {"shoes 8 px beside their slot", "RedCarpet", "Opponent/shoes:position", json::array({258, 820, 0})},
         {"purse 10 px off the hand", "Indian", "Opponent/purse:position", json::array({406, 520, 0})},
         {"another pair of earrings", "Fashion", "Opponent/earrings:Image.sprite", "sprites/fashion/earrings/01.png"},
-        {"glasses missing", "Indian", "Player/glasses:active", false},
+        {"glasses missing", "Indian", "Player/glasses:shown", false},
         {"another base look", "Fashion", "Player/base:Image.sprite", "sprites/girl/look_02.png"},
         {"hair drawn over the earrings", nullptr, nullptr, nullptr},
     };

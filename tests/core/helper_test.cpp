@@ -116,7 +116,7 @@ TEST_F(HelperTest, SetTexturesChangesOnlyBodyMaterialsOfTheRenderersOwnCopies) {
     engine::SceneObject* girl = engine::World::Get().CreateObject("Girl");
     engine::SceneObject* body = engine::World::Get().CreateObject("Body", girl);
     engine::SceneObject* hidden = engine::World::Get().CreateObject("Hidden", girl);
-    hidden->SetActive(false);
+    hidden->SetShown(false);
     auto* skinned = body->AddComponent<engine::SkinnedMeshRenderer>();
     skinned->sharedMaterials = {MaterialLibrary::Declare("Girl_Body", {{"_MainTex", Sprite{"skin/light.png"}, {}}}),
                                 MaterialLibrary::Declare("Girl_Hair", {{"_MainTex", Sprite{"hair/brown.png"}, {}}})};

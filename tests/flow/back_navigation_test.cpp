@@ -19,7 +19,7 @@ protected:
         for (const char* name : {"First", "Second"}) {
             engine::SceneObject* panel = engine::World::Get().CreateObject(name);
             panel->AddComponent<BackPanel>();
-            panel->SetActive(false);
+            panel->SetShown(false);
             panels.push_back(panel);
         }
         Step(1);
@@ -37,27 +37,27 @@ protected:
 };
 
 TEST_F(BackKey, ClosesTheLatestPanelFirstThenGoesBack) {
-    panels[0]->SetActive(true);
-    panels[1]->SetActive(true);
+    panels[0]->SetShown(true);
+    panels[1]->SetShown(true);
     Back();
-    EXPECT_FALSE(panels[1]->activeSelf());
-    EXPECT_TRUE(panels[0]->activeSelf());
+    EXPECT_FALSE(panels[1]->isShown());
+    EXPECT_TRUE(panels[0]->isShown());
     EXPECT_EQ(backs, 0);
     Back();
-    EXPECT_FALSE(panels[0]->activeSelf());
+    EXPECT_FALSE(panels[0]->isShown());
     EXPECT_EQ(backs, 0);
     Back();
     EXPECT_EQ(backs, 1);
 }
 
 TEST_F(BackKey, APanelOpenedAgainIsOnTop) {
-    panels[0]->SetActive(true);
-    panels[1]->SetActive(true);
-    panels[0]->SetActive(false);
-    panels[0]->SetActive(true);
+    panels[0]->SetShown(true);
+    panels[1]->SetShown(true);
+    panels[0]->SetShown(false);
+    panels[0]->SetShown(true);
     Back();
-    EXPECT_FALSE(panels[0]->activeSelf());
-    EXPECT_TRUE(panels[1]->activeSelf());
+    EXPECT_FALSE(panels[0]->isShown());
+    EXPECT_TRUE(panels[1]->isShown());
 }
 
 TEST_F(BackKey, DoesNothingWhileTheScreenWaits) {
@@ -65,7 +65,7 @@ TEST_F(BackKey, DoesNothingWhileTheScreenWaits) {
     navigation->waitWhileActive.emplace_back(loading);
     Back();
     EXPECT_EQ(backs, 0);
-    loading->SetActive(false);
+    loading->SetShown(false);
     Back();
     EXPECT_EQ(backs, 1);
 }
@@ -77,7 +77,7 @@ TEST_F(BackKey, OnlyTheNavigationEnabledLastAnswers) {
     Back();
     EXPECT_EQ(overlayBacks, 1);
     EXPECT_EQ(backs, 0);
-    overlay->sceneObject().SetActive(false);
+    overlay->sceneObject().SetShown(false);
     Back();
     EXPECT_EQ(backs, 1);
     engine::World::Get().Destroy(&navigation->sceneObject());

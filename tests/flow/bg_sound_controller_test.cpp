@@ -3,7 +3,7 @@
 #include "flow/bg_sound_controller.h"
 
 #include "flow_fixture.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_player.h"
 #include "platform/audio/sound_files.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene_manager.h"
@@ -24,7 +24,7 @@ STYLEDUEL_COMPONENT(MusicProbe) { t.Field("tag", &MusicProbe::tag); }
 std::string SceneWithMusic(const std::string& tag) {
     return R"({"objects": [
         {"name": "Music", "components": [{"type": "BgSoundController"},
-            {"type": "AudioSource", "clip": "sounds/music.wav", "loop": true},
+            {"type": "SoundPlayer", "clip": "sounds/music.wav", "loop": true},
             {"type": "MusicProbe", "tag": ")" + tag + R"("}]},
         {"name": "Screen"}]})";
 }
@@ -59,7 +59,7 @@ TEST_F(MusicCarrier, ASecondCarrierGoesAtCreationAndTheFirstMusicPlaysOnWithoutA
     ASSERT_TRUE(engine::SceneManager::LoadNow("First"));
     BgSoundController* first = BgSoundController::Instance();
     ASSERT_NE(first, nullptr);
-    auto* music = first->sceneObject().GetComponent<engine::AudioSource>();
+    auto* music = first->sceneObject().FindComponent<engine::SoundPlayer>();
     Run(1.0f);
     const float before = music->time();
     EXPECT_GT(before, 0.9f);

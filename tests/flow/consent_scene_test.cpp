@@ -37,7 +37,7 @@ protected:
         ui::PointerInput::Tap(*ui::Canvas::ScreenCenterOf(*target));
         Step(1);
     }
-    static bool DialogShown() { return engine::World::Get().FindPath("Canvas/Dialog")->activeSelf(); }
+    static bool DialogShown() { return engine::World::Get().FindPath("Canvas/Dialog")->isShown(); }
 
     TempDataFolder folder;
 

@@ -30,7 +30,7 @@ protected:
     Tarn_ConsentScript& Open() {
         auto* screen = engine::World::Get().CreateObject("Consent");
         auto* dialog = engine::World::Get().CreateObject("Dialog", screen);
-        dialog->SetActive(false);
+        dialog->SetShown(false);
         dialog->AddComponent<ShowCounter>();
         auto* consent = screen->AddComponent<Tarn_ConsentScript>();
         consent->dialog = dialog;
@@ -64,7 +64,7 @@ TEST_P(ConsentAnswer, OpensTheSplashAndDecidesTheNextStart) {
     ASSERT_TRUE(RunInChildProcess([this] {
         Tarn_ConsentScript& consent = Open();
         (consent.*GetParam().press)();
-        const bool hidden = !consent.dialog->activeSelf();
+        const bool hidden = !consent.dialog->isShown();
         Step(1);
         if (!hidden || engine::SceneManager::ActiveScene() != "MySplashScreen") _exit(1);
     }));
@@ -94,7 +94,7 @@ TEST_F(ConsentScreen, PolicyLinksOpenWithTheSystemAndTheDialogStays) {
     consent.openTermPolicy();
     EXPECT_EQ(engine::App::OpenedLinks(),
               (std::vector<std::string>{"https://example.com/privacy", "https://example.com/terms"}));
-    EXPECT_TRUE(consent.dialog->activeSelf());
+    EXPECT_TRUE(consent.dialog->isShown());
     engine::App::SetRecordLinks(false);
 }
 

@@ -9,7 +9,7 @@
 
 #include "flow/audio_settings.h"
 #include "menu_fixture.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_player.h"
 #include "platform/engine/time.h"
 #include "support/case_name.h"
 
@@ -55,10 +55,10 @@ TEST_P(PlayPressedTwice, RestartsTheBarSoTheSceneOpensFourSecondsAfterTheLastPre
     Tap("Canvas/Menu/Play");
     Frames(GetParam().framesBetween - 1);
     // The loading view covers the menu, so a finger cannot reach the button again; the operation can be.
-    EXPECT_EQ(ui::PointerInput::Raycast(*ui::Canvas::ScreenCenterOf(*FindObject("Canvas/Menu/Play")))->name(), "Loading");
+    EXPECT_EQ(ui::PointerInput::ObjectAt(*ui::Canvas::ScreenCenterOf(*FindObject("Canvas/Menu/Play")))->name(), "Loading");
     Menu().PlayBtn();
     Frames(1);
-    EXPECT_EQ(Get<ui::Image>("Canvas/Loading/Card/Bar/Fill").fillAmount, 1.0f / 256) << "from empty again";
+    EXPECT_EQ(Get<ui::Image>("Canvas/Loading/Card/Bar/Fill").fillLevel, 1.0f / 256) << "from empty again";
     EXPECT_EQ(FramesUntilSceneChanges(), 255) << "four seconds of frames after the last press";
     EXPECT_EQ(Scene(), "ModeSelection");
 }
@@ -130,7 +130,7 @@ TEST_F(MainMenuScreen, ResetAsksFirstThenEveryScreenStartsOver) {
     EXPECT_TRUE(Shown("Canvas/ResetDoneDialog"));
     EXPECT_EQ(json::parse(SaveFile())["Coins"], 2000);
     EXPECT_TRUE(SaveData::Instance().isMusic);
-    EXPECT_FALSE(engine::AudioListener::silenced(engine::SoundGroup::music)) << "the music comes back with the reset";
+    EXPECT_FALSE(engine::SoundOutput::silenced(engine::SoundGroup::music)) << "the music comes back with the reset";
     EXPECT_EQ(Get<ui::Image>("Canvas/Menu/Music").sprite.path, "ui/buttons/round_music_on.png");
 
     Open("ModeSelection");
@@ -243,14 +243,14 @@ TEST_P(MenuAudioSwitch, WritesTheSaveAtOnceAndSilencesItsGroup) {
     OpenMenu();
     Tap(c.button);
     EXPECT_EQ(json::parse(SaveFile())[c.field], false);
-    EXPECT_TRUE(engine::AudioListener::silenced(c.group));
+    EXPECT_TRUE(engine::SoundOutput::silenced(c.group));
     EXPECT_EQ(Get<ui::Image>(c.button).sprite.path, c.offSprite);
-    engine::AudioSource& music = Get<engine::AudioSource>("Music");
+    engine::SoundPlayer& music = Get<engine::SoundPlayer>("Music");
     EXPECT_EQ(music.EffectiveVolume() == 0, c.group == engine::SoundGroup::music);
-    EXPECT_EQ(Get<engine::AudioSource>("Click").EffectiveVolume() == 0, c.group == engine::SoundGroup::effects);
+    EXPECT_EQ(Get<engine::SoundPlayer>("Click").EffectiveVolume() == 0, c.group == engine::SoundGroup::effects);
     Tap(c.button);
     EXPECT_EQ(json::parse(SaveFile())[c.field], true);
-    EXPECT_FALSE(engine::AudioListener::silenced(c.group));
+    EXPECT_FALSE(engine::SoundOutput::silenced(c.group));
     EXPECT_GT(music.EffectiveVolume(), 0);
 }
 
@@ -268,14 +268,14 @@ TEST_F(MainMenuScreen, SwitchesSavedOffAreHonouredFromTheFirstFrameOfTheNextRun)
     Tarn_SaveLoad::SaveProgress();
     SaveData::Instance() = SaveData();
     Open("MySplashScreen");
-    engine::AudioSource& music = Get<engine::AudioSource>("Music");
+    engine::SoundPlayer& music = Get<engine::SoundPlayer>("Music");
     EXPECT_TRUE(music.isPlaying()) << "the music plays on, silent, so switching it on resumes it";
     EXPECT_EQ(music.EffectiveVolume(), 0);
     Seconds(3.1);
     ASSERT_EQ(Scene(), "MyMainMenu");
     EXPECT_EQ(Get<ui::Image>("Canvas/Menu/Music").sprite.path, "ui/buttons/round_music_off.png");
     EXPECT_EQ(Get<ui::Image>("Canvas/Menu/Sound").sprite.path, "ui/buttons/round_sound_off.png");
-    EXPECT_EQ(Get<engine::AudioSource>("Click").EffectiveVolume(), 0);
+    EXPECT_EQ(Get<engine::SoundPlayer>("Click").EffectiveVolume(), 0);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "core/save_data.h"
 #include "core/save_load.h"
 #include "flow/game_manager.h"
-#include "platform/audio/audio_listener.h"
+#include "platform/audio/sound_output.h"
 #include "platform/engine/app.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
@@ -55,8 +55,8 @@ protected:
         GameManager::Instance() = GameManager();
     }
     static void Silence(bool effects, bool music) {
-        engine::AudioListener::SetSilenced(engine::SoundGroup::effects, effects);
-        engine::AudioListener::SetSilenced(engine::SoundGroup::music, music);
+        engine::SoundOutput::SetSilenced(engine::SoundGroup::effects, effects);
+        engine::SoundOutput::SetSilenced(engine::SoundGroup::music, music);
     }
 
     // Puts a scene of this name in front of the build's own (an empty one unless `json` says otherwise).
@@ -79,12 +79,12 @@ public:
     static bool Shown(std::string_view path) {
         engine::SceneObject* o = FindObject(path);
         EXPECT_NE(o, nullptr) << path;
-        return o && o->activeInHierarchy();
+        return o && o->isShownInTree();
     }
     template <class T>
     static T& Get(std::string_view path) {
         engine::SceneObject* o = FindObject(path);
-        T* c = o ? o->GetComponent<T>() : nullptr;
+        T* c = o ? o->FindComponent<T>() : nullptr;
         if (!c) ADD_FAILURE() << "no component on " << path;
         return *c;
     }
@@ -93,7 +93,7 @@ public:
     static void Tap(std::string_view path) {
         engine::SceneObject* target = FindObject(path);
         ASSERT_NE(target, nullptr) << path;
-        ASSERT_TRUE(target->activeInHierarchy()) << path << " is not shown";
+        ASSERT_TRUE(target->isShownInTree()) << path << " is not shown";
         ui::PointerInput::Tap(*ui::Canvas::ScreenCenterOf(*target));
         Frames(1);
     }
@@ -104,7 +104,7 @@ public:
         for (bool locked : locks) SaveData::Instance().Players->push_back(PlayerProps(locked));
     }
     // A click on the button as its tap would make one, for entries scrolled out of view.
-    static void Click(std::string_view path) { Get<ui::Button>(path).onClick.Invoke(); }
+    static void Click(std::string_view path) { Get<ui::Button>(path).onClick.Fire(); }
     static const std::string& Scene() { return engine::SceneManager::ActiveScene(); }
     static std::vector<bool> SavedLocks() {
         std::vector<bool> locks;

@@ -44,7 +44,7 @@ void CloseDailyReward(MenuTest&) {
     if (MenuTest::Shown("Canvas/DailyRewardSpot/DailyRewards/Window"))
         MenuTest::Tap("Canvas/DailyRewardSpot/DailyRewards/Window/Card/CloseWindow");
     for (const char* promotion : {"Canvas/Menu/PromoFrame", "Canvas/Menu/PromotionSpot"})
-        if (engine::SceneObject* o = MenuTest::FindObject(promotion)) o->SetActive(false);
+        if (engine::SceneObject* o = MenuTest::FindObject(promotion)) o->SetShown(false);
 }
 
 TEST_P(MenuScreens, LookAsStored) {

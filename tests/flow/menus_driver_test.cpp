@@ -24,7 +24,7 @@ json Get(DrivenGame& game, const std::string& path, const std::string& component
 }
 
 bool Active(DrivenGame& game, const std::string& path) {
-    return game.Ask({{"cmd", "get"}, {"path", path}})["activeInHierarchy"] == true;
+    return game.Ask({{"cmd", "get"}, {"path", path}})["shownInTree"] == true;
 }
 
 // The daily reward window comes up by itself while a reward waits; back closes it.
@@ -59,7 +59,7 @@ TEST(MenusDriver, BuyingAModeAndTheMusicSwitchOutliveARestart) {
         Tap(game, "Canvas/Dialog/Card/Yes");
         EXPECT_EQ(Wait(game, 3.2), "MyMainMenu");
         CloseDailyReward(game);
-        EXPECT_EQ(CallsOf(game, "Canvas/Menu/Play"), json::parse(R"j(["Tarn_MainMenu.PlayBtn", "AudioSource.Play"])j"));
+        EXPECT_EQ(CallsOf(game, "Canvas/Menu/Play"), json::parse(R"j(["Tarn_MainMenu.PlayBtn", "SoundPlayer.Play"])j"));
 
         Tap(game, "Canvas/Menu/Play");
         EXPECT_EQ(Wait(game, 3.9), "MyMainMenu") << "the bar takes four seconds";
@@ -93,7 +93,7 @@ TEST(MenusDriver, BuyingAModeAndTheMusicSwitchOutliveARestart) {
         EXPECT_EQ(game.Ask({{"cmd", "step"}})["scene"], "MySplashScreen") << "consent was given";
         game.Ask({{"cmd", "step"}});
         EXPECT_EQ(game.Ask({{"cmd", "audio"}})["silenced"]["music"], true) << "silent from the splash on";
-        EXPECT_EQ(Get(game, "Music", "AudioSource", "group"), "music");
+        EXPECT_EQ(Get(game, "Music", "SoundPlayer", "group"), "music");
         EXPECT_EQ(Wait(game, 3.1), "MyMainMenu");
         EXPECT_EQ(Get(game, "Canvas/Menu/Music", "Image", "sprite"), "ui/buttons/round_music_off.png");
         EXPECT_EQ(Get(game, "Canvas/Menu/Sound", "Image", "sprite"), "ui/buttons/round_sound_on.png");

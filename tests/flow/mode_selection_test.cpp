@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "menu_fixture.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_player.h"
 #include "support/case_name.h"
 
 namespace {
@@ -24,7 +24,7 @@ protected:
     }
     static ModeSelection& Screen() { return Get<ModeSelection>("ModeSelection"); }
     static styles::ItemValues& Entry(int i) { return Get<styles::ItemList>("Canvas/Modes").itemValues.at(i); }
-    static bool Sounding(std::string_view source) { return Get<engine::AudioSource>(source).isPlaying(); }
+    static bool Sounding(std::string_view source) { return Get<engine::SoundPlayer>(source).isPlaying(); }
     static constexpr const char* kCard[] = {"Canvas/Modes/Fashion", "Canvas/Modes/Indian", "Canvas/Modes/RedCarpet"};
 };
 
@@ -109,7 +109,7 @@ TEST_P(ModeLoading, EachModeOpensItsSceneAsTheTableSays) {
     Open("ModeSelection");
     Tap(kCard[c.mode]);  // the tap's frame is the bar's first
     Frames(255 - 1);
-    EXPECT_EQ(Get<ui::Image>("Canvas/Loading/Card/Bar/Fill").fillAmount, 255.0f / 256) << "four seconds of bar";
+    EXPECT_EQ(Get<ui::Image>("Canvas/Loading/Card/Bar/Fill").fillLevel, 255.0f / 256) << "four seconds of bar";
     Frames(1);
     for (int i = 0; i < c.framesAfterFull; ++i) {
         EXPECT_EQ(Scene(), "ModeSelection") << "frame " << i << " after the bar filled";
@@ -171,7 +171,7 @@ TEST_F(ModeSelectionScreen, FreeCoinsComeOncePerFinishedVideo) {
     // Another finished video with no new tap grants nothing, yet sounds and saves.
     Seconds(2);
     std::filesystem::remove(data / "SavedGame.json");
-    Get<engine::AudioSource>("Purchase").Stop();
+    Get<engine::SoundPlayer>("Purchase").Stop();
     MyAdsManager::Instance()->ShowRewardedVideos();
     ASSERT_TRUE(adsandbox::Stage::Complete() && adsandbox::Stage::Close());
     EXPECT_GE(SecondsUntil([] { return Sounding("Purchase"); }, 1), 0) << "the unlock sound plays";

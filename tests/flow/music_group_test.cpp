@@ -21,7 +21,7 @@ void CollectUngroupedMusic(const json& value, const std::string& where, std::vec
         return;
     }
     if (!value.is_object()) return;
-    if (value.value("type", "") == "AudioSource" && value.value("clip", "").starts_with("audio/music_") &&
+    if (value.value("type", "") == "SoundPlayer" && value.value("clip", "").starts_with("audio/music_") &&
         value.value("group", "effects") != "music")
         out.push_back(where + ": " + value.value("clip", ""));
     for (const auto& [key, child] : value.items()) CollectUngroupedMusic(child, where, out);

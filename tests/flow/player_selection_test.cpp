@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "menu_fixture.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_player.h"
 #include "platform/engine/time.h"
 #include "support/case_name.h"
 
@@ -26,7 +26,7 @@ protected:
     static Tarn_PlayerSelection& Screen() { return Get<Tarn_PlayerSelection>("PlayerSelection"); }
     static styles::ItemValues& Entry(int i) { return Get<styles::ItemList>("Canvas/Characters").itemValues.at(i); }
     static std::string Card(std::string_view name) { return "Canvas/Characters/Viewport/Content/" + std::string(name); }
-    static bool Sounding(std::string_view source) { return Get<engine::AudioSource>(source).isPlaying(); }
+    static bool Sounding(std::string_view source) { return Get<engine::SoundPlayer>(source).isPlaying(); }
 };
 
 TEST_F(PlayerSelectionScreen, FiveCharactersAfterThreeStoredPositionsKeepTheStoredFlags) {
@@ -105,7 +105,7 @@ TEST_F(PlayerSelectionScreen, TapsWhileTheBarFillsDoNothingAtAll) {
     EXPECT_TRUE(Screen().fillNow);
     EXPECT_FALSE(Shown("Canvas/Characters")) << "the scroller hides, so its cards cannot be tapped";
     EXPECT_TRUE(Shown("Canvas/Loading"));
-    Get<engine::AudioSource>("Click").Stop();
+    Get<engine::SoundPlayer>("Click").Stop();
     Screen().SelectItem(1);
     EXPECT_FALSE(Sounding("Click")) << "not even the tap sound";
     EXPECT_TRUE(Entry(1).isLocked);
@@ -164,7 +164,7 @@ TEST_F(PlayerSelectionScreen, WithoutAVideoTheNoVideoPanelShowsAndNothingChanges
 TEST_F(PlayerSelectionScreen, IndexesOutsideTheListOnlySoundAndChangeNothing) {
     Open("MyPlayerSelection");
     for (int index : {5, 99, -1}) {
-        Get<engine::AudioSource>("Click").Stop();
+        Get<engine::SoundPlayer>("Click").Stop();
         Screen().SelectItem(index);
         EXPECT_TRUE(Sounding("Click")) << index;
         Screen().selectedIndex = index;
@@ -187,10 +187,10 @@ TEST_F(PlayerSelectionScreen, ANextSceneThatCannotOpenGivesTheCharactersBack) {
 
 TEST_F(PlayerSelectionScreen, StartingUndoesAPauseLeftByTheLastScene) {
     engine::Time::SetTimeScale(0);
-    engine::AudioListener::SetPause(true);
+    engine::SoundOutput::SetPause(true);
     Open("MyPlayerSelection");
     EXPECT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_FALSE(engine::SoundOutput::pause());
 }
 
 TEST_F(PlayerSelectionScreen, BackGoesToTheMainMenu) {

@@ -7,7 +7,7 @@
 
 #include "core/games_info.h"
 #include "flow_fixture.h"
-#include "platform/audio/audio_listener.h"
+#include "platform/audio/sound_output.h"
 #include "platform/engine/app.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override {
         GamesInfo::Instance() = GamesInfo();
-        engine::AudioListener::SetPause(false);
+        engine::SoundOutput::SetPause(false);
         FlowTest::TearDown();
     }
     // The splash scene's controller with its bar; it starts on the next frame.
@@ -33,7 +33,7 @@ protected:
         auto* splash = screen->AddComponent<Tarn_SplashScreen>();
         if (withBar) {
             bar_ = engine::World::Get().CreateObject("Bar", screen)->AddComponent<ui::Image>();
-            bar_->fillAmount = 0.7f;  // whatever the scene says, the bar starts empty
+            bar_->fillLevel = 0.7f;  // whatever the scene says, the bar starts empty
             splash->splashProps.fillBar = bar_;
         }
         splash->splashProps.waitTime = waitTime;
@@ -42,11 +42,11 @@ protected:
     }
     // Frames of `dt` until the main menu opens (at most `limit` seconds); the time that took.
     static double SecondsUntilMainMenu(float dt, double limit = 10) {
-        const double start = engine::Time::realtimeSinceStartup();
+        const double start = engine::Time::realSeconds();
         while (engine::SceneManager::ActiveScene() != "MyMainMenu" &&
-               engine::Time::realtimeSinceStartup() - start < limit)
+               engine::Time::realSeconds() - start < limit)
             Step(1, dt);
-        return engine::Time::realtimeSinceStartup() - start;
+        return engine::Time::realSeconds() - start;
     }
     ui::Image* bar_ = nullptr;
 };
@@ -57,7 +57,7 @@ TEST_P(SplashTiming, LeavesAfterWaitTimeWhateverTheFrameRate) {
     const float dt = GetParam();
     Open(3);
     Step(1, dt);
-    EXPECT_NEAR(bar_->fillAmount, dt / 3, 1e-5) << "the bar starts empty and fills from the first frame";
+    EXPECT_NEAR(bar_->fillLevel, dt / 3, 1e-5) << "the bar starts empty and fills from the first frame";
     const double seconds = dt + SecondsUntilMainMenu(dt);
     EXPECT_GE(seconds, 3 - dt * 0.01);
     EXPECT_LE(seconds, 3 + dt * 1.01);
@@ -68,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, SplashTiming, ::testing::Values(1.0f / 24, 
 
 TEST_F(SplashScreen, UndoesAPauseLeftByThePreviousScene) {
     engine::Time::SetTimeScale(0);
-    engine::AudioListener::SetPause(true);
+    engine::SoundOutput::SetPause(true);
     Open(3);
     Step(1);
     EXPECT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_FALSE(engine::SoundOutput::pause());
     // The first frame ran paused (its time scale was 0 until the splash started); three seconds follow.
     EXPECT_NEAR(SecondsUntilMainMenu(1.0f / 60), 3, 0.02);
 }

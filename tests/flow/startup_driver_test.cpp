@@ -23,7 +23,7 @@ TEST(StartupDriver, AFreshFolderAsksForConsentThenSplashThenTitle) {
     TempDataFolder folder;
     DrivenGame game(SmallFrame({"--data-dir", folder.path().string()}));
     EXPECT_EQ(game.Ask({{"cmd", "step"}})["scene"], "Consent");
-    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Dialog"}})["active"], true);
+    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Dialog"}})["shown"], true);
     EXPECT_FALSE(std::filesystem::exists(folder / "SavedGame.json")) << "the consent screen does not load the save";
 
     const json tapped = game.Ask({{"cmd", "tap"}, {"path", "Canvas/Dialog/Card/No"}});
@@ -37,12 +37,12 @@ TEST(StartupDriver, AFreshFolderAsksForConsentThenSplashThenTitle) {
 
     EXPECT_EQ(game.Ask({{"cmd", "wait"}, {"seconds", 2}})["scene"], "MySplashScreen");
     const double fill = game.Ask({{"cmd", "get"}, {"path", "Canvas/LoadingBar/Fill"}, {"component", "Image"},
-                                  {"field", "fillAmount"}})["value"];
+                                  {"field", "fillLevel"}})["value"];
     EXPECT_GT(fill, 0.6);
     EXPECT_LT(fill, 0.7);
     EXPECT_EQ(game.Ask({{"cmd", "wait"}, {"seconds", 1.1}})["scene"], "MyMainMenu");
     EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Music"}})["persistent"], true) << "the music carries on";
-    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Menu/Play"}})["activeInHierarchy"], true)
+    EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Menu/Play"}})["shownInTree"], true)
         << "the title screen offers play";
     game.Ask({{"cmd", "quit"}});
     EXPECT_EQ(game.Wait(), 0);

@@ -23,7 +23,7 @@ protected:
         return answer;
     }
     bool Active(DrivenGame& game, const std::string& path) {
-        return game.Ask({{"cmd", "get"}, {"path", path}}).value("active", false);
+        return game.Ask({{"cmd", "get"}, {"path", path}}).value("shown", false);
     }
     std::string Text(DrivenGame& game, const std::string& path) {
         return game.Ask({{"cmd", "get"}, {"path", path}, {"component", "Text"}, {"field", "text"}}).value("value", "");

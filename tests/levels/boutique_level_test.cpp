@@ -20,7 +20,7 @@ protected:
         GameManager::Instance().selectedLevel = level;
         ASSERT_TRUE(engine::SceneManager::LoadNow("MyGamePlay"));
         Step(1);
-        if (At("Canvas/Instruction").activeSelf()) Tap("Canvas/Instruction/Card/Start");
+        if (At("Canvas/Instruction").isShown()) Tap("Canvas/Instruction/Card/Start");
     }
     static engine::Vec2 Screen(const engine::SceneObject& o) {
         const engine::Vec3 p = engine::Camera2D::main()->WorldToScreen(o.position());
@@ -37,7 +37,7 @@ protected:
     }
     static std::size_t Clients() { return At("Boutique/Clients").children().size(); }
     static BoutiqueClient& Client(int i) {
-        return *At("Boutique/Clients").children()[static_cast<std::size_t>(i)]->GetComponent<BoutiqueClient>();
+        return *At("Boutique/Clients").children()[static_cast<std::size_t>(i)]->FindComponent<BoutiqueClient>();
     }
     static std::string Toast() { return Get<ui::Text>("Canvas/Toast").text; }
 };
@@ -56,10 +56,10 @@ TEST_F(Boutique, TheAskedKindServesTheVeryItemIsPerfectAnotherKindIsHandedBack) 
     EXPECT_EQ(GameManager::Instance().objectivesAchieved, 0);
     EXPECT_FALSE(Client(0).waiting());
     engine::SceneObject& hair = At("Boutique/Clients/Client/Wear/hair");
-    EXPECT_TRUE(hair.activeSelf());
-    EXPECT_EQ(hair.GetComponent<engine::SpriteRenderer>()->sprite.path, "sprites/fashion/hair/04.png");
+    EXPECT_TRUE(hair.isShown());
+    EXPECT_EQ(hair.FindComponent<engine::WorldSprite>()->sprite.path, "sprites/fashion/hair/04.png");
     EXPECT_EQ(Get<ui::Text>("Canvas/ServedPlate/Served").text, "1 / 6");
-    EXPECT_EQ(At("Boutique/Rack/Card1").localPosition.x, -340) << "the card went back to the rack";
+    EXPECT_EQ(At("Boutique/Rack/Card1").localOffset.x, -340) << "the card went back to the rack";
     // The second counter has its own client meanwhile; she wants the second long dress.
     Run(2);
     ASSERT_EQ(Clients(), 1u) << "the first client left";
@@ -78,7 +78,7 @@ TEST_F(Boutique, ServingTheLastClientCompletesTheLevelAndStopsTheClock) {
     }
     EXPECT_TRUE(GameManager::Instance().showStats);
     Run(3);
-    EXPECT_TRUE(At("Canvas/CompletePanel").activeSelf());
+    EXPECT_TRUE(At("Canvas/CompletePanel").isShown());
     // The tick under way may still land; none after it.
     const std::string clock = Get<ui::Text>("Canvas/TimerPlate/Time").text;
     Run(5);

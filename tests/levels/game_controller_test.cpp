@@ -74,12 +74,12 @@ TEST_F(GameController, PauseStopsTheTicksWhileRealTimePassesAndResumeGoesOnFromT
     Run(2.05f);
     ASSERT_EQ(Clock(), "01 : 58");
     Tap("Canvas/Pause");
-    EXPECT_TRUE(At("Canvas/PausePanel").activeSelf());
+    EXPECT_TRUE(At("Canvas/PausePanel").isShown());
     EXPECT_EQ(engine::Time::timeScale(), 0);
     Run(10);
     EXPECT_EQ(Clock(), "01 : 58");
     Tap("Canvas/PausePanel/Card/Resume");
-    EXPECT_FALSE(At("Canvas/PausePanel").activeSelf());
+    EXPECT_FALSE(At("Canvas/PausePanel").isShown());
     Run(1.05f);
     EXPECT_EQ(Clock(), "01 : 57");
 }
@@ -144,9 +144,9 @@ TEST_F(GameController, CompletionPaysShowsAndSavesTheRewardAndDoublingAddsItAgai
     EXPECT_EQ(Controller().totalReward, 150);
     EXPECT_EQ(Get<ui::Text>("Canvas/CompletePanel/Card/Reward/Coins").text, "150");
     Run(1.5f);
-    EXPECT_TRUE(At("Canvas/CompletePanel").activeSelf());
+    EXPECT_TRUE(At("Canvas/CompletePanel").isShown());
     EXPECT_EQ(engine::Time::timeScale(), 0);
-    EXPECT_TRUE(At("Canvas/CompletePanel/Card/DoubleOffer").activeSelf()) << "the result shows the offers";
+    EXPECT_TRUE(At("Canvas/CompletePanel/Card/DoubleOffer").isShown()) << "the result shows the offers";
     EXPECT_EQ(SavedFile()["Coins"], 1150);
     Controller().DoubleYourReward();
     EXPECT_EQ(SaveData::Instance().Coins, 1300);
@@ -160,7 +160,7 @@ TEST_F(GameController, TheCoinVideoPaysUnderTheStandingResultPanelAndOneClosedEa
     Run(4);  // the ads manager starts and loads a video
     Controller().LevelComplete();
     Run(1.5f);
-    ASSERT_TRUE(At("Canvas/CompletePanel").activeSelf());
+    ASSERT_TRUE(At("Canvas/CompletePanel").isShown());
     const int paid = Controller().totalReward;
     const int before = SaveData::Instance().Coins;
 
@@ -171,7 +171,7 @@ TEST_F(GameController, TheCoinVideoPaysUnderTheStandingResultPanelAndOneClosedEa
     Run(3);
     EXPECT_EQ(engine::Time::timeScale(), 0) << "nothing runs behind the result panel";
     EXPECT_EQ(SaveData::Instance().Coins, before);
-    EXPECT_TRUE(At("Canvas/CompletePanel/Card/DoubleOffer").activeSelf()) << "the offer stays for another try";
+    EXPECT_TRUE(At("Canvas/CompletePanel/Card/DoubleOffer").isShown()) << "the offer stays for another try";
 
     Tap("Canvas/CompletePanel/Card/DoubleOffer/Watch");
     Step(2);
@@ -181,7 +181,7 @@ TEST_F(GameController, TheCoinVideoPaysUnderTheStandingResultPanelAndOneClosedEa
     Step(2);
     EXPECT_EQ(SaveData::Instance().Coins, before + paid) << "the reward arrives while the game stands";
     EXPECT_EQ(engine::Time::timeScale(), 0);
-    EXPECT_FALSE(At("Canvas/CompletePanel/Card/DoubleOffer").activeSelf());
+    EXPECT_FALSE(At("Canvas/CompletePanel/Card/DoubleOffer").isShown());
 }
 
 struct UnlockCase {
@@ -199,8 +199,8 @@ TEST_P(Completion, CompletingTheHighestUnlockedLevelOpensTheNext) {
     Run(1.5f);
     EXPECT_EQ(SaveData::Instance().LevelsUnlocked, c.unlockedAfter);
     EXPECT_EQ(SavedFile()["LevelsUnlocked"], c.unlockedAfter);
-    EXPECT_EQ(At("Canvas/GameCompletePanel").activeSelf(), c.gameComplete);
-    EXPECT_EQ(At("Canvas/CompletePanel").activeSelf(), !c.gameComplete);
+    EXPECT_EQ(At("Canvas/GameCompletePanel").isShown(), c.gameComplete);
+    EXPECT_EQ(At("Canvas/CompletePanel").isShown(), !c.gameComplete);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Completion,
@@ -223,9 +223,9 @@ TEST_F(GameController, ATimeUpFailurePaysTheLoseRewardAtOnceAndNoTimeBonus) {
     EXPECT_EQ(SavedFile()["Coins"], 510) << "quitting straight after a failure keeps its coins";
     EXPECT_EQ(Level().timeReward, 0);
     Run(1);
-    EXPECT_TRUE(At("Canvas/FailPanel").activeSelf());
-    EXPECT_TRUE(At("Canvas/FailPanel/Card/ReviveOffer").activeSelf());
-    EXPECT_FALSE(At("Boutique/Rack").activeInHierarchy()) << "no playing behind the panel";
+    EXPECT_TRUE(At("Canvas/FailPanel").isShown());
+    EXPECT_TRUE(At("Canvas/FailPanel/Card/ReviveOffer").isShown());
+    EXPECT_FALSE(At("Boutique/Rack").isShownInTree()) << "no playing behind the panel";
 }
 
 TEST_F(GameController, ALevelCompletedInItsLastSecondIsNotFailedWhenTheClockRunsOut) {
@@ -244,8 +244,8 @@ TEST_F(GameController, ALevelCompletedInItsLastSecondIsNotFailedWhenTheClockRuns
     GameManager::Instance().showStats = true;  // the level logic shows its result
     Controller().LevelComplete();
     Run(3);
-    EXPECT_TRUE(At("Canvas/CompletePanel").activeSelf());
-    EXPECT_FALSE(At("Canvas/FailPanel").activeSelf()) << "a won level is not also lost";
+    EXPECT_TRUE(At("Canvas/CompletePanel").isShown());
+    EXPECT_FALSE(At("Canvas/FailPanel").isShown()) << "a won level is not also lost";
     EXPECT_EQ(SaveData::Instance().Coins, 610) << "the win reward and the kill bonus, once, and no lose reward";
     EXPECT_EQ(SavedFile()["LevelsUnlocked"], 2);
 }
@@ -255,10 +255,10 @@ TEST_F(GameController, ARevivedLevelPlaysOnWithMoreTime) {
     Run(3.5f);
     ASSERT_TRUE(Controller().failed());
     Controller().RevivePlayer();
-    EXPECT_FALSE(At("Canvas/FailPanel").activeSelf());
+    EXPECT_FALSE(At("Canvas/FailPanel").isShown());
     EXPECT_EQ(Clock(), "00 : 20");
     EXPECT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_TRUE(At("Boutique/Rack").activeSelf());
+    EXPECT_TRUE(At("Boutique/Rack").isShown());
     Run(1.05f);
     EXPECT_EQ(Clock(), "00 : 19");
 }
@@ -267,7 +267,7 @@ TEST_F(GameController, NextLevelMovesOnExceptFromTheLastLevel) {
     Play(0);
     Controller().NextLevel();
     EXPECT_EQ(GameManager::Instance().selectedLevel, 1);
-    EXPECT_TRUE(At("Canvas/Loading").activeSelf());
+    EXPECT_TRUE(At("Canvas/Loading").isShown());
     Play(9, {}, 10);
     Controller().NextLevel();
     EXPECT_EQ(GameManager::Instance().selectedLevel, 9);
@@ -285,24 +285,24 @@ TEST_F(GameController, DebugPlaysTheLevelItNamesAndOnlyThatLevelAndCharacterStay
     EXPECT_EQ(GameManager::Instance().selectedLevel, 1);
     EXPECT_EQ(Controller().currentPlayer, 3);
     EXPECT_EQ(Get<ui::Text>("Canvas/LevelPlate/Number").text, "2");
-    EXPECT_TRUE(At("Boutique/Levels/Level02").activeSelf());
+    EXPECT_TRUE(At("Boutique/Levels/Level02").isShown());
     EXPECT_EQ(engine::World::Get().FindPath("Boutique/Levels/Level01"), nullptr);
-    EXPECT_TRUE(At("Boutique/Stylists/Stylist4").activeSelf());
+    EXPECT_TRUE(At("Boutique/Stylists/Stylist4").isShown());
     EXPECT_EQ(engine::World::Get().FindPath("Boutique/Stylists/Stylist1"), nullptr);
     EXPECT_EQ(At("Boutique/Stylists/Stylist4").position(), At("Boutique/StylistSpot").position());
 }
 
 TEST_F(GameController, TheInstructionIsTypedWhileTimeStandsAndTheClockStartsWithPlay) {
     Play(0, [](Tarn_GameController& g) { g.gameplay_Level_Props[0].showInstruction = true; });
-    EXPECT_TRUE(At("Canvas/Instruction").activeSelf());
-    EXPECT_TRUE(At("Canvas/Pause").activeSelf()) << "the level is set up behind the instruction";
-    EXPECT_TRUE(At("Boutique/Rack").activeSelf());
+    EXPECT_TRUE(At("Canvas/Instruction").isShown());
+    EXPECT_TRUE(At("Canvas/Pause").isShown()) << "the level is set up behind the instruction";
+    EXPECT_TRUE(At("Boutique/Rack").isShown());
     EXPECT_EQ(engine::Time::timeScale(), 0);
     Run(5);
     EXPECT_EQ(Get<ui::Text>("Canvas/Instruction/Card/Text").text, Level().levelInstruction);
     EXPECT_EQ(Clock(), "01 : 30") << "no ticks before play";
     Tap("Canvas/Instruction/Card/Start");
-    EXPECT_FALSE(At("Canvas/Instruction").activeSelf());
+    EXPECT_FALSE(At("Canvas/Instruction").isShown());
     EXPECT_EQ(engine::Time::timeScale(), 1);
     Run(1.05f);
     EXPECT_EQ(Clock(), "01 : 29");

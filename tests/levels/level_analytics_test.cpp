@@ -25,11 +25,11 @@ class LevelAnalytics : public LevelSceneTest, public ::testing::WithParamInterfa
 
 // The gameplay controller, its level's instruction dismissed.
 Tarn_GameController& Controller() {
-    auto& controller = *engine::World::Get().FindPath("GameController")->GetComponent<Tarn_GameController>();
+    auto& controller = *engine::World::Get().FindPath("GameController")->FindComponent<Tarn_GameController>();
     controller.StartPlaying();
     return controller;
 }
-Tarn_LevelSelection& Selection() { return *engine::World::Get().FindPath("LevelSelection")->GetComponent<Tarn_LevelSelection>(); }
+Tarn_LevelSelection& Selection() { return *engine::World::Get().FindPath("LevelSelection")->FindComponent<Tarn_LevelSelection>(); }
 
 TEST_P(LevelAnalytics, ReportsEachStepOnce) {
     const Route& r = GetParam();

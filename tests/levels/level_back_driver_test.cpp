@@ -19,7 +19,7 @@ using nlohmann::json;
 
 json Tap(const char* path) { return {{"cmd", "tap"}, {"path", path}}; }
 json Show(const char* path) {
-    return {{"cmd", "call"}, {"path", path}, {"component", "SceneObject"}, {"method", "SetActive"}, {"args", {true}}};
+    return {{"cmd", "call"}, {"path", path}, {"component", "SceneObject"}, {"method", "SetShown"}, {"args", {true}}};
 }
 json Wait(double seconds) { return {{"cmd", "wait"}, {"seconds", seconds}}; }
 
@@ -89,7 +89,7 @@ TEST_P(LevelBack, BackDoesWhatTheScreenShows) {
     Ask(game, Wait(2.5));
     EXPECT_EQ(Ask(game, {{"cmd", "step"}, {"frames", 1}})["scene"], c.sceneAfter);
     for (const auto& [path, shown] : c.active)
-        EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", path}}).value("active", !shown), shown) << path;
+        EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", path}}).value("shown", !shown), shown) << path;
     if (c.clock == Clock::Stopped) {
         EXPECT_EQ(Clock(game), clockBefore) << "a paused level's clock stands";
     }

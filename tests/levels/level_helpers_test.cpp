@@ -47,7 +47,7 @@ protected:
     static T& Get(const char* path) {
         engine::SceneObject* o = engine::World::Get().FindPath(path);
         EXPECT_NE(o, nullptr) << path;
-        return *o->GetComponent<T>();
+        return *o->FindComponent<T>();
     }
     // Names of the copies the last spawn made, with where each stands.
     static std::vector<std::pair<std::string, float>> Spawned(const MyEnemySpawner& s) {
@@ -101,11 +101,11 @@ TEST_F(LevelHelpers, AMissingTemplateEndsTheUsefulPartOfTheCall) {
 // at the centre of the screen.
 constexpr const char* kDragScene = R"([
   {"name": "Camera", "components": [{"type": "Camera2D", "size": 8.888889}]},
-  {"name": "Target", "position": [3, 0, 0], "components": [{"type": "BoxCollider2D", "size": [2, 2]}, {"type": "DropCounter"}]},
+  {"name": "Target", "position": [3, 0, 0], "components": [{"type": "CollisionBox", "size": [2, 2]}, {"type": "DropCounter"}]},
   {"name": "Shelf", "position": [0, -4, 0], "children": [
-    {"name": "Item", "position": [-3, 0, 0], "components": [{"type": "BoxCollider2D", "size": [1, 1]},
+    {"name": "Item", "position": [-3, 0, 0], "components": [{"type": "CollisionBox", "size": [1, 1]},
        {"type": "Drag", "isCanvasObject": true, "MouseDownIndicator": {"child": "Down"}}],
-     "children": [{"name": "Down", "active": false}]}]}
+     "children": [{"name": "Down", "shown": false}]}]}
 ])";
 
 engine::Vec2 ScreenOf(Vec3 world) {
@@ -125,18 +125,18 @@ TEST_F(LevelHelpers, ADraggedItemFollowsTheFingerIsDroppedOnTheTargetAndReturnsT
     DragFromTo({-3, -4, 0}, {3, 0, 0});
     EXPECT_NEAR(item.position().x, 3, 0.01);
     EXPECT_NEAR(item.position().y, 0, 0.01);
-    EXPECT_TRUE(engine::World::Get().FindPath("Shelf/Item/Down")->activeSelf()) << "the held look shows";
+    EXPECT_TRUE(engine::World::Get().FindPath("Shelf/Item/Down")->isShown()) << "the held look shows";
     ui::PointerInput::Release(ScreenOf({3, 0, 0}));
     ui::PointerInput::Process();
     EXPECT_EQ(Get<DropCounter>("Target").drops, 1);
-    EXPECT_EQ(item.localPosition, (Vec3{-3, 0, 0}));
-    EXPECT_FALSE(engine::World::Get().FindPath("Shelf/Item/Down")->activeSelf());
+    EXPECT_EQ(item.localOffset, (Vec3{-3, 0, 0}));
+    EXPECT_FALSE(engine::World::Get().FindPath("Shelf/Item/Down")->isShown());
     // Let go over nothing: no drop, back at rest.
     DragFromTo({-3, -4, 0}, {-1, 2, 0});
     ui::PointerInput::Release(ScreenOf({-1, 2, 0}));
     ui::PointerInput::Process();
     EXPECT_EQ(Get<DropCounter>("Target").drops, 1);
-    EXPECT_EQ(item.localPosition, (Vec3{-3, 0, 0}));
+    EXPECT_EQ(item.localOffset, (Vec3{-3, 0, 0}));
 }
 
 TEST_F(LevelHelpers, TheRestPositionIsTheFirstPressesAndDeactivationReturnsThere) {
@@ -144,11 +144,11 @@ TEST_F(LevelHelpers, TheRestPositionIsTheFirstPressesAndDeactivationReturnsThere
     engine::SceneObject& item = *engine::World::Get().FindPath("Shelf/Item");
     auto& drag = Get<Drag>("Shelf/Item");
     // Never pressed: deactivating leaves it where it was put.
-    item.localPosition = {-2, 0, 0};
-    item.SetActive(false);
-    item.SetActive(true);
-    EXPECT_EQ(item.localPosition, (Vec3{-2, 0, 0}));
-    item.localPosition = {-3, 0, 0};
+    item.localOffset = {-2, 0, 0};
+    item.SetShown(false);
+    item.SetShown(true);
+    EXPECT_EQ(item.localOffset, (Vec3{-2, 0, 0}));
+    item.localOffset = {-3, 0, 0};
     DragFromTo({-3, -4, 0}, {0, 0, 0});
     drag.restPos = false;  // stays where it is let go
     ui::PointerInput::Release(ScreenOf({0, 0, 0}));
@@ -158,22 +158,22 @@ TEST_F(LevelHelpers, TheRestPositionIsTheFirstPressesAndDeactivationReturnsThere
     ui::PointerInput::Release(ScreenOf({1, 1, 0}));
     ui::PointerInput::Process();
     drag.DisableObjects();
-    EXPECT_FALSE(item.activeSelf());
+    EXPECT_FALSE(item.isShown());
     EXPECT_TRUE(drag.taskDone);
-    EXPECT_EQ(item.localPosition, (Vec3{-3, 0, 0}));
+    EXPECT_EQ(item.localOffset, (Vec3{-3, 0, 0}));
 }
 
 constexpr const char* kTutorialScene = R"([
-  {"name": "Panel", "id": "panel", "active": false, "children": [
-    {"name": "M1", "active": false}, {"name": "M2", "active": false}, {"name": "M3", "active": false}]},
+  {"name": "Panel", "id": "panel", "shown": false, "children": [
+    {"name": "M1", "shown": false}, {"name": "M2", "shown": false}, {"name": "M3", "shown": false}]},
   {"name": "Tutorial", "components": [{"type": "GameTutorial", "MsgPanel": {"ref": "panel"},
     "Instruction": [{"ref": "panel", "child": "M1"}, {"ref": "panel", "child": "M2"}, {"ref": "panel", "child": "M3"}]}]}
 ])";
 
 std::string Shown() {
-    std::string out = engine::World::Get().FindPath("Panel")->activeSelf() ? "panel" : "-";
+    std::string out = engine::World::Get().FindPath("Panel")->isShown() ? "panel" : "-";
     for (const char* m : {"Panel/M1", "Panel/M2", "Panel/M3"})
-        if (engine::World::Get().FindPath(m)->activeSelf()) out += std::string(" ") + (m + 6);
+        if (engine::World::Get().FindPath(m)->isShown()) out += std::string(" ") + (m + 6);
     return out;
 }
 

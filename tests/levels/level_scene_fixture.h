@@ -58,7 +58,7 @@ protected:
     }
     template <class T>
     static T& Get(std::string_view path) {
-        T* c = At(path).GetComponent<T>();
+        T* c = At(path).FindComponent<T>();
         if (!c) ADD_FAILURE() << "no component on " << path;
         static T none;
         return c ? *c : none;

@@ -46,7 +46,7 @@ public:
         GameManager::Instance().selectedPlayer = 1;
         ASSERT_TRUE(engine::SceneManager::LoadNow("MyGamePlay"));
         Step(1);
-        if (At("Canvas/Instruction").activeSelf()) Tap("Canvas/Instruction/Card/Start");
+        if (At("Canvas/Instruction").isShown()) Tap("Canvas/Instruction/Card/Start");
     }
     static Tarn_GameController& Controller() { return Get<Tarn_GameController>("GameController"); }
     static Tarn_LevelSelection& Selection() { return Get<Tarn_LevelSelection>("LevelSelection"); }

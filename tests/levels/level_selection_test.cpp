@@ -69,7 +69,7 @@ TEST_F(LevelSelection, PlayWithoutAClickPlaysTheFirstLevel) {
     GameManager::Instance().selectedLevel = 7;
     Tap("Canvas/Play");
     EXPECT_EQ(GameManager::Instance().selectedLevel, 0);
-    EXPECT_TRUE(At("Canvas/Loading").activeSelf());
+    EXPECT_TRUE(At("Canvas/Loading").isShown());
 }
 
 TEST_F(LevelSelection, AClickedLevelTurnsGreenAndIsTheOnePlayed) {
@@ -118,12 +118,12 @@ TEST_F(LevelSelection, TheFreeFirstEventIsUnlockedAndSavedOnTheFirstVisitOnly) {
     ASSERT_TRUE(SavedFile().is_object());
     EXPECT_EQ(SavedFile()["EventsUnlocked"], 1);
     EXPECT_TRUE(Get<ui::Button>(Event(1)).interactable);
-    EXPECT_FALSE(At(Event(1) + "/LockBadge").activeSelf());
+    EXPECT_FALSE(At(Event(1) + "/LockBadge").isShown());
     for (int n = 2; n <= 5; ++n) {
         SCOPED_TRACE(n);
         EXPECT_FALSE(Get<ui::Button>(Event(n)).interactable);
-        EXPECT_TRUE(At(Event(n) + "/LockBadge").activeSelf());
-        EXPECT_TRUE(At(Event(n) + "/LockBadge/CoinBadge").activeSelf());
+        EXPECT_TRUE(At(Event(n) + "/LockBadge").isShown());
+        EXPECT_TRUE(At(Event(n) + "/LockBadge/CoinBadge").isShown());
         EXPECT_EQ(Get<ui::Text>(Event(n) + "/LockBadge/CoinBadge/Price").text,
                   std::to_string(Screen().specialLevelProps[static_cast<std::size_t>(n - 1)].unlockCoins));
     }
@@ -151,12 +151,12 @@ TEST_P(Purchase, PaysThroughTheDialogAndSavesAtOnce) {
     Screen().SpecialEvents();
     Step(1);
     Tap(Event(2) + "/LockBadge/CoinBadge");
-    ASSERT_TRUE(At("Canvas/UnlockDialog").activeSelf());
+    ASSERT_TRUE(At("Canvas/UnlockDialog").isShown());
     EXPECT_EQ(Get<ui::Text>("Canvas/UnlockDialog/Card/CoinOption/Price").text, "500");
     Tap("Canvas/UnlockDialog/Card/CoinOption");
     EXPECT_EQ(SaveData::Instance().Coins, c.coinsAfter);
     EXPECT_EQ(SaveData::Instance().EventsUnlocked, c.unlocks ? 2 : 1);
-    EXPECT_EQ(At("Canvas/UnlockDialog").activeSelf(), !c.unlocks) << "a failed purchase leaves the dialog open";
+    EXPECT_EQ(At("Canvas/UnlockDialog").isShown(), !c.unlocks) << "a failed purchase leaves the dialog open";
     EXPECT_EQ(Get<ui::Text>("Canvas/UnlockDialog/Card/NotEnough").enabled(), !c.unlocks);
     EXPECT_EQ(Get<ui::Button>(Event(2)).interactable, c.unlocks);
     EXPECT_EQ(LogHasLineStartingWith("Not Enough Coins"), !c.unlocks);
@@ -186,36 +186,36 @@ TEST_F(LevelSelection, ALaterEventsDialogOpensTheNextEventInOrderAtItsOwnPrice) 
     EXPECT_TRUE(Get<ui::Button>(Event(2)).interactable);
     EXPECT_FALSE(Get<ui::Button>(Event(4)).interactable);
     Screen().CancleBtn();
-    EXPECT_FALSE(At("Canvas/UnlockDialog").activeSelf());
+    EXPECT_FALSE(At("Canvas/UnlockDialog").isShown());
 }
 
 TEST_F(LevelSelection, UnlockAllOpensEveryLevelAndHidesItsButtonOneSecondLater) {
     OpenWith(2);
-    ASSERT_TRUE(At("Canvas/NormalPage/UnlockAll").activeSelf());
+    ASSERT_TRUE(At("Canvas/NormalPage/UnlockAll").isShown());
     Tap("Canvas/NormalPage/UnlockAll");
     EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 10);
     EXPECT_TRUE(Get<ui::Button>(Tile(10)).interactable);
     EXPECT_EQ(SavedFile()["LevelsUnlocked"], 10);
     Run(0.9f);
-    EXPECT_TRUE(At("Canvas/NormalPage/UnlockAll").activeSelf());
+    EXPECT_TRUE(At("Canvas/NormalPage/UnlockAll").isShown());
     Run(0.2f);
-    EXPECT_FALSE(At("Canvas/NormalPage/UnlockAll").activeSelf());
+    EXPECT_FALSE(At("Canvas/NormalPage/UnlockAll").isShown());
 
     OpenWith(10);
-    EXPECT_FALSE(At("Canvas/NormalPage/UnlockAll").activeSelf()) << "nothing left to unlock";
+    EXPECT_FALSE(At("Canvas/NormalPage/UnlockAll").isShown()) << "nothing left to unlock";
 }
 
 TEST_F(LevelSelection, PagesSwitchWithTheirButtons) {
     OpenWith(1);
     Tap("Canvas/Events");
-    EXPECT_TRUE(At("Canvas/SpecialPage").activeSelf());
-    EXPECT_FALSE(At("Canvas/NormalPage").activeSelf());
-    EXPECT_FALSE(At("Canvas/Events").activeSelf());
+    EXPECT_TRUE(At("Canvas/SpecialPage").isShown());
+    EXPECT_FALSE(At("Canvas/NormalPage").isShown());
+    EXPECT_FALSE(At("Canvas/Events").isShown());
     Tap("Canvas/Levels");
-    EXPECT_TRUE(At("Canvas/NormalPage").activeSelf());
-    EXPECT_FALSE(At("Canvas/SpecialPage").activeSelf());
-    EXPECT_TRUE(At("Canvas/Events").activeSelf());
-    EXPECT_FALSE(At("Canvas/Levels").activeSelf());
+    EXPECT_TRUE(At("Canvas/NormalPage").isShown());
+    EXPECT_FALSE(At("Canvas/SpecialPage").isShown());
+    EXPECT_TRUE(At("Canvas/Events").isShown());
+    EXPECT_FALSE(At("Canvas/Levels").isShown());
 }
 
 TEST_F(LevelSelection, AnUnlockedEventPlaysTheLevelItNames) {
@@ -224,7 +224,7 @@ TEST_F(LevelSelection, AnUnlockedEventPlaysTheLevelItNames) {
     Step(1);
     Tap(Event(1));
     EXPECT_EQ(GameManager::Instance().selectedLevel, 4);
-    EXPECT_TRUE(At("Canvas/Loading").activeSelf());
+    EXPECT_TRUE(At("Canvas/Loading").isShown());
 }
 
 TEST_F(LevelSelection, ThePageShowsTheChosenCharacter) {

@@ -173,7 +173,7 @@ TEST_F(FeedDownload, ALaterScenesCopyLeavesAndTheFirstKeepsRunning) {
     Step(1);
     auto& second = Manager();
     Step(1);
-    EXPECT_TRUE(first.isActiveAndEnabled());
+    EXPECT_TRUE(first.isLive());
     EXPECT_EQ(engine::World::Get().Find("CrossPromotion"), &first.sceneObject());
     EXPECT_TRUE(first.sceneObject().persistent());
     (void)second;

@@ -37,17 +37,17 @@ protected:
         ASSERT_TRUE(engine::SceneManager::LoadNow("DailyRewardsShowcase"));
         engine::SceneObject* object = engine::World::Get().FindPath("Canvas/DailyRewards");
         ASSERT_NE(object, nullptr);
-        panel = object->GetComponent<DailyRewardsInterface>();
-        component = object->GetComponent<DailyRewards>();
+        panel = object->FindComponent<DailyRewardsInterface>();
+        component = object->FindComponent<DailyRewards>();
         ASSERT_TRUE(panel && component);
     }
     bool Shown(const char* path) const {
         const engine::SceneObject* o = engine::World::Get().FindPath(std::string("Canvas/DailyRewards/") + path);
-        return o && o->activeInHierarchy();
+        return o && o->isShownInTree();
     }
     std::string Text(const char* path) const {
         const engine::SceneObject* o = engine::World::Get().FindPath(std::string("Canvas/DailyRewards/") + path);
-        const ui::Text* text = o ? o->GetComponent<ui::Text>() : nullptr;
+        const ui::Text* text = o ? o->FindComponent<ui::Text>() : nullptr;
         return text ? text->text : "<none>";
     }
     void ClaimAndCloseTheMessage() {
@@ -174,8 +174,8 @@ TEST_F(DailyRewardPanel, TheMainMenuOpensItByItselfOnlyWhileARewardWaits) {
         Step(2);
         const auto* window = engine::World::Get().FindPath("Canvas/DailyRewardSpot/DailyRewards/Window");
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->activeInHierarchy(), open);
-        if (open) engine::World::Get().FindPath("Canvas/DailyRewardSpot/DailyRewards")->GetComponent<DailyRewardsInterface>()->Claim();
+        EXPECT_EQ(window->isShownInTree(), open);
+        if (open) engine::World::Get().FindPath("Canvas/DailyRewardSpot/DailyRewards")->FindComponent<DailyRewardsInterface>()->Claim();
     }
     EXPECT_EQ(SaveData::Instance().Coins, 2250);  // days 1 and 2 of the run
 }
@@ -219,14 +219,14 @@ TEST_F(DailyRewardPanel, TheDebugButtonsMoveTheClockAndResetTheClaims) {
     Step(1);
     EXPECT_TRUE(Shown("Window/Debug"));
     // Pressed as the player would: each button moves the clock and redraws the days at once.
-    panel->buttonAdvanceHour->onClick.Invoke();
+    panel->buttonAdvanceHour->onClick.Fire();
     EXPECT_EQ(component->debugTime, 3600);
     EXPECT_EQ(States()[1], DailyRewardState::UNCLAIMED_UNAVAILABLE);
-    panel->buttonAdvanceDay->onClick.Invoke();
+    panel->buttonAdvanceDay->onClick.Fire();
     EXPECT_EQ(component->debugTime, 3600 + 86400);
     EXPECT_EQ(States()[1], DailyRewardState::UNCLAIMED_AVAILABLE);
     EXPECT_TRUE(Shown("Window/Card/Claim"));
-    panel->buttonReset->onClick.Invoke();
+    panel->buttonReset->onClick.Fire();
     EXPECT_EQ(component->debugTime, 0);
     EXPECT_EQ(States()[0], DailyRewardState::UNCLAIMED_AVAILABLE);
     EXPECT_FALSE(storage::PreferenceStore(storage::Preferences().File()).HasKey(DailyRewards::kLastClaimDayKey));

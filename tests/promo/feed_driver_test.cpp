@@ -71,7 +71,7 @@ TEST(FeedDriver, IconsFetchedDuringTheSplashShowOnTheMainMenu) {
     EXPECT_EQ(game.Ask({{"cmd", "wait"}, {"seconds", 4}})["scene"], "MyMainMenu");
     for (const char* icon : {"PromoIcon0", "PromoIcon1"}) {
         const json shown = game.Ask({{"cmd", "get"}, {"path", std::string("Canvas/Menu/PromotionSpot/PromoIcons/") + icon + "/Icon"}});
-        EXPECT_EQ(shown["activeInHierarchy"], true) << icon << ": " << shown;
+        EXPECT_EQ(shown["shownInTree"], true) << icon << ": " << shown;
     }
 }
 

@@ -56,7 +56,7 @@ protected:
     // An icon under a holder object: holder (IconAd) > Icon (image, button).
     IconAd& MakeIcon(int index) {
         SceneObject* holder = engine::World::Get().CreateObject("PromoIcon");
-        holder->SetActive(false);
+        holder->SetShown(false);
         SceneObject* icon = engine::World::Get().CreateObject("Icon", holder);
         image = icon->AddComponent<ui::Image>();
         button = icon->AddComponent<ui::Button>();
@@ -68,10 +68,10 @@ protected:
         return *ad;
     }
     static void Enable(IconAd& ad) {
-        ad.sceneObject().SetActive(false);
-        ad.sceneObject().SetActive(true);
+        ad.sceneObject().SetShown(false);
+        ad.sceneObject().SetShown(true);
     }
-    bool Shown() const { return image->sceneObject().activeSelf() && image->enabled() && button->interactable; }
+    bool Shown() const { return image->sceneObject().isShown() && image->enabled() && button->interactable; }
 
     ui::Image* image = nullptr;
     ui::Button* button = nullptr;
@@ -97,7 +97,7 @@ TEST_P(IconAdCases, ShowsOnlyAnEntryWithALinkAndAnIcon) {
     IconAd& ad = MakeIcon(c.index);
     Enable(ad);
     EXPECT_EQ(Shown(), c.shown);
-    EXPECT_EQ(image->sceneObject().activeSelf(), c.shown);
+    EXPECT_EQ(image->sceneObject().isShown(), c.shown);
     EXPECT_EQ(button->interactable, c.shown);
     ad.OpenLink();
     EXPECT_EQ(engine::App::OpenedLinks().size(), c.shown ? 1u : 0u);
@@ -174,9 +174,9 @@ TEST_F(PromotionPanel, ShowsTheGamesInTurnAtOneSixElevenAndSixteenSeconds) {
     Views v = MakePanel(Developers::Velmora, Promo::Banner);
     v.panel->RepeatRate = 5;
     Step(1);
-    EXPECT_TRUE(v.whole->activeSelf());
-    EXPECT_TRUE(v.banner->activeSelf());
-    EXPECT_FALSE(v.frame->activeSelf());
+    EXPECT_TRUE(v.whole->isShown());
+    EXPECT_TRUE(v.banner->isShown());
+    EXPECT_FALSE(v.frame->isShown());
     v.panel->OpenPromoGame();
     EXPECT_TRUE(engine::App::OpenedLinks().empty()) << "no link before the first turn";
     EXPECT_FALSE(v.bannerIcon->enabled()) << "an empty picture (a blank box) before the first turn";
@@ -234,8 +234,8 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, PromotionSchedule, ::testing::Values(1.0f /
 TEST_F(PromotionPanel, TheFrameLayoutShowsIconsAndLeavesTheBannerHidden) {
     Views v = MakePanel(Developers::PetalPlay, Promo::Frame);
     Run(1.1f);
-    EXPECT_TRUE(v.frame->activeSelf());
-    EXPECT_FALSE(v.banner->activeSelf());
+    EXPECT_TRUE(v.frame->isShown());
+    EXPECT_FALSE(v.banner->isShown());
     EXPECT_EQ(v.frameIcon->sprite.path, "CrossPromotion/Icons/PetalPlay/com.petalplay.petalpets.png");
     EXPECT_EQ(v.panel->PromoName(), "Petal Pets");
     EXPECT_EQ(v.bannerName->text, "");
@@ -272,7 +272,7 @@ TEST_F(PromotionPanel, EveryDeveloperIsPackedWithItsGamesAndTheirIcons) {
 TEST_F(PromotionPanel, ADisabledPromotionHidesThePanelButReadsTheList) {
     Views v = MakePanel(Developers::VelmoraKids, Promo::Banner, false);
     Run(7);
-    EXPECT_FALSE(v.whole->activeSelf());
+    EXPECT_FALSE(v.whole->isShown());
     EXPECT_TRUE(Tarn_CrossPromotion::Initialized);
     EXPECT_EQ(v.bannerName->text, "");
 }
@@ -293,7 +293,7 @@ TEST_P(FrameSpots, KeepTheIconClearOfThePlayButton) {
     Run(1.1f);
     const SceneObject* frame = engine::World::Get().FindPath(GetParam().frame);
     ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(frame->activeInHierarchy());
+    ASSERT_TRUE(frame->isShownInTree());
     const SceneObject* icon = engine::World::Get().FindPath(std::string(GetParam().frame) + "/Icon");
     const SceneObject* play = engine::World::Get().FindPath(std::string(GetParam().frame) + "/Play");
     ASSERT_TRUE(icon && play);
@@ -348,16 +348,16 @@ TEST_P(DamagedDeveloperFile, LeavesThePanelHiddenWithOneLogLine) {
     EXPECT_EQ(LogLinesContaining(c.logPart), 1u);
     EXPECT_EQ(Tarn_CrossPromotion::PromoGames.size(), c.games);
     if (c.games == 0) {
-        EXPECT_FALSE(v.whole->activeSelf());
+        EXPECT_FALSE(v.whole->isShown());
         EXPECT_FALSE(Tarn_CrossPromotion::Initialized) << "the next panel tries again";
         v.panel->RepeatPromo();  // as a stray timer or the driver would
         v.panel->RepeatPromo();
-        EXPECT_FALSE(v.whole->activeSelf());
+        EXPECT_FALSE(v.whole->isShown());
         EXPECT_EQ(LogLinesContaining("Promotion panel has no games to show"), 1u);
         v.panel->OpenPromoGame();
         EXPECT_TRUE(engine::App::OpenedLinks().empty());
     } else {
-        EXPECT_TRUE(v.whole->activeSelf());
+        EXPECT_TRUE(v.whole->isShown());
         EXPECT_EQ(v.bannerName->text, "Kept");
         EXPECT_FALSE(v.bannerIcon->enabled()) << "its icon is not packed: no picture";
     }

@@ -71,8 +71,8 @@ protected:
         SceneObject* label = World::Get().CreateObject("Coins", root);
         text = label->AddComponent<ui::Text>();
         anim = World::Get().CreateObject("CoinsAnim", root);
-        anim->SetActive(false);
-        sound = World::Get().CreateObject("CoinSFX", root)->AddComponent<engine::AudioSource>();
+        anim->SetShown(false);
+        sound = World::Get().CreateObject("CoinSFX", root)->AddComponent<engine::SoundPlayer>();
         sound->clip = {"audio/coin_count.wav"};
         sound->loop = true;
         sound->playOnCreate = false;
@@ -90,7 +90,7 @@ protected:
             Step(1, dt);
             if (shown.empty() || shown.back() != text->text) {
                 shown.push_back(text->text);
-                shownAt.push_back(engine::Time::realtimeSinceStartup());
+                shownAt.push_back(engine::Time::realSeconds());
             }
         }
     }
@@ -99,7 +99,7 @@ protected:
     }
     ui::Text* text = nullptr;
     SceneObject* anim = nullptr;
-    engine::AudioSource* sound = nullptr;
+    engine::SoundPlayer* sound = nullptr;
     std::vector<std::string> shown;
     std::vector<double> shownAt;
 
@@ -135,10 +135,10 @@ TEST_F(CoinCounter, ShowsTheAnimationAndPlaysTheSoundOnlyWhileCounting) {
     adder->addCoins = 1000;
     adder->addNow = true;
     Step(2);
-    EXPECT_TRUE(anim->activeSelf());
+    EXPECT_TRUE(anim->isShown());
     EXPECT_TRUE(sound->isPlaying());
     Watch(1.2f);
-    EXPECT_FALSE(anim->activeSelf());
+    EXPECT_FALSE(anim->isShown());
     EXPECT_FALSE(sound->isPlaying());
 }
 
@@ -174,7 +174,7 @@ TEST_F(CoinCounter, AnAmountOfZeroStillSaves) {
     Step(3);
     EXPECT_EQ(SavedCoins(), 777);
     EXPECT_FALSE(sound->isPlaying());
-    EXPECT_FALSE(anim->activeSelf()) << "a count with nothing to add is over at once, its animation too";
+    EXPECT_FALSE(anim->isShown()) << "a count with nothing to add is over at once, its animation too";
 }
 
 // 2147483547 + 1000 used to wrap to a negative balance, on screen and in the save.
@@ -186,7 +186,7 @@ TEST_F(CoinCounter, ARewardOnANearlyFullPurseStopsAtTheTop) {
     EXPECT_EQ(SaveData::Instance().Coins, 2147483647);
     EXPECT_EQ(SavedCoins(), 2147483647);
     EXPECT_EQ(text->text, "2147483647");
-    EXPECT_FALSE(anim->activeSelf());
+    EXPECT_FALSE(anim->isShown());
 }
 
 TEST_F(CoinCounter, ResetMidCountRestartsTheShownValueButCreditsEverything) {
@@ -231,20 +231,20 @@ TEST_P(CoinCounterGone, CreditsTheRestAtOnceEndsTheCountAndNeverCreditsTwice) {
     adder->addCoins = 1000;
     adder->addNow = true;
     Watch(0.25f);
-    ASSERT_TRUE(anim->activeSelf());
-    if (GetParam().hideObject) adder->sceneObject().SetActive(false);
+    ASSERT_TRUE(anim->isShown());
+    if (GetParam().hideObject) adder->sceneObject().SetShown(false);
     else adder->SetEnabled(false);
     EXPECT_EQ(SaveData::Instance().Coins, 1050);
     EXPECT_EQ(SavedCoins(), 1050);
     EXPECT_EQ(text->text, "1050");
     EXPECT_FALSE(sound->isPlaying());
-    EXPECT_FALSE(anim->activeSelf()) << "the count is over, so is its animation";
-    if (GetParam().hideObject) adder->sceneObject().SetActive(true);
+    EXPECT_FALSE(anim->isShown()) << "the count is over, so is its animation";
+    if (GetParam().hideObject) adder->sceneObject().SetShown(true);
     else adder->SetEnabled(true);
     Run(1.5f);
     EXPECT_EQ(SaveData::Instance().Coins, 1050) << "nothing is credited twice";
     EXPECT_EQ(SavedCoins(), 1050);
-    EXPECT_FALSE(anim->activeSelf());
+    EXPECT_FALSE(anim->isShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CoinCounterGone,

@@ -50,15 +50,15 @@ std::optional<Picture> LoadPicture(const std::string& path) {
 
 // The share of the button the icon image covers with opaque pixels: its crop of the picture, fitted
 // into the icon rect with the crop's aspect kept (as the entry template draws it).
-double OpaqueShare(const Picture& p, const engine::Rect& uvRect, bool preserveAspect, const engine::Rect& iconRect,
+double OpaqueShare(const Picture& p, const engine::Rect& cropRect, bool keepAspect, const engine::Rect& iconRect,
                    const engine::Rect& button) {
-    const engine::Rect crop = ui::CropPixels(uvRect, {p.w, p.h});
+    const engine::Rect crop = ui::CropPixels(cropRect, {p.w, p.h});
     long opaque = 0;
     for (int y = static_cast<int>(crop.y); y < static_cast<int>(crop.y + crop.h); ++y)
         for (int x = static_cast<int>(crop.x); x < static_cast<int>(crop.x + crop.w); ++x)
             opaque += p.opaque[static_cast<std::size_t>(y) * p.w + x];
     const double kx = iconRect.w / crop.w, ky = iconRect.h / crop.h;
-    const double area = preserveAspect ? std::min(kx, ky) * std::min(kx, ky) : kx * ky;
+    const double area = keepAspect ? std::min(kx, ky) * std::min(kx, ky) : kx * ky;
     return opaque * area / (button.w * button.h);
 }
 
@@ -70,7 +70,7 @@ struct DressingScene {
 class DressingIcons : public LevelSceneTest, public ::testing::WithParamInterface<DressingScene> {};
 
 void ForEachEntry(const engine::SceneObject& o, const std::function<void(const engine::SceneObject&, const styles::ItemInfo&)>& f) {
-    if (const auto* info = o.GetComponent<styles::ItemInfo>()) f(o, *info);
+    if (const auto* info = o.FindComponent<styles::ItemInfo>()) f(o, *info);
     for (const auto& c : o.children()) ForEachEntry(*c, f);
 }
 
@@ -90,7 +90,7 @@ TEST_P(DressingIcons, EveryEntryIconCoversAFairShareOfItsButton) {
             if (fresh) it->second = LoadPicture(path);
             ASSERT_TRUE(it->second) << where << " does not load";
             const engine::Rect iconRect = icon->sceneObject().WorldRect();
-            const double share = OpaqueShare(*it->second, icon->uvRect, icon->preserveAspect, iconRect, entry.WorldRect());
+            const double share = OpaqueShare(*it->second, icon->cropRect, icon->keepAspect, iconRect, entry.WorldRect());
             EXPECT_GE(share, kMinOpaqueShareOfButton) << where << " draws " << share * 100 << " % of its button";
             ++entries;
         });

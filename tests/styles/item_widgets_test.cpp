@@ -41,7 +41,7 @@ protected:
     }
     static std::vector<bool> Shown(const ItemInfo& info) {
         std::vector<bool> shown;
-        for (const auto& star : info.item_UI.cardStars) shown.push_back(star && star->activeSelf());
+        for (const auto& star : info.item_UI.cardStars) shown.push_back(star && star->isShown());
         return shown;
     }
 };
@@ -82,8 +82,8 @@ TEST_F(ItemWidgets, ButtonStartsAtRankOneAndCardRankAtZero) {
     SceneObject* b = World::Get().CreateObject("B");
     row->cardStars = {a, nullptr, b};
     row->SetRank(2);
-    EXPECT_TRUE(a->activeSelf());
-    EXPECT_FALSE(b->activeSelf());
+    EXPECT_TRUE(a->isShown());
+    EXPECT_FALSE(b->isShown());
 }
 
 struct EntryCase {
@@ -101,11 +101,11 @@ TEST_P(EntryBadges, RefreshShowsTheBadgesOfTheState) {
     entry.itemInfo = MakeButton();
     list.itemValues.push_back(entry);
     // The scene's own badge state, to see what the refresh leaves alone: video hidden, coins shown.
-    entry.itemInfo->item_UI.videoBtn->SetActive(false);
+    entry.itemInfo->item_UI.videoBtn->SetShown(false);
     styles::RefreshBadges(list);
     const auto& view = entry.itemInfo->item_UI;
-    EXPECT_EQ(view.videoBtn->activeSelf(), GetParam().videoShown);
-    EXPECT_EQ(view.coinSlot->activeSelf(), GetParam().coinShown);
+    EXPECT_EQ(view.videoBtn->isShown(), GetParam().videoShown);
+    EXPECT_EQ(view.coinSlot->isShown(), GetParam().coinShown);
     EXPECT_EQ(view.unlockCoins->text, GetParam().price);
 }
 
@@ -122,11 +122,11 @@ TEST_F(ItemWidgets, AnEntryUnlockedLaterLosesItsBadgesAtTheNextRefresh) {
     ItemList list;
     list.itemValues.push_back({MakeButton(), true, false, true, 900});
     styles::RefreshBadges(list);
-    ASSERT_TRUE(list.itemValues[0].itemInfo->item_UI.coinSlot->activeSelf());
+    ASSERT_TRUE(list.itemValues[0].itemInfo->item_UI.coinSlot->isShown());
     list.itemValues[0].isLocked = false;
     styles::RefreshBadges(list);
-    EXPECT_FALSE(list.itemValues[0].itemInfo->item_UI.coinSlot->activeSelf());
-    EXPECT_FALSE(list.itemValues[0].itemInfo->item_UI.videoBtn->activeSelf());
+    EXPECT_FALSE(list.itemValues[0].itemInfo->item_UI.coinSlot->isShown());
+    EXPECT_FALSE(list.itemValues[0].itemInfo->item_UI.videoBtn->isShown());
 }
 
 TEST_F(ItemWidgets, RefreshTintsTheSelectedIndexAndWhitensTheRest) {
@@ -161,8 +161,8 @@ TEST_F(ItemWidgets, ShowRanksFollowsTheRankRuleAndTapsReportTheirIndex) {
 
     std::vector<int> tapped;
     styles::AddTapHandlers(list, "Test.Tap", [&](int index) { tapped.push_back(index); });
-    list.itemValues[4].itemInfo->item_UI.itemBtn->onClick.Invoke();
-    list.itemValues[0].itemInfo->item_UI.itemBtn->onClick.Invoke();
+    list.itemValues[4].itemInfo->item_UI.itemBtn->onClick.Fire();
+    list.itemValues[0].itemInfo->item_UI.itemBtn->onClick.Fire();
     EXPECT_EQ(tapped, (std::vector<int>{4, 0}));
     EXPECT_EQ(list.itemValues[4].itemInfo->item_UI.itemBtn->onClick.Describe(),
               (std::vector<std::string>{"Test.Tap(4)"}));

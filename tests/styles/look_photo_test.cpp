@@ -18,11 +18,11 @@ namespace {
 
 // A red stage, a green girl in the middle and a blue control panel over the lower half.
 constexpr const char* kEndScreen = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-  {"name": "Stage", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+  {"name": "Stage", "rect": {"anchorFrom": [0, 0], "anchorTo": [1, 1], "size": [0, 0]},
    "components": [{"type": "Image", "color": "#ff0000"}]},
   {"name": "Girl", "rect": {"anchor": [0.5, 0.5], "size": [200, 400]},
    "components": [{"type": "Image", "color": "#00ff00"}]},
-  {"name": "Controls", "rect": {"anchorMin": [0, 0.5], "anchorMax": [1, 1], "size": [0, 0]},
+  {"name": "Controls", "rect": {"anchorFrom": [0, 0.5], "anchorTo": [1, 1], "size": [0, 0]},
    "components": [{"type": "Image", "color": "#0000ff"}],
    "children": [{"name": "Saved", "rect": {}, "components": [{"type": "Text"}]}]},
   {"name": "Camera", "components": [{"type": "LookPhoto", "hideInPhoto": [{"child": "../Controls"}],
@@ -72,7 +72,7 @@ TEST_F(LookPhotoTest, SavesTheStageAndTheGirlWithoutTheControls) {
 
     // The screen itself keeps its controls.
     EXPECT_EQ(At(Frame(), {50, 1800}), kBlue);
-    EXPECT_TRUE(Find("Canvas/Controls").activeSelf());
+    EXPECT_TRUE(Find("Canvas/Controls").isShown());
 
     // A second photo in the same second takes the next free name; no temporary file stays.
     Camera().Photo();

@@ -46,8 +46,8 @@ TYPED_TEST(Categories, EachButtonOpensItsListAndZoomOthersOnlyResetAndReplay) {
         // The last opening before it: the hair close-up, on the third entry.
         mode.SelectCategory(this->Row("Hairs").button);
         mode.selectedIndex = 2;
-        this->Screen().itemCategoriesPanel->SetActive(true);
-        this->Screen().selectionItemsPanel->SetActive(false);
+        this->Screen().itemCategoriesPanel->SetShown(true);
+        this->Screen().selectionItemsPanel->SetShown(false);
         mode.zoomManager->SetEnabled(false);
         this->Sounds();
 
@@ -55,9 +55,9 @@ TYPED_TEST(Categories, EachButtonOpensItsListAndZoomOthersOnlyResetAndReplay) {
         const std::string expected = c.opens ? c.opens : "Hairs";
         EXPECT_EQ(EnumNames(typename TypeParam::SelectedItem{})[static_cast<int>(mode.selectedItem)], expected);
         for (const CategoryRow& row : mode.Rows())
-            EXPECT_EQ((*row.scroller)->activeSelf(), c.opens && row.name == c.opens) << row.name;
-        EXPECT_TRUE(this->Screen().selectionItemsPanel->activeSelf());
-        EXPECT_FALSE(this->Screen().itemCategoriesPanel->activeSelf());
+            EXPECT_EQ((*row.scroller)->isShown(), c.opens && row.name == c.opens) << row.name;
+        EXPECT_TRUE(this->Screen().selectionItemsPanel->isShown());
+        EXPECT_FALSE(this->Screen().itemCategoriesPanel->isShown());
         EXPECT_EQ(mode.selectedIndex, 0);
         // An index that opens nothing replays the last zoom: the hair close-up.
         const bool closeUp = c.opens ? c.closeUp : true;

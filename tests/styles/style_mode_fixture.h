@@ -113,7 +113,7 @@ public:
         ui.fillBar = Image("LoadingFill", ui.loadingPanel.get());
 
         for (const char* name : {"taskSFX", "dingSFX", "itemClickSFX", "itemSelectSFX", "purchaseSFX"}) {
-            auto* sound = Object(name, root)->AddComponent<engine::AudioSource>();
+            auto* sound = Object(name, root)->AddComponent<engine::SoundPlayer>();
             sound->playOnCreate = false;
             sound->SetEnabled(false);
             *SoundField(name) = sound;
@@ -148,9 +148,9 @@ public:
                 for (int i = 0; i < length; ++i) row.icons->push_back({"icons/" + name + std::to_string(i) + ".png"});
             }
             *row.playerImage = Image("Girl" + name, mode->playerGirl.get());
-            (*row.playerImage)->sceneObject().SetActive(false);
+            (*row.playerImage)->sceneObject().SetShown(false);
             *row.opponentImage = Image("Opponent" + name, mode->opponentGirl.get());
-            (*row.opponentImage)->sceneObject().SetActive(false);
+            (*row.opponentImage)->sceneObject().SetShown(false);
             lists_[name] = list;
         }
         return *mode;
@@ -167,7 +167,7 @@ public:
     // Opens a category by its button and taps entry `index` through its button, as a player does.
     void Tap(std::string_view category, int index) {
         mode->SelectCategory(Row(category).button);
-        List(category).itemValues.at(index).itemInfo->item_UI.itemBtn->onClick.Invoke();
+        List(category).itemValues.at(index).itemInfo->item_UI.itemBtn->onClick.Fire();
     }
     StyleScreenUI& Screen() { return ScreenOf(*mode); }
     // Locks entry `index` of a category in the scene with the given unlock rule (a price of 0: no coin
@@ -184,14 +184,14 @@ public:
     // Whether the player wears something visible in a category (its image enabled).
     bool Wears(std::string_view category) { return Worn(PlayerImage(category)); }
     bool OpponentWears(std::string_view category) { return Worn(OpponentImage(category)); }
-    static bool Worn(const ui::Image& image) { return image.enabled() && image.sceneObject().activeSelf(); }
+    static bool Worn(const ui::Image& image) { return image.enabled() && image.sceneObject().isShown(); }
 
     Mode* mode = nullptr;
 
 private:
     static SceneObject* Object(const std::string& name, SceneObject* parent, bool shown = true) {
         SceneObject* o = World::Get().CreateObject(name, parent);
-        o->SetActive(shown);
+        o->SetShown(shown);
         return o;
     }
     static ui::Image* Image(const std::string& name, SceneObject* parent) {
@@ -213,7 +213,7 @@ private:
         view.unlockCoins = Text("Price", view.coinSlot.get());
         return info;
     }
-    engine::Handle<engine::AudioSource>* SoundField(std::string_view name) {
+    engine::Handle<engine::SoundPlayer>* SoundField(std::string_view name) {
         if (name == "taskSFX") return &mode->taskSFX;
         if (name == "dingSFX") return &mode->dingSFX;
         if (name == "itemClickSFX") return &mode->itemClickSFX;

@@ -22,7 +22,7 @@ protected:
         this->BuildAndBegin();
         started_ = AdsTest::Now();
     }
-    bool NoticeShown() { return this->Screen().AD_Panel->activeSelf(); }
+    bool NoticeShown() { return this->Screen().AD_Panel->isShown(); }
 
 private:
     double started_ = 0;

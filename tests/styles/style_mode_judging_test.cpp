@@ -33,10 +33,10 @@ protected:
         this->Tap("LongDress", 0);
         for (const char* category : {"Hairs", "Crown", "Shoes"}) this->Tap(category, 0);
     }
-    bool Shown(const ObjectRef& o) { return o && o->activeSelf(); }
+    bool Shown(const ObjectRef& o) { return o && o->isShown(); }
     int StarsShown(const std::vector<ObjectRef>& stars) {
         int n = 0;
-        for (const ObjectRef& s : stars) n += s->activeSelf();
+        for (const ObjectRef& s : stars) n += s->isShown();
         return n;
     }
     std::vector<std::string> Analytics() {
@@ -51,7 +51,7 @@ TYPED_TEST_SUITE(Judging, AllModes, ModeNames);
 TYPED_TEST(Judging, TheOpponentWearsExactlyThePlayersCategories) {
     auto& mode = this->BuildAndBegin();
     // A garment she is not wearing, left on by the scene, comes off in the full wardrobes.
-    this->OpponentImage("LongDress").sceneObject().SetActive(true);
+    this->OpponentImage("LongDress").sceneObject().SetShown(true);
     this->Tap(this->kIndian ? "LongDress" : "ShortDress", 4);
     this->Tap("Crown", 9);
     this->Tap("Earrings", 1);
@@ -166,7 +166,7 @@ TYPED_TEST(Judging, TheSequenceFromTheCompleteButtonToTheChest) {
     EXPECT_TRUE(this->Shown(ui.decisionBar));
     EXPECT_TRUE(mode.makeDecision);
     AdsTest::Seconds(2);
-    EXPECT_NEAR(ui.decisionFillBar->fillAmount, 0.5f, 0.03f);
+    EXPECT_NEAR(ui.decisionFillBar->fillLevel, 0.5f, 0.03f);
     AdsTest::Seconds(2.05);
     EXPECT_FALSE(mode.makeDecision);
     EXPECT_FALSE(this->Shown(ui.decisionBar)) << "the bar's frame goes";
@@ -294,8 +294,8 @@ TYPED_TEST(Judging, TheBreakdownShowsBothRanksOfEveryCategoryWorn) {
     EXPECT_EQ(breakdown->rows[0].label->text, "Hair");
     EXPECT_EQ(this->StarsShown(breakdown->rows[0].playerStars), 5);
     EXPECT_EQ(this->StarsShown(breakdown->rows[0].opponentStars), 1);
-    EXPECT_TRUE(breakdown->rows[1].root->activeSelf());
-    EXPECT_FALSE(breakdown->rows[2].root->activeSelf());
+    EXPECT_TRUE(breakdown->rows[1].root->isShown());
+    EXPECT_FALSE(breakdown->rows[2].root->isShown());
 }
 
 TYPED_TEST(Judging, LeavingFillsTheBarOverTheLoadTimeAndReportsTheModesLabels) {
@@ -318,7 +318,7 @@ TYPED_TEST(Judging, LeavingFillsTheBarOverTheLoadTimeAndReportsTheModesLabels) {
     EXPECT_EQ(mode.loadScene, "MyMainMenu");
     AdsTest::Seconds(1.9);
     EXPECT_TRUE(mode.loadNow);
-    EXPECT_NEAR(this->Screen().fillBar->fillAmount, 0.95f, 0.02f);
+    EXPECT_NEAR(this->Screen().fillBar->fillLevel, 0.95f, 0.02f);
     EXPECT_EQ(this->Analytics(),
               (std::vector<std::string>(2, "EventCompleted " + label + ":Completed " + label + ":Completed Completed")));
     AdsTest::Seconds(0.2);

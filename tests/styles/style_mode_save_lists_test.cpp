@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/audio/audio_listener.h"
+#include "platform/audio/sound_output.h"
 #include "platform/engine/time.h"
 #include "style_mode_fixture.h"
 
@@ -36,10 +36,10 @@ TYPED_TEST(SaveLists, ANewSaveTakesTheSceneDefaultsAndWritesThem) {
     for (const CategoryRow& row : this->mode->Rows()) EXPECT_EQ(row.saveList(SaveData::Instance()).size(), 10u) << row.name;
     // The badges follow: a coin badge with its price, a video badge.
     const auto& entries = this->List("Hairs").itemValues;
-    EXPECT_TRUE(entries[2].itemInfo->item_UI.coinSlot->activeSelf());
+    EXPECT_TRUE(entries[2].itemInfo->item_UI.coinSlot->isShown());
     EXPECT_EQ(entries[2].itemInfo->item_UI.unlockCoins->text, "500");
-    EXPECT_TRUE(entries[5].itemInfo->item_UI.videoBtn->activeSelf());
-    EXPECT_FALSE(entries[0].itemInfo->item_UI.videoBtn->activeSelf());
+    EXPECT_TRUE(entries[5].itemInfo->item_UI.videoBtn->isShown());
+    EXPECT_FALSE(entries[0].itemInfo->item_UI.videoBtn->isShown());
     EXPECT_EQ(this->mode->selectedIndex, 0);
     EXPECT_EQ(entries[0].itemInfo->item_UI.btnBG->color, this->mode->selectedColor);
 }
@@ -49,16 +49,16 @@ TYPED_TEST(SaveLists, ANewSaveTakesTheSceneDefaultsAndWritesThem) {
 TYPED_TEST(SaveLists, StartingResumesTimeAndSoundAndShowsAFreshScreen) {
     auto& mode = this->Build();
     engine::Time::SetTimeScale(0);
-    engine::AudioListener::SetPause(true);
+    engine::SoundOutput::SetPause(true);
     SaveData::Instance().Coins = 1234;
     this->Screen().completeBtn->SetInteractable(true);
     this->Begin();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_FALSE(engine::SoundOutput::pause());
     EXPECT_EQ(this->Screen().totalCoins->text, "1234");
     EXPECT_FALSE(this->Screen().completeBtn->interactable);
     for (const auto* stars : {&mode.playerStars, &mode.opponenStars})
-        for (const styles::ObjectRef& star : *stars) EXPECT_FALSE(star->activeSelf());
+        for (const styles::ObjectRef& star : *stars) EXPECT_FALSE(star->isShown());
     for (const CategoryRow& row : mode.Rows()) EXPECT_EQ(*row.rank, -1) << row.name;
 }
 
@@ -84,12 +84,12 @@ TYPED_TEST(SaveLists, EverythingPurchasedShowsAllUnlockedButKeepsTheSaveLists) {
     for (const char* category : {"Earrings", "Shoes"})
         for (const auto& entry : this->List(category).itemValues) {
             EXPECT_FALSE(entry.isLocked);
-            EXPECT_FALSE(entry.itemInfo->item_UI.coinSlot->activeSelf());
-            EXPECT_FALSE(entry.itemInfo->item_UI.videoBtn->activeSelf());
+            EXPECT_FALSE(entry.itemInfo->item_UI.coinSlot->isShown());
+            EXPECT_FALSE(entry.itemInfo->item_UI.videoBtn->isShown());
         }
     EXPECT_TRUE(this->SavedList("Earrings")[3]);
     EXPECT_TRUE(this->SavedList("Shoes")[1]);
-    EXPECT_FALSE(this->Screen().unlockEverythingPanel->activeSelf());
+    EXPECT_FALSE(this->Screen().unlockEverythingPanel->isShown());
 }
 
 // A crown bought in one mode, then the other two visited in turn.

@@ -34,7 +34,7 @@ TYPED_TEST(Unlocks, PayingTheExactPriceLeavesNothingAndPutsTheItemOnAfterThePurc
     SaveData::Instance().Coins = 2500;
     mode.SelectCategory(this->Row("Crown").button);
     this->Sounds();
-    entry.itemInfo->item_UI.itemBtn->onClick.Invoke();
+    entry.itemInfo->item_UI.itemBtn->onClick.Fire();
 
     EXPECT_EQ(SaveData::Instance().Coins, 0);
     EXPECT_EQ(this->SavedCoins(), 0);
@@ -44,9 +44,9 @@ TYPED_TEST(Unlocks, PayingTheExactPriceLeavesNothingAndPutsTheItemOnAfterThePurc
     EXPECT_EQ(this->Rank("Crown"), 4);
     EXPECT_TRUE(this->Wears("Crown"));
     EXPECT_EQ(this->Sounds(), (Strings{"itemSelectSFX", "purchaseSFX", "itemSelectSFX", "taskSFX"}));
-    EXPECT_FALSE(entry.itemInfo->item_UI.coinSlot->activeSelf()) << "the badge goes at the refresh";
+    EXPECT_FALSE(entry.itemInfo->item_UI.coinSlot->isShown()) << "the badge goes at the refresh";
     EXPECT_EQ(this->Screen().totalCoins->text, "0");
-    EXPECT_FALSE(this->Screen().notEnoughPanel->activeSelf());
+    EXPECT_FALSE(this->Screen().notEnoughPanel->isShown());
 }
 
 TYPED_TEST(Unlocks, TooFewCoinsShowsThePanelAndChangesNothing) {
@@ -56,7 +56,7 @@ TYPED_TEST(Unlocks, TooFewCoinsShowsThePanelAndChangesNothing) {
     SaveData::Instance().Coins = 2499;
     this->Sounds();
     this->Tap("Hairs", 9);
-    EXPECT_TRUE(this->Screen().notEnoughPanel->activeSelf());
+    EXPECT_TRUE(this->Screen().notEnoughPanel->isShown());
     EXPECT_EQ(SaveData::Instance().Coins, 2499);
     EXPECT_TRUE(entry.isLocked);
     EXPECT_TRUE(this->SavedList("Hairs").at(9));
@@ -76,8 +76,8 @@ TYPED_TEST(Unlocks, AnEntryWithNoUnlockRuleOnlyRefreshes) {
     this->Tap("Shoes", 3);
     EXPECT_TRUE(entry.isLocked);
     EXPECT_EQ(this->Rank("Shoes"), -1);
-    EXPECT_FALSE(this->Screen().notEnoughPanel->activeSelf());
-    EXPECT_FALSE(this->Screen().noVideoPanel->activeSelf());
+    EXPECT_FALSE(this->Screen().notEnoughPanel->isShown());
+    EXPECT_FALSE(this->Screen().noVideoPanel->isShown());
 }
 
 TYPED_TEST(Unlocks, AVideoForCoinsAddsThreeThousandOnceAndHidesThePanels) {
@@ -87,15 +87,15 @@ TYPED_TEST(Unlocks, AVideoForCoinsAddsThreeThousandOnceAndHidesThePanels) {
     this->Begin();
     SaveData::Instance().Coins = 1500;
     this->Tap("Shoes", 5);
-    ASSERT_TRUE(this->Screen().notEnoughPanel->activeSelf());
+    ASSERT_TRUE(this->Screen().notEnoughPanel->isShown());
 
     mode.GetRewardedCoins();
     this->WatchToTheEnd();
     EXPECT_EQ(SaveData::Instance().Coins, 4500);
     EXPECT_EQ(this->SavedCoins(), 4500);
     EXPECT_EQ(this->Screen().totalCoins->text, "4500");
-    EXPECT_FALSE(this->Screen().notEnoughPanel->activeSelf());
-    EXPECT_FALSE(this->Screen().noVideoPanel->activeSelf());
+    EXPECT_FALSE(this->Screen().notEnoughPanel->isShown());
+    EXPECT_FALSE(this->Screen().noVideoPanel->isShown());
     EXPECT_EQ(mode.rewardType, RewardType::none);
     EXPECT_TRUE(entry.isLocked) << "the coins do not buy the entry by themselves";
 
@@ -134,10 +134,10 @@ TYPED_TEST(Unlocks, NoVideoReadyShowsTheNoVideoPanel) {
     this->Lock("Purse", 2, true, 0);
     this->Begin();
     this->Tap("Purse", 2);
-    EXPECT_TRUE(this->Screen().noVideoPanel->activeSelf());
-    this->Screen().noVideoPanel->SetActive(false);
+    EXPECT_TRUE(this->Screen().noVideoPanel->isShown());
+    this->Screen().noVideoPanel->SetShown(false);
     this->mode->GetRewardedCoins();
-    EXPECT_TRUE(this->Screen().noVideoPanel->activeSelf());
+    EXPECT_TRUE(this->Screen().noVideoPanel->isShown());
 }
 
 TYPED_TEST(Unlocks, UnlockEverythingUnlocksInMemoryKeepsTheSaveListsAndHoldsAcrossVisits) {
@@ -145,14 +145,14 @@ TYPED_TEST(Unlocks, UnlockEverythingUnlocksInMemoryKeepsTheSaveListsAndHoldsAcro
     this->Lock("Hairs", 4, false, 900);
     this->Lock("Crown", 1, true, 0);
     this->Begin();
-    ASSERT_TRUE(this->Screen().unlockEverythingPanel->activeSelf());
+    ASSERT_TRUE(this->Screen().unlockEverythingPanel->isShown());
     this->Sounds();
     mode.UnlockEverything();
     for (const CategoryRow& row : mode.Rows())
         for (const auto& entry : (*row.list)->itemValues) {
             EXPECT_FALSE(entry.isLocked) << row.name;
-            EXPECT_FALSE(entry.itemInfo->item_UI.coinSlot->activeSelf()) << row.name;
-            EXPECT_FALSE(entry.itemInfo->item_UI.videoBtn->activeSelf()) << row.name;
+            EXPECT_FALSE(entry.itemInfo->item_UI.coinSlot->isShown()) << row.name;
+            EXPECT_FALSE(entry.itemInfo->item_UI.videoBtn->isShown()) << row.name;
         }
     EXPECT_EQ(this->Sounds(), Strings{"purchaseSFX"});
     const nlohmann::json saved = this->SavedFile();
@@ -168,7 +168,7 @@ TYPED_TEST(Unlocks, UnlockEverythingUnlocksInMemoryKeepsTheSaveListsAndHoldsAcro
     EXPECT_FALSE(this->List("Hairs").itemValues[4].isLocked);
     EXPECT_FALSE(this->List("Crown").itemValues[1].isLocked);
     EXPECT_TRUE(this->Row("Hairs").saveList(SaveData::Instance()).at(4));
-    EXPECT_FALSE(this->Screen().unlockEverythingPanel->activeSelf());
+    EXPECT_FALSE(this->Screen().unlockEverythingPanel->isShown());
 }
 
 TYPED_TEST(Unlocks, CoinRewardsStopAtTheTopOfThePurse) {

@@ -73,7 +73,7 @@ public:
         return Ask({{"cmd", "get"}, {"path", path}, {"component", component}, {"field", field}})["value"];
     }
     json State(const std::string& field) { return Field("Style", mode_.scene, field); }
-    bool Active(const std::string& path) { return Ask({{"cmd", "get"}, {"path", path}})["activeInHierarchy"] == true; }
+    bool Active(const std::string& path) { return Ask({{"cmd", "get"}, {"path", path}})["shownInTree"] == true; }
     int StarsShown(const std::string& row) {
         int shown = 0;
         for (int k = 1; k <= 5; ++k) shown += Active(row + "/Stars/S" + std::to_string(k) + "/On") ? 1 : 0;
@@ -133,7 +133,7 @@ TEST_P(StyleModeScenario, DressJudgeCollectTheChestAndLeave) {
     s.Ask({{"cmd", "back"}});
     EXPECT_FALSE(s.Active("Canvas/Loading")) << "back while the judges score leaves the judging alone";
     EXPECT_TRUE(s.Active("Canvas/Judging/DecisionBar/Frame"));
-    const double fill = s.Field("Canvas/Judging/DecisionBar/Frame/Fill", "Image", "fillAmount");
+    const double fill = s.Field("Canvas/Judging/DecisionBar/Frame/Fill", "Image", "fillLevel");
     EXPECT_GT(fill, 0.1);
     EXPECT_LT(fill, 0.9);
     s.Wait(2.8);  // 1.5 s of set-up and the 4 s bar are over
@@ -193,7 +193,7 @@ TEST_P(StyleModeScenario, DressJudgeCollectTheChestAndLeave) {
     for (const json& e : s.Events()) EXPECT_EQ(e["identifier"].get<std::string>().rfind(scene + ":", 0), 0u) << e.dump();
     s.Wait(2);
     EXPECT_TRUE(s.Active("Canvas/Loading"));
-    const double loading = s.Field("Canvas/Loading/Card/Bar/Fill", "Image", "fillAmount");
+    const double loading = s.Field("Canvas/Loading/Card/Bar/Fill", "Image", "fillLevel");
     EXPECT_GT(loading, 0.3);
     EXPECT_LT(loading, 0.7);
     EXPECT_EQ(s.Ask({{"cmd", "step"}, {"frames", 1}})["scene"], scene);

@@ -104,7 +104,7 @@ protected:
         if (shot.moment == Moment::judgingBar) return;
         Run(2.1f);  // the bar is full: stars and banner
         if (shot.moment == Moment::result) return;
-        auto& mode = *At("Style").GetComponent<styles::StyleMode>();
+        auto& mode = *At("Style").FindComponent<styles::StyleMode>();
         Run(mode.PlayerWon() ? 4.2f : 2.2f);  // the celebration on a win, then the chest opens
         if (shot.moment == Moment::chest) return;
         Tap("Canvas/ChestPanel/ChestBtn");

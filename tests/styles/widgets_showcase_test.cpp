@@ -109,14 +109,14 @@ TEST_F(WidgetsShowcase, TapsFollowTheUnlockOrder) {
     auto& preview = Get<styles::ItemListPreview>("Canvas/CatalogueList");
     Tap(Entry(4));  // 500 of the 1000 coins
     EXPECT_EQ(preview.balance, 500);
-    EXPECT_FALSE(Find(Entry(4) + "/CoinBadge").activeSelf());
+    EXPECT_FALSE(Find(Entry(4) + "/CoinBadge").isShown());
     EXPECT_EQ(Get<ui::Text>("Canvas/Purse/Balance").text, "500");
     Tap(Entry(7));  // 1500: too dear
     EXPECT_EQ(preview.balance, 500);
-    EXPECT_TRUE(Find(Entry(7) + "/CoinBadge").activeSelf());
+    EXPECT_TRUE(Find(Entry(7) + "/CoinBadge").isShown());
     Tap(Entry(8));  // both flags: unlocked by the video, the coins are kept
     EXPECT_EQ(preview.balance, 500);
-    EXPECT_FALSE(Find(Entry(8) + "/VideoBadge").activeSelf());
+    EXPECT_FALSE(Find(Entry(8) + "/VideoBadge").isShown());
     Tap(Entry(4));
     EXPECT_EQ(preview.selectedIndex, 3);
     EXPECT_EQ(Get<ui::Image>(Entry(4)).color, preview.selectedColor);
@@ -128,24 +128,24 @@ TEST_F(WidgetsShowcase, AnimatorsHelpersAndCounterRun) {
     engine::SceneObject& star = Find("Canvas/Motion/Rotor/Star");
     engine::SceneObject& ring = Find("Canvas/Motion/Spinner/Ring");
     engine::SceneObject& chest = Find("Canvas/Entrance/Chest");
-    EXPECT_FALSE(chest.activeSelf()) << "the entrance brings its items in one by one";
+    EXPECT_FALSE(chest.isShown()) << "the entrance brings its items in one by one";
     Run(1);
     EXPECT_GT(zoom.localScale.x, 1.0f);
-    EXPECT_NE(zoom.localPosition.y, 0.0f);
+    EXPECT_NE(zoom.localOffset.y, 0.0f);
     EXPECT_LT(star.localEuler.z, -80.0f);
     EXPECT_GT(ring.localEuler.z, 80.0f);
-    EXPECT_TRUE(chest.activeSelf());
+    EXPECT_TRUE(chest.isShown());
 
     auto& adder = Get<styles::CoinsAdder>("Canvas/RewardCounter");
     const int before = SaveData::Instance().Coins;
     adder.addNow = true;
     Run(0.5f);
-    EXPECT_TRUE(Find("Canvas/RewardCounter/CoinBurst").activeSelf());
+    EXPECT_TRUE(Find("Canvas/RewardCounter/CoinBurst").isShown());
     EXPECT_GT(Get<engine::ParticleSystem>("Canvas/RewardCounter/CoinBurst").particleCount(), 0);
     Run(0.7f);
     EXPECT_EQ(SaveData::Instance().Coins, before + 1000);
     EXPECT_EQ(Get<ui::Text>("Canvas/RewardCounter/Amount").text, std::to_string(before + 1000));
-    EXPECT_FALSE(Find("Canvas/RewardCounter/CoinBurst").activeSelf());
+    EXPECT_FALSE(Find("Canvas/RewardCounter/CoinBurst").isShown());
 }
 
 }  // namespace

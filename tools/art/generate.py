@@ -174,19 +174,19 @@ def build(out_dir, sheets_dir, manifest_path, girl_path=None):
 def write_girl_template(path, style):
     """The scene template of a girl: her figure frame with the base look and, above it in layer order, one
     hidden layer image per category at its slot rect. A scene shows an item by setting the layer's sprite
-    and making it active, e.g. "hair:Image.sprite" and "hair:active"."""
+    and making it active, e.g. "hair:Image.sprite" and "hair:shown"."""
     fw, fh = style["figure"]
     children = []
     for layer in style["layers"]:
         if layer == "base":
             children.append({"name": "base", "rect": {"stretch": True},
                              "components": [{"type": "Image", "sprite": "sprites/girl/look_01.png",
-                                             "raycastTarget": False}]})
+                                             "takesTaps": False}]})
             continue
         x, y, w, h = style["slots"][layer]
-        children.append({"name": layer, "active": False,
+        children.append({"name": layer, "shown": False,
                          "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [w, h]}, "position": [x, y, 0],
-                         "components": [{"type": "Image", "raycastTarget": False}]})
+                         "components": [{"type": "Image", "takesTaps": False}]})
     frame = {"anchor": [0, 0], "pivot": [0, 0], "size": [fw, fh]}
     text = ('{"name": "Girl", "rect": %s, "children": [\n  %s\n]}\n'
             % (json.dumps(frame), ",\n  ".join(json.dumps(c) for c in children)))

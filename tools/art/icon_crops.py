@@ -1,4 +1,4 @@
-"""Prints, per wardrobe list, the part of its worn sprites an entry button shows (the Image uvRect of the
+"""Prints, per wardrobe list, the part of its worn sprites an entry button shows (the Image cropRect of the
 entries' Icon): the union of the opaque boxes of the list's sprites, padded a little, in 0..1 of the slot
 canvas. Pairs (earrings, eye shade) are framed on one side so they read big. For hair it also prints the
 same part of the girl's frame (the head drawn behind the hair icon, so the face is not a hole).

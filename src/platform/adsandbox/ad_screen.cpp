@@ -27,15 +27,15 @@ constexpr Color kInk{0.48f, 0.18f, 0.32f, 1};
 constexpr Color kButton{0.48f, 0.18f, 0.32f, 1};
 constexpr Color kBanner{1, 1, 1, 0.97f};
 
-SceneObject* Child(SceneObject* parent, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 size,
+SceneObject* Child(SceneObject* parent, const char* name, Vec2 anchorFrom, Vec2 anchorTo, Vec2 pivot, Vec2 size,
                   Vec2 position = {}) {
     SceneObject* o = engine::World::Get().CreateObject(name, parent);
     engine::RectLayout& r = o->rect();
-    r.anchorMin = anchorMin;
-    r.anchorMax = anchorMax;
+    r.anchorFrom = anchorFrom;
+    r.anchorTo = anchorTo;
     r.pivot = pivot;
-    r.sizeDelta = size;
-    o->localPosition = {position.x, position.y, 0};
+    r.sizeOffset = size;
+    o->localOffset = {position.x, position.y, 0};
     return o;
 }
 SceneObject* Stretch(SceneObject* parent, const char* name) { return Child(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}); }
@@ -109,7 +109,7 @@ void Build() {
 
 void ShowFullScreen(const Presentation& look) {
     Widgets& w = W();
-    w.fullScreen->SetActive(true);
+    w.fullScreen->SetShown(true);
     w.title->SetText(look.title);
     w.subtitle->SetText(look.network + " \xC2\xB7 " + std::string(FormatLabel(look.format)));
     w.unit->SetText(look.unitId);
@@ -145,13 +145,13 @@ void ShowBanners() {
     for (std::size_t i = 0; i < w.bannerSlots.size(); ++i) {
         SceneObject* slot = w.bannerSlots[i].get();
         if (!slot) continue;
-        slot->SetActive(i < banners.size());
+        slot->SetShown(i < banners.size());
         if (i >= banners.size()) continue;
         const BannerPresentation& b = banners[i];
         engine::RectLayout& r = slot->rect();
-        r.anchorMin = r.anchorMax = r.pivot = AnchorPoint(b.anchor);
-        r.sizeDelta = {static_cast<float>(b.width), static_cast<float>(b.height)};
-        slot->GetComponentInChildren<ui::Text>()->SetText(b.title + " \xC2\xB7 " + b.network + " banner");
+        r.anchorFrom = r.anchorTo = r.pivot = AnchorPoint(b.anchor);
+        r.sizeOffset = {static_cast<float>(b.width), static_cast<float>(b.height)};
+        slot->FindComponentBelow<ui::Text>()->SetText(b.title + " \xC2\xB7 " + b.network + " banner");
     }
 }
 
@@ -169,7 +169,7 @@ void AdScreen::Sync() {
         if (look)
             ShowFullScreen(*look);
         else
-            w.fullScreen->SetActive(false);
+            w.fullScreen->SetShown(false);
         ShowBanners();
     }
     if (look) RefreshCountdown(*look);

@@ -23,8 +23,8 @@ const bool linked = (LinkToEngineClock(), true);
 }  // namespace
 
 void LinkToEngineClock() {
-    korvo::MobileAds::SetClock(&engine::Time::realtimeSinceStartup);
-    zephra::Advertisement::SetClock(&engine::Time::realtimeSinceStartup);
+    korvo::MobileAds::SetClock(&engine::Time::realSeconds);
+    zephra::Advertisement::SetClock(&engine::Time::realSeconds);
 }
 
 void ShutDownNetworks() {

@@ -56,7 +56,7 @@ engine::SceneObject& ObjectArg(const json& command, std::string_view key) {
 
 engine::Component& ComponentArg(const engine::SceneObject& object, const json& command, std::string_view key) {
     const std::string type = StringArg(command, key);
-    engine::Component* component = object.GetComponentByType(type);
+    engine::Component* component = object.FindComponentByType(type);
     if (!component) throw CommandError(object.Path() + " has no component " + type);
     return *component;
 }

@@ -16,15 +16,15 @@ const std::string& Component::TypeName() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (!owner_ || !owner_->inWorld_ || !owner_->activeInHierarchy()) return;
+    if (!owner_ || !owner_->inWorld_ || !owner_->isShownInTree()) return;
     if (value) owner_->Activate(*this);
     else owner_->Deactivate(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && live_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isLive() const { return enabled_ && live_ && owner_ && owner_->isShownInTree(); }
 
 RoutineId Component::StartRoutine(Routine routine) {
-    if (!owner_ || !owner_->activeInHierarchy() || destroyed_) {
+    if (!owner_ || !owner_->isShownInTree() || destroyed_) {
         Log("Routine not started: " + TypeName() + " on " + (owner_ ? owner_->Path() : "?") + " is inactive");
         return 0;
     }
@@ -34,14 +34,14 @@ RoutineId Component::StartRoutine(Routine routine) {
 void Component::StopRoutine(RoutineId id) { World::Get().StopRoutine(id); }
 void Component::StopAllRoutines() { World::Get().StopRoutines(this); }
 
-void Component::Invoke(std::string_view method, float delaySeconds) {
+void Component::CallLater(std::string_view method, float delaySeconds) {
     World::Get().AddDelayedCall(this, method, Time::time() + delaySeconds, false);
 }
-void Component::InvokeRealtime(std::string_view method, float delaySeconds) {
-    World::Get().AddDelayedCall(this, method, Time::realtimeSinceStartup() + delaySeconds, true);
+void Component::CallLaterRealtime(std::string_view method, float delaySeconds) {
+    World::Get().AddDelayedCall(this, method, Time::realSeconds() + delaySeconds, true);
 }
-void Component::CancelInvoke(std::string_view method) { World::Get().CancelDelayedCalls(this, method); }
-void Component::CancelInvoke() { World::Get().CancelDelayedCalls(this, {}); }
-bool Component::IsInvoking(std::string_view method) const { return World::Get().HasDelayedCall(this, method); }
+void Component::CancelCallLater(std::string_view method) { World::Get().CancelDelayedCalls(this, method); }
+void Component::CancelCallLater() { World::Get().CancelDelayedCalls(this, {}); }
+bool Component::IsCallPending(std::string_view method) const { return World::Get().HasDelayedCall(this, method); }
 
 }  // namespace engine

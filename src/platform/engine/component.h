@@ -52,7 +52,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     // Enabled on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool isLive() const;
 
     // Timed routines owned by this component; they stop when its object is deactivated or destroyed.
     RoutineId StartRoutine(Routine routine);
@@ -61,11 +61,11 @@ public:
 
     // Delayed calls of this component's registered operations by name, in game time (or, for services that
     // must go on while a screen holds the game at time scale 0, in real time).
-    void Invoke(std::string_view method, float delaySeconds);
-    void InvokeRealtime(std::string_view method, float delaySeconds);
-    void CancelInvoke(std::string_view method);
-    void CancelInvoke();
-    bool IsInvoking(std::string_view method) const;
+    void CallLater(std::string_view method, float delaySeconds);
+    void CallLaterRealtime(std::string_view method, float delaySeconds);
+    void CancelCallLater(std::string_view method);
+    void CancelCallLater();
+    bool IsCallPending(std::string_view method) const;
 
     const Lifetime& GetLifetime() const { return lifetime_; }
 
@@ -78,7 +78,7 @@ private:
     const Clipper* clipper_ = nullptr;
     Lifetime lifetime_;
     bool enabled_ = true;
-    bool awoken_ = false;
+    bool created_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnabled has run without a matching OnDisabled
     bool destroyed_ = false;

@@ -119,14 +119,14 @@ void Codec<Listeners>::Read(Listeners& v, const json& j, LoadContext& c) {
             out.target = o;
             const json arg = b.value("arg", json());
             if (out.component == "SceneObject") {
-                if (out.method != "SetActive" || !arg.is_boolean()) c.problems.push_back(where + ": SceneObject binding must be SetActive(bool)");
+                if (out.method != "SetShown" || !arg.is_boolean()) c.problems.push_back(where + ": SceneObject binding must be SetShown(bool)");
                 else out.arg = arg.get<bool>();
                 return;
             }
             const TypeInfo* type = Registry::Find(out.component);
             const MethodInfo* m = type ? type->FindMethod(out.method) : nullptr;
             if (!m) { c.problems.push_back(where + ": unknown operation " + out.component + "." + out.method); return; }
-            if (!o->GetComponentByType(out.component)) c.problems.push_back(where + ": " + o->Path() + " has no " + out.component);
+            if (!o->FindComponentByType(out.component)) c.problems.push_back(where + ": " + o->Path() + " has no " + out.component);
             if (!ArgFromJson(arg, m->arg, out.arg)) c.problems.push_back(where + ": wrong argument for " + out.Describe());
         });
     }

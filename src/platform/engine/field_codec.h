@@ -287,9 +287,9 @@ struct Codec<Handle<T>> {
             if (!o) { c.problems.push_back(where + ": dangling reference " + j.dump()); return; }
             T* found = nullptr;
             if (auto it = j.find("component"); it != j.end() && it->is_string())
-                found = dynamic_cast<T*>(o->GetComponentByType(it->template get<std::string>()));
+                found = dynamic_cast<T*>(o->FindComponentByType(it->template get<std::string>()));
             else
-                found = o->GetComponent<T>();
+                found = o->FindComponent<T>();
             if (!found) c.problems.push_back(where + ": no matching component on " + o->Path());
             v = found;
         });

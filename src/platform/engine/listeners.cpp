@@ -30,7 +30,7 @@ std::vector<std::string> Listeners::Describe() const {
     return out;
 }
 
-void Listeners::Invoke() const {
+void Listeners::Fire() const {
     // Copies: a handler may change this list (a panel closing removes its own listeners).
     const auto bindingsNow = bindings;
     for (const auto& b : bindingsNow) CallBinding(b);
@@ -45,14 +45,14 @@ bool CallBinding(const Binding& b) {
         return false;
     }
     if (b.component == "SceneObject") {
-        if (b.method == "SetActive" && std::holds_alternative<bool>(b.arg)) {
-            target->SetActive(std::get<bool>(b.arg));
+        if (b.method == "SetShown" && std::holds_alternative<bool>(b.arg)) {
+            target->SetShown(std::get<bool>(b.arg));
             return true;
         }
         Log("Listener skipped: SceneObject has no operation " + b.method);
         return false;
     }
-    Component* c = target->GetComponentByType(b.component);
+    Component* c = target->FindComponentByType(b.component);
     if (!c) {
         Log("Listener skipped: " + target->Path() + " has no " + b.component);
         return false;

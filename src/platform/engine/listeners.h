@@ -32,9 +32,9 @@ public:
     void RemoveListener(int id);
     void RemoveAllListeners() { handlers_.clear(); }
     // Calls every binding whose target still exists, then every run-time handler, in order.
-    void Invoke() const;
+    void Fire() const;
     bool empty() const { return bindings.empty() && handlers_.empty(); }
-    // What Invoke would call, in order: each binding's Describe(), then each handler's label.
+    // What Fire would call, in order: each binding's Describe(), then each handler's label.
     std::vector<std::string> Describe() const;
 
 private:

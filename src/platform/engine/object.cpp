@@ -26,33 +26,33 @@ SceneObject::~SceneObject() {
     for (auto& c : components_) c->lifetime_.End();
 }
 
-bool SceneObject::activeInHierarchy() const {
+bool SceneObject::isShownInTree() const {
     for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
+        if (!o->shownSelf_) return false;
     return true;
 }
 
-void SceneObject::SetActive(bool value) {
-    if (activeSelf_ == value) return;
-    bool before = activeInHierarchy();
-    activeSelf_ = value;
+void SceneObject::SetShown(bool value) {
+    if (shownSelf_ == value) return;
+    bool before = isShownInTree();
+    shownSelf_ = value;
     TouchLayout();
-    bool after = activeInHierarchy();
+    bool after = isShownInTree();
     if (inWorld_ && before != after) PropagateActive();
 }
 
 // Handlers called on the way may toggle, move or add objects, so every step reads the state as it is then
 // rather than the one the pass started with: an OnDisabled that reactivates its object leaves it whole.
 void SceneObject::PropagateActive() {
-    if (!activeInHierarchy()) World::Get().StopRoutinesOf(this);
+    if (!isShownInTree()) World::Get().StopRoutinesOf(this);
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (activeInHierarchy()) Activate(c);
+        if (isShownInTree()) Activate(c);
         else Deactivate(c);
     }
     for (std::size_t i = 0; i < children_.size();) {
         SceneObject* child = children_[i].get();
-        if (child->activeSelf_) child->PropagateActive();
+        if (child->shownSelf_) child->PropagateActive();
         // A child that moved itself away leaves its place to the next one.
         if (i < children_.size() && children_[i].get() == child) ++i;
     }
@@ -65,11 +65,11 @@ void SceneObject::MarkDestroyPending() {
 
 void SceneObject::Activate(Component& c) {
     if (destroyPending_ || c.destroyed_ || c.destroyPending_) return;
-    if (!c.awoken_) {
-        c.awoken_ = true;
+    if (!c.created_) {
+        c.created_ = true;
         c.OnCreate();
     }
-    if (c.enabled_ && !c.live_ && activeInHierarchy() && !destroyPending_ && !c.destroyed_ && !c.destroyPending_) {
+    if (c.enabled_ && !c.live_ && isShownInTree() && !destroyPending_ && !c.destroyed_ && !c.destroyPending_) {
         c.live_ = true;
         if (!c.started_) World::Get().QueueStart(&c);
         c.OnEnabled();
@@ -123,7 +123,7 @@ void SceneObject::SetParent(SceneObject* parent) {
         Log("SetParent ignored: " + Path() + " is in the scene and " + parent->Path() + " is not");
         return;
     }
-    bool before = activeInHierarchy();
+    bool before = isShownInTree();
     std::unique_ptr<SceneObject> self;
     if (parent_) {
         auto& siblings = parent_->children_;
@@ -139,13 +139,13 @@ void SceneObject::SetParent(SceneObject* parent) {
     if (parent) parent->children_.push_back(std::move(self));
     else World::Get().AttachRoot(std::move(self));
     if (parent && parent->destroyPending_) MarkDestroyPending();
-    bool after = activeInHierarchy();
+    bool after = isShownInTree();
     const bool intoWorld = parent ? parent->inWorld_ : true;  // the scene root is the world's
     if (!inWorld_ && intoWorld) World::Get().AdoptSubtree(this);
     else if (inWorld_ && before != after) PropagateActive();
 }
 
-int SceneObject::SiblingIndex() const {
+int SceneObject::ChildOrder() const {
     if (!parent_) return 0;
     const auto& s = parent_->children_;
     for (std::size_t i = 0; i < s.size(); ++i)
@@ -153,10 +153,10 @@ int SceneObject::SiblingIndex() const {
     return 0;
 }
 
-void SceneObject::SetSiblingIndex(int index) {
+void SceneObject::SetChildOrder(int index) {
     if (!parent_) return;
     auto& s = parent_->children_;
-    int from = SiblingIndex();
+    int from = ChildOrder();
     index = std::clamp(index, 0, static_cast<int>(s.size()) - 1);
     if (index == from) return;
     TouchLayout();
@@ -173,26 +173,26 @@ Vec3 AnchorOffset(const SceneObject& o, Vec2 parentSize) {
     if (!o.hasRect() || !p || !p->hasRect()) return {};
     const RectLayout& pr = p->rect();
     const RectLayout& r = o.rect();
-    float ax = Lerp(r.anchorMin.x, r.anchorMax.x, r.pivot.x);
-    float ay = Lerp(r.anchorMin.y, r.anchorMax.y, r.pivot.y);
+    float ax = Lerp(r.anchorFrom.x, r.anchorTo.x, r.pivot.x);
+    float ay = Lerp(r.anchorFrom.y, r.anchorTo.y, r.pivot.y);
     return {(ax - pr.pivot.x) * parentSize.x, (ay - pr.pivot.y) * parentSize.y, 0};
 }
 }  // namespace
 
 // Each value is what the parent-by-parent definitions give, in the same order of operations.
 SceneObject::WorldFrame SceneObject::FrameIn(const WorldFrame& pf) const {
-    Vec2 size = rect_.sizeDelta;
+    Vec2 size = rect_.sizeOffset;
     if (parent_->hasRect()) {
-        size.x += (rect_.anchorMax.x - rect_.anchorMin.x) * pf.size.x;
-        size.y += (rect_.anchorMax.y - rect_.anchorMin.y) * pf.size.y;
+        size.x += (rect_.anchorTo.x - rect_.anchorFrom.x) * pf.size.x;
+        size.y += (rect_.anchorTo.y - rect_.anchorFrom.y) * pf.size.y;
     }
-    const Vec3 local = AnchorOffset(*this, pf.size) + localPosition;
+    const Vec3 local = AnchorOffset(*this, pf.size) + localOffset;
     return {pf.position + RotateZ(pf.scale.Scaled(local), pf.euler.z), pf.scale.Scaled(localScale), pf.euler + localEuler,
             size};
 }
 
 SceneObject::WorldFrame SceneObject::Frame() const {
-    if (!parent_) return {AnchorOffset(*this, {}) + localPosition, localScale, localEuler, rect_.sizeDelta};
+    if (!parent_) return {AnchorOffset(*this, {}) + localOffset, localScale, localEuler, rect_.sizeOffset};
     return FrameIn(parent_->Frame());
 }
 
@@ -210,24 +210,24 @@ void SceneObject::SetPosition(Vec3 world) {
         Vec3 s = pf.scale;
         Vec3 d = RotateZ(world - pf.position, -pf.euler.z);
         local = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
-        localPosition = local - AnchorOffset(*this, pf.size);
+        localOffset = local - AnchorOffset(*this, pf.size);
         return;
     }
-    localPosition = local - AnchorOffset(*this, {});
+    localOffset = local - AnchorOffset(*this, {});
 }
 
 Vec3 SceneObject::eulerAngles() const { return parent_ ? parent_->eulerAngles() + localEuler : localEuler; }
 
 void SceneObject::SetEulerAngles(Vec3 world) { localEuler = parent_ ? world - parent_->eulerAngles() : world; }
 
-Vec3 SceneObject::lossyScale() const { return parent_ ? parent_->lossyScale().Scaled(localScale) : localScale; }
+Vec3 SceneObject::worldScale() const { return parent_ ? parent_->worldScale().Scaled(localScale) : localScale; }
 
 Vec2 SceneObject::RectSize() const {
-    Vec2 size = rect_.sizeDelta;
+    Vec2 size = rect_.sizeOffset;
     if (parent_ && parent_->hasRect()) {
         Vec2 ps = parent_->RectSize();
-        size.x += (rect_.anchorMax.x - rect_.anchorMin.x) * ps.x;
-        size.y += (rect_.anchorMax.y - rect_.anchorMin.y) * ps.y;
+        size.x += (rect_.anchorTo.x - rect_.anchorFrom.x) * ps.x;
+        size.y += (rect_.anchorTo.y - rect_.anchorFrom.y) * ps.y;
     }
     return size;
 }
@@ -243,12 +243,12 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     if (inWorld_) {
         World::Get().RegisterComponent(c);
-        if (activeInHierarchy()) Activate(*c);
+        if (isShownInTree()) Activate(*c);
     }
     return c;
 }
 
-Component* SceneObject::GetComponentByType(std::string_view typeName) const {
+Component* SceneObject::FindComponentByType(std::string_view typeName) const {
     for (const auto& c : components_)
         if (!c->destroyed_ && c->TypeName() == typeName) return c.get();
     return nullptr;

@@ -18,10 +18,10 @@ namespace engine {
 // Rect layout of a UI object: anchors and pivot are fractions of the parent rect (0,0 = top-left).
 // The pivot point sits at the anchors' pivot-weighted point plus the local position.
 struct RectLayout {
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 anchorFrom{0.5f, 0.5f};
+    Vec2 anchorTo{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
-    Vec2 sizeDelta{100, 100};
+    Vec2 sizeOffset{100, 100};
 };
 
 class SceneObject {
@@ -34,10 +34,10 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
-    // Active flags: activeSelf is this object's own switch; activeInHierarchy also needs every parent active.
-    bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
-    void SetActive(bool value);
+    // Active flags: isShown is this object's own switch; isShownInTree also needs every parent active.
+    bool isShown() const { return shownSelf_; }
+    bool isShownInTree() const;
+    void SetShown(bool value);
 
     // Tree.
     SceneObject* parent() const { return parent_; }
@@ -54,18 +54,18 @@ public:
     // Takes ownership of a new child subtree; it goes live at once when this object is live (and is destroyed
     // with it, never going live, when this object is being destroyed).
     SceneObject* AddChild(std::unique_ptr<SceneObject> child);
-    int SiblingIndex() const;
-    void SetSiblingIndex(int index);
+    int ChildOrder() const;
+    void SetChildOrder(int index);
 
     // Transform.
-    Vec3 localPosition{};
+    Vec3 localOffset{};
     Vec3 localEuler{};  // degrees
     Vec3 localScale{1, 1, 1};
     Vec3 position() const;  // world position
     void SetPosition(Vec3 world);
     Vec3 eulerAngles() const;  // world rotation (sum of parents' angles)
     void SetEulerAngles(Vec3 world);
-    Vec3 lossyScale() const;
+    Vec3 worldScale() const;
 
     // UI rect. Write access counts as a change of the layout (read through a const object to look only).
     bool hasRect() const { return hasRect_; }
@@ -103,14 +103,14 @@ public:
     T* AddComponent(A&&... args);
     Component* AddComponent(std::unique_ptr<Component> component);
     template <class T>
-    T* GetComponent() const;
+    T* FindComponent() const;
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* FindComponentBelow(bool includeInactive = false) const;
     template <class T>
-    T* GetComponentInParent() const;
+    T* FindComponentAbove() const;
     template <class T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
-    Component* GetComponentByType(std::string_view typeName) const;
+    void FindComponentsBelow(std::vector<T*>& out, bool includeInactive = false) const;
+    Component* FindComponentByType(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     const Lifetime& GetLifetime() const { return lifetime_; }
@@ -126,7 +126,7 @@ private:
     void Deactivate(Component& c);
 
     std::string name_;
-    bool activeSelf_ = true;
+    bool shownSelf_ = true;
     bool persistent_ = false;
     bool destroyPending_ = false;
     bool inWorld_ = false;  // lifecycle calls are made only once the object belongs to the world
@@ -145,34 +145,34 @@ T* SceneObject::AddComponent(A&&... args) {
 }
 
 template <class T>
-T* SceneObject::GetComponent() const {
+T* SceneObject::FindComponent() const {
     for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
     return nullptr;
 }
 
 template <class T>
-T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) return nullptr;
-    if (auto* t = GetComponent<T>()) return t;
+T* SceneObject::FindComponentBelow(bool includeInactive) const {
+    if (!includeInactive && !isShownInTree()) return nullptr;
+    if (auto* t = FindComponent<T>()) return t;
     for (const auto& child : children_)
-        if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        if (auto* t = child->FindComponentBelow<T>(includeInactive)) return t;
     return nullptr;
 }
 
 template <class T>
-T* SceneObject::GetComponentInParent() const {
+T* SceneObject::FindComponentAbove() const {
     for (const SceneObject* o = this; o; o = o->parent_)
-        if (auto* t = o->GetComponent<T>()) return t;
+        if (auto* t = o->FindComponent<T>()) return t;
     return nullptr;
 }
 
 template <class T>
-void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) return;
+void SceneObject::FindComponentsBelow(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !isShownInTree()) return;
     for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
-    for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
+    for (const auto& child : children_) child->FindComponentsBelow<T>(out, includeInactive);
 }
 
 }  // namespace engine

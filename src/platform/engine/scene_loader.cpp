@@ -201,12 +201,12 @@ std::unique_ptr<SceneObject> CreateTree(const json& desc, LoadContext& ctx, std:
         if (key == "id") {
             if (!value.is_string()) { problem("id must be a text"); continue; }
             if (!ctx.objectsById.emplace(value.get<std::string>(), object.get()).second) problem("duplicate id " + value.get<std::string>());
-        } else if (key == "active") {
-            if (value.is_boolean()) object->SetActive(value.get<bool>()); else problem("active must be a bool");
+        } else if (key == "shown") {
+            if (value.is_boolean()) object->SetShown(value.get<bool>()); else problem("shown must be a bool");
         } else if (key == "persistent") {
             if (value.is_boolean()) object->SetPersistent(value.get<bool>()); else problem("persistent must be a bool");
         } else if (key == "position") {
-            Codec<Vec3>::Read(object->localPosition, value, sub);
+            Codec<Vec3>::Read(object->localOffset, value, sub);
         } else if (key == "rotation") {
             Codec<Vec3>::Read(object->localEuler, value, sub);
         } else if (key == "scale") {
@@ -217,15 +217,15 @@ std::unique_ptr<SceneObject> CreateTree(const json& desc, LoadContext& ctx, std:
             // "stretch" first, whatever the key order, so that a "size" beside it insets the stretched rect.
             if (auto st = value.find("stretch"); st != value.end()) {
                 if (!st->is_boolean()) problem("stretch must be a bool");
-                else if (st->get<bool>()) { r.anchorMin = {0, 0}; r.anchorMax = {1, 1}; r.sizeDelta = {0, 0}; }
+                else if (st->get<bool>()) { r.anchorFrom = {0, 0}; r.anchorTo = {1, 1}; r.sizeOffset = {0, 0}; }
             }
             for (auto& [rk, rv] : value.items()) {
                 if (rk == "stretch") continue;
-                if (rk == "anchorMin") Codec<Vec2>::Read(r.anchorMin, rv, sub);
-                else if (rk == "anchorMax") Codec<Vec2>::Read(r.anchorMax, rv, sub);
-                else if (rk == "anchor") { Codec<Vec2>::Read(r.anchorMin, rv, sub); r.anchorMax = r.anchorMin; }
+                if (rk == "anchorFrom") Codec<Vec2>::Read(r.anchorFrom, rv, sub);
+                else if (rk == "anchorTo") Codec<Vec2>::Read(r.anchorTo, rv, sub);
+                else if (rk == "anchor") { Codec<Vec2>::Read(r.anchorFrom, rv, sub); r.anchorTo = r.anchorFrom; }
                 else if (rk == "pivot") Codec<Vec2>::Read(r.pivot, rv, sub);
-                else if (rk == "size") Codec<Vec2>::Read(r.sizeDelta, rv, sub);
+                else if (rk == "size") Codec<Vec2>::Read(r.sizeOffset, rv, sub);
                 else problem("unknown rect key " + rk);
             }
         } else {
@@ -344,6 +344,6 @@ SceneObject* SceneLoader::Clone(const json& desc, SceneObject* parent, const jso
 }
 
 const json& SceneLoader::ActiveTemplates() { return TemplatesStore(); }
-void SceneLoader::SetActiveTemplates(json templates) { TemplatesStore() = std::move(templates); }
+void SceneLoader::SetShownTemplates(json templates) { TemplatesStore() = std::move(templates); }
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 // Builds scene trees from scene files (assets/scenes/<Name>.json).
 //
 // A scene file: {"templates": {"Name": objectSpec, ...}, "objects": [objectSpec, ...]}.
-// An objectSpec: {"name", "id", "active", "persistent", "position": [x,y,z], "rotation": [x,y,z],
-//   "scale": [x,y,z], "rect": {"anchorMin", "anchorMax", "pivot", "size", "stretch": true},
+// An objectSpec: {"name", "id", "shown", "persistent", "position": [x,y,z], "rotation": [x,y,z],
+//   "scale": [x,y,z], "rect": {"anchorFrom", "anchorTo", "pivot", "size", "stretch": true},
 //   "components": [{"type": "Image", <field>: <value>, ...}], "children": [objectSpec, ...]}.
 // A template instance: {"template": "Name", <keys that replace the template's>, "components": [...]
 //   (merged into the template's component of the same type, or added), "children": [...] (added),
-//   "set": {"Child/Path:Type.field": value, "Child/Path:active": false}} - forty list entries are
-//   forty short lines; a "*" step reaches every child there ("Content/*/Icon:Image.uvRect": one line
+//   "set": {"Child/Path:Type.field": value, "Child/Path:shown": false}} - forty list entries are
+//   forty short lines; a "*" step reaches every child there ("Content/*/Icon:Image.cropRect": one line
 //   for every entry of a list). Any value {"$include": "path.json"} is replaced by that file's content, so item
 //   catalogues live in files of their own. References: {"ref": id}, {"ref": id, "child": "A/B"},
 //   {"child": "A/B"} (from the owning object, ".." steps up); listener bindings:
@@ -44,7 +44,7 @@ public:
     static SceneObject* Clone(const nlohmann::json& desc, SceneObject* parent, const nlohmann::json& templates = {});
     // The active scene's templates, kept for run-time copies.
     static const nlohmann::json& ActiveTemplates();
-    static void SetActiveTemplates(nlohmann::json templates);
+    static void SetShownTemplates(nlohmann::json templates);
 };
 
 }  // namespace engine

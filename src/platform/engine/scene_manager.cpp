@@ -33,11 +33,11 @@ bool Switch(std::string_view name, const json& doc) {
     World::Get().DestroySceneObjects();
     for (const auto& listener : SwitchListeners()) listener(doc);
     S().active = std::string(name);
-    SceneLoader::SetActiveTemplates(doc.value("templates", json::object()));
+    SceneLoader::SetShownTemplates(doc.value("templates", json::object()));
     for (auto& root : build.roots) {
         bool persistent = root->persistent();
         SceneObject* r = World::Get().AddRoot(std::move(root));
-        if (persistent) World::Get().DontDestroyOnLoad(r);
+        if (persistent) World::Get().KeepAcrossLoads(r);
     }
     return true;
 }
@@ -52,7 +52,7 @@ void DropPending(std::string_view replacement) {
     if (s.async) {
         Log("Scene load of " + s.async->scene + " dropped: " + std::string(replacement) + " was asked for after it");
         s.async->failed = true;
-        s.async->isDone = true;
+        s.async->complete = true;
         s.async.reset();
     }
     s.asyncDocument = nullptr;
@@ -76,7 +76,7 @@ void SceneManager::LoadScene(std::string_view name) {
     S().pendingImmediate = std::string(name);
 }
 
-std::shared_ptr<const SceneLoadProgress> SceneManager::LoadSceneAsync(std::string_view name) {
+std::shared_ptr<const SceneLoadProgress> SceneManager::LoadSceneInBackground(std::string_view name) {
     DropPending(name);
     auto p = std::make_shared<SceneLoadProgress>();
     p->scene = std::string(name);
@@ -103,7 +103,7 @@ void SceneManager::ProcessPending() {
         if (!SceneLoader::ReadDocument(s.async->scene, s.asyncDocument, problems)) {
             for (const auto& p : problems) Log("Scene load failed: " + p);
             s.async->failed = true;
-            s.async->isDone = true;
+            s.async->complete = true;
             s.async.reset();
             return;
         }
@@ -116,7 +116,7 @@ void SceneManager::ProcessPending() {
     s.asyncDocument = nullptr;
     Switch(progress->scene, doc);
     progress->progress = 1;
-    progress->isDone = true;
+    progress->complete = true;
 }
 
 const std::vector<std::string>& SceneManager::LastProblems() { return S().problems; }

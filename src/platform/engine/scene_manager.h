@@ -17,14 +17,14 @@ namespace engine {
 struct SceneLoadProgress {
     std::string scene;
     float progress = 0;  // 0 to 1
-    bool isDone = false;
+    bool complete = false;
     bool failed = false;
 };
 
 class SceneManager {
 public:
     static void LoadScene(std::string_view name);
-    static std::shared_ptr<const SceneLoadProgress> LoadSceneAsync(std::string_view name);
+    static std::shared_ptr<const SceneLoadProgress> LoadSceneInBackground(std::string_view name);
     static const std::string& ActiveScene();
     // Replaces the scene at once (start-up, driver, tests). False, with a log line, when the scene is missing.
     static bool LoadNow(std::string_view name);

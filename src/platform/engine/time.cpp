@@ -20,7 +20,7 @@ void Time::Reset() {
 }
 
 double RoutineGameTime() { return Time::time(); }
-double RoutineRealTime() { return Time::realtimeSinceStartup(); }
+double RoutineRealTime() { return Time::realSeconds(); }
 std::int64_t RoutineFrameCount() { return Time::frameCount(); }
 
 }  // namespace engine

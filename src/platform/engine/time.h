@@ -8,15 +8,15 @@ namespace engine {
 
 class Time {
 public:
-    // Scaled frame time: unscaledDeltaTime * timeScale.
-    static float deltaTime() { return delta_; }
-    static float unscaledDeltaTime() { return unscaledDelta_; }
+    // Scaled frame time: realFrameTime * timeScale.
+    static float frameTime() { return delta_; }
+    static float realFrameTime() { return unscaledDelta_; }
     static float timeScale() { return scale_; }
     static void SetTimeScale(float scale) { scale_ = scale < 0 ? 0 : scale; }
     // Game time: the sum of scaled frame times.
     static double time() { return time_; }
     // Real time since start: the sum of unscaled frame times.
-    static double realtimeSinceStartup() { return real_; }
+    static double realSeconds() { return real_; }
     static std::int64_t frameCount() { return frames_; }
 
     // Called by the frame loop only.

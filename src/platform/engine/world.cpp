@@ -41,7 +41,7 @@ void World::AdoptSubtree(SceneObject* object) {
         o->inWorld_ = true;
         for (const auto& c : o->components_) RegisterComponent(c.get());
     }
-    if (object->activeInHierarchy()) object->PropagateActive();
+    if (object->isShownInTree()) object->PropagateActive();
 }
 
 void World::RegisterComponent(Component* c) {
@@ -90,7 +90,7 @@ void World::Destroy(Component* component) {
     pendingComponents_.emplace_back(component);
 }
 
-void World::DontDestroyOnLoad(SceneObject* object) {
+void World::KeepAcrossLoads(SceneObject* object) {
     if (object) object->Root()->persistent_ = true;
 }
 
@@ -188,7 +188,7 @@ void World::Resume(RoutineEntry& e) {
         case WaitKind::None:
         case WaitKind::NextFrame: ready = static_cast<double>(Time::frameCount()) > w.until; break;
         case WaitKind::GameSeconds: ready = Time::time() >= w.until; break;
-        case WaitKind::RealSeconds: ready = Time::realtimeSinceStartup() >= w.until; break;
+        case WaitKind::RealSeconds: ready = Time::realSeconds() >= w.until; break;
         case WaitKind::Until:
             try {
                 ready = !w.condition || w.condition();
@@ -248,7 +248,7 @@ bool World::HasDelayedCall(const Component* owner, std::string_view method) cons
 }
 
 void World::RunDelayedCalls() {
-    const double now = Time::time(), realNow = Time::realtimeSinceStartup();
+    const double now = Time::time(), realNow = Time::realSeconds();
     const std::size_t n = delayed_.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (!delayed_[i].owner || !delayed_[i].alive || delayed_[i].due > (delayed_[i].realtime ? realNow : now)) continue;
@@ -272,7 +272,7 @@ void World::DestroyNow(SceneObject* object) {
     for (SceneObject* o : all)
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
-            if (!c.destroyed_ && c.awoken_) c.OnDestroy();
+            if (!c.destroyed_ && c.created_) c.OnDestroy();
             c.destroyed_ = true;
         }
     all.clear();
@@ -308,7 +308,7 @@ void World::FlushDestroyed() {
             if (!c) continue;
             SceneObject* o = c->owner_;
             o->Deactivate(*c);
-            if (c->awoken_) c->OnDestroy();
+            if (c->created_) c->OnDestroy();
             c->destroyed_ = true;
             c->lifetime_.End();
             Unregister(c);

@@ -24,7 +24,7 @@ public:
     void Destroy(SceneObject* object);
     void Destroy(Component* component);
     // Marks a root object (or the root of the given object) to survive scene loads.
-    void DontDestroyOnLoad(SceneObject* object);
+    void KeepAcrossLoads(SceneObject* object);
 
     const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
     // First object with that name anywhere (active or not), in tree order.

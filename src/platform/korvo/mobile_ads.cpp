@@ -51,8 +51,8 @@ void MobileAds::Initialize(InitCallback onComplete) {
 
 bool MobileAds::IsInitialized() { return Initialized(); }
 
-void MobileAds::SetIosAppPauseOnBackground(bool pause) { PauseOnBackground() = pause; }
-bool MobileAds::IosAppPauseOnBackground() { return PauseOnBackground(); }
+void MobileAds::SetPauseGameBehindFullScreenAds(bool pause) { PauseOnBackground() = pause; }
+bool MobileAds::PauseGameBehindFullScreenAds() { return PauseOnBackground(); }
 
 void MobileAds::SetClock(Clock clock) { detail::Timeline().SetClock(std::move(clock)); }
 

@@ -35,8 +35,8 @@ public:
     static void Initialize(InitCallback onComplete);
     static bool IsInitialized();
     // iOS only: pause the app while a full-screen ad is on screen. Kept; other platforms ignore it.
-    static void SetIosAppPauseOnBackground(bool pause);
-    static bool IosAppPauseOnBackground();
+    static void SetPauseGameBehindFullScreenAds(bool pause);
+    static bool PauseGameBehindFullScreenAds();
 
     // Host integration: the clock in seconds of real time (empty: the steady clock), the per-frame pump on
     // the main thread, and a full stop that drops every pending callback.

@@ -33,7 +33,7 @@ void MaterialRenderer::Draw(const DrawContext& context) {
         area = o.WorldRect();
         options.pivot = o.rect().pivot;
     } else {
-        const Vec3 at = o.position(), scale = o.lossyScale();
+        const Vec3 at = o.position(), scale = o.worldScale();
         const float w = size.x * std::fabs(scale.x), h = size.y * std::fabs(scale.y);
         area = {at.x - w / 2, at.y - h / 2, w, h};
         options.flipX = scale.x < 0;

@@ -102,7 +102,7 @@ engine::WaitUntil WebRequest::Send() {
     return engine::WaitUntil([state = state_] { return state->done; });
 }
 
-bool WebRequest::isDone() const { return state_->done; }
+bool WebRequest::complete() const { return state_->done; }
 Result WebRequest::result() const { return state_->done ? state_->transfer->result : Result::InProgress; }
 const std::string& WebRequest::error() const { return state_->transfer->error; }
 long WebRequest::responseCode() const { return state_->transfer->status; }

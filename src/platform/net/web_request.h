@@ -41,7 +41,7 @@ public:
     // Starts the transfer (once; later calls only wait) and gives the wait for its end.
     engine::WaitUntil Send();
 
-    bool isDone() const;
+    bool complete() const;
     Result result() const;
     // A readable reason for any failure ("" on success), naming the address.
     const std::string& error() const;

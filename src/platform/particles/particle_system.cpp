@@ -21,7 +21,7 @@ std::vector<ParticleSystem*>& Enabled() {
 
 // After the tweens, so a system carried by a tweened object emits from where the object now stands.
 const SystemRegistrar particleSystem{Phase::Animation, 10, [] {
-    const float dt = Time::deltaTime();
+    const float dt = Time::frameTime();
     for (ParticleSystem* s : Enabled()) s->Simulate(dt);
 }};
 

@@ -9,14 +9,14 @@
 namespace engine {
 namespace {
 struct Contact {
-    Handle<BoxCollider2D> a, b;
+    Handle<CollisionBox> a, b;
     std::uint64_t first, second;  // the two serials, smaller first
     bool operator<(const Contact& o) const { return first != o.first ? first < o.first : second < o.second; }
     bool operator==(const Contact& o) const { return first == o.first && second == o.second; }
 };
 
 struct State {
-    std::vector<BoxCollider2D*> colliders;
+    std::vector<CollisionBox*> colliders;
     std::vector<Contact> touching;  // pairs overlapping as of the last pass, sorted
     std::vector<Contact> scratch;   // this pass's pairs; swapped with `touching`, so no pass allocates
 };
@@ -26,20 +26,20 @@ State& S() {
 }
 
 template <class Call>
-void Tell(BoxCollider2D& self, BoxCollider2D& other, Call call) {
+void Tell(CollisionBox& self, CollisionBox& other, Call call) {
     SceneObject& o = self.sceneObject();
     for (std::size_t i = 0; i < o.components().size(); ++i) {
         Component* c = o.components()[i].get();
-        if (auto* listener = dynamic_cast<TriggerListener2D*>(c); listener && c->isActiveAndEnabled()) call(*listener, other);
+        if (auto* listener = dynamic_cast<TriggerListener2D*>(c); listener && c->isLive()) call(*listener, other);
     }
 }
 
-void Enter(TriggerListener2D& l, BoxCollider2D& other) { l.OnTriggerEnter2D(other); }
-void Exit(TriggerListener2D& l, BoxCollider2D& other) { l.OnTriggerExit2D(other); }
+void Enter(TriggerListener2D& l, CollisionBox& other) { l.OnTriggerEnter2D(other); }
+void Exit(TriggerListener2D& l, CollisionBox& other) { l.OnTriggerExit2D(other); }
 
-template <void (*Fn)(TriggerListener2D&, BoxCollider2D&)>
+template <void (*Fn)(TriggerListener2D&, CollisionBox&)>
 void TellBoth(const Contact& c) {
-    BoxCollider2D *a = c.a.get(), *b = c.b.get();
+    CollisionBox *a = c.a.get(), *b = c.b.get();
     if (!a || !b) return;  // one of them was destroyed
     Tell(*a, *b, Fn);
     Tell(*b, *a, Fn);
@@ -48,24 +48,24 @@ void TellBoth(const Contact& c) {
 const SystemRegistrar triggerPass{Phase::Animation, 30, &Physics2D::Step};
 }  // namespace
 
-void Physics2D::Add(BoxCollider2D* collider) { S().colliders.push_back(collider); }
-void Physics2D::Remove(BoxCollider2D* collider) { std::erase(S().colliders, collider); }
-const std::vector<BoxCollider2D*>& Physics2D::Colliders() { return S().colliders; }
+void Physics2D::Add(CollisionBox* collider) { S().colliders.push_back(collider); }
+void Physics2D::Remove(CollisionBox* collider) { std::erase(S().colliders, collider); }
+const std::vector<CollisionBox*>& Physics2D::Colliders() { return S().colliders; }
 
-BoxCollider2D* Physics2D::OverlapPoint(Vec2 world) {
+CollisionBox* Physics2D::OverlapPoint(Vec2 world) {
     const auto& all = S().colliders;
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if ((*it)->OverlapPoint(world)) return *it;
     return nullptr;
 }
 
-void Physics2D::OverlapPointAll(Vec2 world, std::vector<BoxCollider2D*>& out) {
-    for (BoxCollider2D* c : S().colliders)
+void Physics2D::OverlapPointAll(Vec2 world, std::vector<CollisionBox*>& out) {
+    for (CollisionBox* c : S().colliders)
         if (c->OverlapPoint(world)) out.push_back(c);
 }
 
-void Physics2D::OverlapBox(const Box2D& box, std::vector<BoxCollider2D*>& out) {
-    for (BoxCollider2D* c : S().colliders)
+void Physics2D::OverlapBox(const Box2D& box, std::vector<CollisionBox*>& out) {
+    for (CollisionBox* c : S().colliders)
         if (c->bounds().Overlaps(box)) out.push_back(c);
 }
 
@@ -75,7 +75,7 @@ void Physics2D::Step() {
     const auto& all = s.colliders;
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = i + 1; j < all.size(); ++j) {
-            BoxCollider2D *a = all[i], *b = all[j];
+            CollisionBox *a = all[i], *b = all[j];
             if (!a->isTrigger && !b->isTrigger) continue;
             if (!a->Overlaps(*b)) continue;
             if (a->serial() > b->serial()) std::swap(a, b);

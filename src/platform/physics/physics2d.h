@@ -5,26 +5,26 @@
 
 #include <vector>
 
-#include "platform/physics/box_collider2d.h"
+#include "platform/physics/collision_box.h"
 
 namespace engine {
 
 class Physics2D {
 public:
     // The most recently enabled collider holding the point, or null.
-    static BoxCollider2D* OverlapPoint(Vec2 world);
-    static void OverlapPointAll(Vec2 world, std::vector<BoxCollider2D*>& out);
-    static void OverlapBox(const Box2D& box, std::vector<BoxCollider2D*>& out);
+    static CollisionBox* OverlapPoint(Vec2 world);
+    static void OverlapPointAll(Vec2 world, std::vector<CollisionBox*>& out);
+    static void OverlapBox(const Box2D& box, std::vector<CollisionBox*>& out);
     // Every enabled collider on an active object, in the order they were enabled.
-    static const std::vector<BoxCollider2D*>& Colliders();
+    static const std::vector<CollisionBox*>& Colliders();
 
     // The trigger pass; registered with the frame loop.
     static void Step();
 
 private:
-    friend class BoxCollider2D;
-    static void Add(BoxCollider2D* collider);
-    static void Remove(BoxCollider2D* collider);
+    friend class CollisionBox;
+    static void Add(CollisionBox* collider);
+    static void Remove(CollisionBox* collider);
 };
 
 }  // namespace engine

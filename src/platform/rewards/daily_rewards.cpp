@@ -63,7 +63,7 @@ void DailyRewards::OnDestroy() {
 
 std::int64_t DailyRewards::Now() const { return clockStart_ + static_cast<std::int64_t>(std::floor(elapsed_ + debugTime)); }
 
-void DailyRewards::TickTime() { elapsed_ += engine::Time::unscaledDeltaTime(); }
+void DailyRewards::TickTime() { elapsed_ += engine::Time::realFrameTime(); }
 
 void DailyRewards::Load() {
     auto& prefs = storage::Preferences();

@@ -42,7 +42,7 @@ void CivilFromDays(std::int64_t z, std::int64_t& y, unsigned& m, unsigned& d) {
 
 std::optional<std::int64_t> WallClock::NowLocal() {
     if (const auto& pinned = PinnedMoment()) {
-        const double passed = engine::Time::realtimeSinceStartup() - pinned->atRealTime;
+        const double passed = engine::Time::realSeconds() - pinned->atRealTime;
         return pinned->localSeconds + static_cast<std::int64_t>(passed > 0 ? passed : 0);
     }
     const std::time_t now = std::time(nullptr);
@@ -54,7 +54,7 @@ std::optional<std::int64_t> WallClock::NowLocal() {
 }
 
 void WallClock::Pin(std::optional<std::int64_t> localSeconds) {
-    if (localSeconds) PinnedMoment() = Pinned{*localSeconds, engine::Time::realtimeSinceStartup()};
+    if (localSeconds) PinnedMoment() = Pinned{*localSeconds, engine::Time::realSeconds()};
     else PinnedMoment().reset();
 }
 

@@ -29,7 +29,7 @@ Tween::Tween(TweenKind kind, SceneObject& object, Vec3 target, const TweenSettin
 Vec3 Tween::Read() const {
     const SceneObject& o = *object_;
     switch (kind_) {
-        case TweenKind::move: return isLocal_ ? o.localPosition : o.position();
+        case TweenKind::move: return isLocal_ ? o.localOffset : o.position();
         case TweenKind::rotate: return isLocal_ ? o.localEuler : o.eulerAngles();
         case TweenKind::scale: return o.localScale;
     }
@@ -40,7 +40,7 @@ void Tween::Write(Vec3 value) const {
     SceneObject& o = *object_;
     switch (kind_) {
         case TweenKind::move:
-            if (isLocal_) o.localPosition = value;
+            if (isLocal_) o.localOffset = value;
             else o.SetPosition(value);
             break;
         case TweenKind::rotate:

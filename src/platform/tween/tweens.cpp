@@ -61,11 +61,11 @@ std::size_t Tweens::Count() {
 
 void Tweens::Update() {
     auto& all = All();
-    const float game = Time::deltaTime(), real = Time::unscaledDeltaTime();
+    const float game = Time::frameTime(), real = Time::realFrameTime();
     for (auto& t : all) {
         if (Gone(t)) continue;
         SceneObject* o = t->object();
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        if (o->destroyed() || !o->isShownInTree()) continue;
         if (!t->Advance(t->ignoreTimeScale() ? real : game, game)) End(*t);
     }
     std::erase_if(all, &Tweens::Gone);

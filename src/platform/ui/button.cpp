@@ -23,7 +23,7 @@ void Button::SetInteractable(bool value) {
 
 Graphic* Button::Target() const {
     if (Graphic* g = targetGraphic.get()) return g;
-    return sceneObject().GetComponent<Graphic>();
+    return sceneObject().FindComponent<Graphic>();
 }
 
 void Button::OnPointerPress(const PointerEvent&) {
@@ -37,11 +37,11 @@ void Button::OnPointerRelease(const PointerEvent& event) {
     ApplyLook();
 }
 
-void Button::OnPointerClick(const PointerEvent&) {
+void Button::OnTap(const PointerEvent&) {
     // The press must have been taken while the button could fire, and it still can.
     const bool fire = armed_ && CanFire();
     armed_ = false;
-    if (fire) onClick.Invoke();
+    if (fire) onClick.Fire();
 }
 
 void Button::OnDisabled() {

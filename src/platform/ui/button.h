@@ -17,7 +17,7 @@ namespace ui {
 class Button : public engine::Component,
                public PointerPressHandler,
                public PointerReleaseHandler,
-               public PointerClickHandler {
+               public TapHandler {
 public:
     bool interactable = true;
     engine::Listeners onClick;
@@ -33,7 +33,7 @@ public:
 
     void OnPointerPress(const PointerEvent& event) override;
     void OnPointerRelease(const PointerEvent& event) override;
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnTap(const PointerEvent& event) override;
 
     void OnEnabled() override { ApplyLook(); }
     void OnDisabled() override;
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    bool CanFire() const { return interactable && isActiveAndEnabled(); }
+    bool CanFire() const { return interactable && isLive(); }
     void ApplyLook();
     bool lookInteractable_ = true;  // the interactable state the look shows
     bool pressed_ = false;  // held down: the pressed look

@@ -39,16 +39,16 @@ void Canvas::Fit() {
     // Whatever pivot the scene gave, the rect's top-left corner sits at the output's. A fitted canvas is
     // left untouched, so the layout pass sees no change.
     const engine::RectLayout& now = std::as_const(o).rect();
-    const engine::Vec3 at{now.pivot.x * logical.x, now.pivot.y * logical.y, o.localPosition.z};
-    if (o.hasRect() && now.sizeDelta == logical && o.localPosition == at) return;
-    o.rect().sizeDelta = logical;
-    o.localPosition = at;
+    const engine::Vec3 at{now.pivot.x * logical.x, now.pivot.y * logical.y, o.localOffset.z};
+    if (o.hasRect() && now.sizeOffset == logical && o.localOffset == at) return;
+    o.rect().sizeOffset = logical;
+    o.localOffset = at;
 }
 
 Canvas* Canvas::Of(const engine::SceneObject& object) {
     const engine::SceneObject* root = &object;
     while (root->parent()) root = root->parent();
-    return root->GetComponent<Canvas>();
+    return root->FindComponent<Canvas>();
 }
 
 CanvasMapping Canvas::MappingOf(const engine::SceneObject& object) {
@@ -66,7 +66,7 @@ void Canvas::RootsInDrawOrder(std::vector<engine::SceneObject*>& out) {
     out.clear();
     for (const auto& root : engine::World::Get().roots()) out.push_back(root.get());
     auto order = [](const engine::SceneObject* o) {
-        const Canvas* c = o->GetComponent<Canvas>();
+        const Canvas* c = o->FindComponent<Canvas>();
         return c ? c->sortingOrder : 0;
     };
     // A stable insertion sort: few roots, and unlike std::stable_sort it never allocates per frame.

@@ -1,6 +1,6 @@
 // Components that clip everything on and below their object to a rect (a scroll view's viewport): the
 // scene renderer draws that subtree inside the clip and skips what falls outside, and presses outside it
-// pass through to whatever lies underneath. RectMask is the plain one; a scroll view without a viewport
+// pass through to whatever lies underneath. ClipArea is the plain one; a scroll view without a viewport
 // of its own clips itself.
 #pragma once
 

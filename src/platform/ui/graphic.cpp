@@ -20,7 +20,7 @@ engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
 
 bool Graphic::HitTest(engine::Vec2 canvasPoint) const {
     const engine::SceneObject& o = sceneObject();
-    return raycastTarget && o.hasRect() && o.WorldRect().Contains(canvasPoint);
+    return takesTaps && o.hasRect() && o.WorldRect().Contains(canvasPoint);
 }
 
 engine::Rect Graphic::ScreenRect(const engine::DrawContext& context) const {

@@ -13,8 +13,8 @@ namespace ui {
 class Graphic : public engine::Component, public engine::Drawable {
 public:
     engine::Color color{};
-    // Presses reach only raycast targets; anything else lets them through to what lies below.
-    bool raycastTarget = true;
+    // Presses reach only graphics that take taps; anything else lets them through to what lies below.
+    bool takesTaps = true;
 
     void SetAlpha(float alpha) { color.a = alpha; }
     // A tint laid over the colour (a button's pressed and disabled looks), so the scene's colour is kept.
@@ -43,7 +43,7 @@ private:
 template <class T>
 void DescribeGraphic(engine::TypeBuilder<T>& t) {
     t.template Field<engine::Color>("color", &Graphic::color);
-    t.template Field<bool>("raycastTarget", &Graphic::raycastTarget);
+    t.template Field<bool>("takesTaps", &Graphic::takesTaps);
     t.Method("SetAlpha", &Graphic::SetAlpha);
 }
 

@@ -11,14 +11,14 @@ namespace ui {
 STYLEDUEL_COMPONENT(Image) {
     DescribeGraphic(t);
     t.Field("sprite", &Image::sprite);
-    t.Field("imageType", &Image::imageType);
+    t.Field("drawMode", &Image::drawMode);
     t.Field("fillMethod", &Image::fillMethod);
     t.Field("fillOrigin", &Image::fillOrigin);
-    t.Field("fillAmount", &Image::fillAmount);
-    t.Field("preserveAspect", &Image::preserveAspect);
+    t.Field("fillLevel", &Image::fillLevel);
+    t.Field("keepAspect", &Image::keepAspect);
     t.Field("coverAspect", &Image::coverAspect);
-    t.Field("uvRect", &Image::uvRect);
-    t.Method("SetFillAmount", &Image::SetFillAmount);
+    t.Field("cropRect", &Image::cropRect);
+    t.Method("SetFillLevel", &Image::SetFillLevel);
     t.Method("SetSprite", &Image::SetSprite);
 }
 
@@ -75,29 +75,29 @@ void Image::Draw(const engine::DrawContext& context) {
 
     const engine::Texture* texture = Texture(context);
     if (!texture) {
-        const engine::Rect part = imageType == ImageType::filled ? FilledPart(whole, fillMethod, fillOrigin, fillAmount) : whole;
+        const engine::Rect part = drawMode == DrawMode::filled ? FilledPart(whole, fillMethod, fillOrigin, fillLevel) : whole;
         if (part.w > 0 && part.h > 0) context.renderer.FillRect(part, tint);
         return;
     }
-    engine::Rect source = CropPixels(uvRect, texture->GetSize());
+    engine::Rect source = CropPixels(cropRect, texture->GetSize());
     const float aspect = source.h > 0 ? source.w / source.h : 1;
     // Covering: the middle of the picture with the rect's aspect.
-    if (coverAspect && imageType != ImageType::sliced && whole.h > 0) source = FitAspect(source, whole.w / whole.h);
-    switch (imageType) {
-        case ImageType::sliced: {
-            const engine::Vec3 s = sceneObject().lossyScale();
+    if (coverAspect && drawMode != DrawMode::sliced && whole.h > 0) source = FitAspect(source, whole.w / whole.h);
+    switch (drawMode) {
+        case DrawMode::sliced: {
+            const engine::Vec3 s = sceneObject().worldScale();
             const engine::Insets border{sprite.borderLeft, sprite.borderTop, sprite.borderRight, sprite.borderBottom};
             context.renderer.DrawNineSlice(*texture, {}, border, whole, tint, context.scale * std::min(std::abs(s.x), std::abs(s.y)));
             break;
         }
-        case ImageType::filled: {
-            if (preserveAspect && !coverAspect) whole = FitAspect(whole, aspect);
-            DrawPart(context, *texture, FilledPart(source, fillMethod, fillOrigin, fillAmount),
-                     FilledPart(whole, fillMethod, fillOrigin, fillAmount), whole, tint);
+        case DrawMode::filled: {
+            if (keepAspect && !coverAspect) whole = FitAspect(whole, aspect);
+            DrawPart(context, *texture, FilledPart(source, fillMethod, fillOrigin, fillLevel),
+                     FilledPart(whole, fillMethod, fillOrigin, fillLevel), whole, tint);
             break;
         }
-        case ImageType::simple:
-            if (preserveAspect && !coverAspect) whole = FitAspect(whole, aspect);
+        case DrawMode::simple:
+            if (keepAspect && !coverAspect) whole = FitAspect(whole, aspect);
             DrawPart(context, *texture, source, whole, whole, tint);
             break;
     }

@@ -1,9 +1,9 @@
 // Image: a sprite in a UI rect, tinted by its colour. Simple (stretched to the rect, or fitted with
-// preserveAspect), sliced (a nine-sliced panel using the sprite's borders, one canvas unit per texture
-// pixel) or filled (a bar showing fillAmount of the picture from its fill origin). Without a sprite it
+// keepAspect), sliced (a nine-sliced panel using the sprite's borders, one canvas unit per texture
+// pixel) or filled (a bar showing fillLevel of the picture from its fill origin). Without a sprite it
 // fills its rect with the colour. Simple and filled images may keep the picture's aspect, fitted inside
 // the rect or covering it (a full-screen background on any screen). The texture is looked up once per
-// sprite path and shared. Simple and filled images may show only a part of the sprite (uvRect, in 0..1 of
+// sprite path and shared. Simple and filled images may show only a part of the sprite (cropRect, in 0..1 of
 // the sprite from its top-left), whose aspect then is the one kept.
 #pragma once
 
@@ -16,26 +16,26 @@
 
 namespace ui {
 
-enum class ImageType { simple, sliced, filled };
-constexpr auto EnumNames(ImageType) { return std::array<std::string_view, 3>{"simple", "sliced", "filled"}; }
+enum class DrawMode { simple, sliced, filled };
+constexpr auto EnumNames(DrawMode) { return std::array<std::string_view, 3>{"simple", "sliced", "filled"}; }
 enum class FillMethod { horizontal, vertical };
 constexpr auto EnumNames(FillMethod) { return std::array<std::string_view, 2>{"horizontal", "vertical"}; }
 
 class Image : public Graphic {
 public:
     engine::Sprite sprite;
-    // ("type" in scene data names the component, so the field is imageType.)
-    ImageType imageType = ImageType::simple;
+    // ("type" in scene data names the component, so the field is drawMode.)
+    DrawMode drawMode = DrawMode::simple;
     FillMethod fillMethod = FillMethod::horizontal;
     // Horizontal: 0 fills from the left, 1 from the right. Vertical: 0 from the bottom, 1 from the top.
     int fillOrigin = 0;
-    float fillAmount = 1;  // 0..1
-    bool preserveAspect = false;  // fit the whole picture inside the rect
+    float fillLevel = 1;  // 0..1
+    bool keepAspect = false;  // fit the whole picture inside the rect
     bool coverAspect = false;     // keep the aspect but cover the whole rect, cropping the overflow (backgrounds)
     // The part of the sprite shown (x, y, w, h in 0..1 from the top-left); sliced images ignore it.
-    engine::Rect uvRect{0, 0, 1, 1};
+    engine::Rect cropRect{0, 0, 1, 1};
 
-    void SetFillAmount(float amount) { fillAmount = amount; }
+    void SetFillLevel(float amount) { fillLevel = amount; }
     void SetSprite(std::string path) { sprite = {std::move(path)}; }
 
     void Draw(const engine::DrawContext& context) override;

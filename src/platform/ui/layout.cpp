@@ -8,7 +8,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/layout_group.h"
+#include "platform/ui/child_layout.h"
 
 namespace ui {
 namespace {
@@ -17,8 +17,8 @@ namespace {
 constexpr int kMaxPasses = 4;
 
 struct State {
-    std::vector<LayoutGroup*> groups;               // enabled groups, in no order
-    std::vector<std::pair<int, LayoutGroup*>> order;  // (depth, group), deepest first
+    std::vector<ChildLayout*> groups;               // enabled groups, in no order
+    std::vector<std::pair<int, ChildLayout*>> order;  // (depth, group), deepest first
     bool groupsChanged = true;
     bool settled = false;
     std::uint64_t seenStamp = 0;
@@ -35,7 +35,7 @@ int Depth(const engine::SceneObject& o) {
 }
 }  // namespace
 
-void Layout::Add(LayoutGroup* group) {
+void Layout::Add(ChildLayout* group) {
     State& s = S();
     if (group->layoutSlot_ < s.groups.size()) return;
     group->layoutSlot_ = s.groups.size();
@@ -43,7 +43,7 @@ void Layout::Add(LayoutGroup* group) {
     s.groupsChanged = true;
 }
 
-void Layout::Remove(LayoutGroup* group) {
+void Layout::Remove(ChildLayout* group) {
     State& s = S();
     const std::size_t slot = group->layoutSlot_;
     if (slot >= s.groups.size() || s.groups[slot] != group) return;
@@ -57,15 +57,15 @@ void Layout::Remove(LayoutGroup* group) {
 void Layout::Refresh() {
     State& s = S();
     for (const auto& root : engine::World::Get().roots())
-        if (Canvas* canvas = root->GetComponent<Canvas>(); canvas && canvas->enabled() && root->activeSelf()) canvas->Fit();
+        if (Canvas* canvas = root->FindComponent<Canvas>(); canvas && canvas->enabled() && root->isShown()) canvas->Fit();
     bool settingsChanged = false;
-    for (LayoutGroup* g : s.groups) settingsChanged = g->SettingsChanged() || settingsChanged;
+    for (ChildLayout* g : s.groups) settingsChanged = g->SettingsChanged() || settingsChanged;
     const bool treeChanged = engine::SceneObject::LayoutStamp() != s.seenStamp;
     if (s.settled && !treeChanged && !settingsChanged && !s.groupsChanged) return;
     if (treeChanged || s.groupsChanged) {
         // Deepest first: a nested list settles its size before the list around it places it.
         s.order.clear();
-        for (LayoutGroup* g : s.groups) s.order.emplace_back(Depth(g->sceneObject()), g);
+        for (ChildLayout* g : s.groups) s.order.emplace_back(Depth(g->sceneObject()), g);
         std::sort(s.order.begin(), s.order.end(), [](const auto& a, const auto& b) {
             return a.first != b.first ? a.first > b.first : a.second->layoutSlot_ < b.second->layoutSlot_;
         });
@@ -75,7 +75,7 @@ void Layout::Refresh() {
     for (int pass = 0; pass < kMaxPasses && !s.settled; ++pass) {
         const std::uint64_t before = engine::SceneObject::LayoutStamp();
         for (const auto& [depth, g] : s.order)
-            if (g->isActiveAndEnabled()) g->ApplyLayout();
+            if (g->isLive()) g->ApplyLayout();
         s.settled = engine::SceneObject::LayoutStamp() == before;
     }
     s.seenStamp = engine::SceneObject::LayoutStamp();

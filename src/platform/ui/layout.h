@@ -8,15 +8,15 @@
 
 namespace ui {
 
-class LayoutGroup;
+class ChildLayout;
 
 class Layout {
 public:
     static void Refresh();
 
     // Called by layout groups as they become enabled and disabled.
-    static void Add(LayoutGroup* group);
-    static void Remove(LayoutGroup* group);
+    static void Add(ChildLayout* group);
+    static void Remove(ChildLayout* group);
 };
 
 }  // namespace ui

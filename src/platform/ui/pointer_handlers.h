@@ -7,12 +7,12 @@
 //   DragHandler::OnPotentialDrag  - at the press, to the drag handler that would take a drag (stops a
 //                                   coasting list under the finger);
 //   PointerPressHandler::OnPointerPress;
-//   DragHandler::OnBeginDrag, OnDrag... - once the finger has moved past the drag threshold; the press
+//   DragHandler::OnDragStart, OnDrag... - once the finger has moved past the drag threshold; the press
 //                                   then can no longer click, and the press handler hears
 //                                   OnPointerRelease with `cancelled` at once;
-//   DragHandler::OnEndDrag        - at the release, when dragging;
+//   DragHandler::OnDragEnd        - at the release, when dragging;
 //   PointerReleaseHandler::OnPointerRelease - at the release (unless already told by a drag);
-//   PointerClickHandler::OnPointerClick     - at the release, when no drag took the press and the click
+//   TapHandler::OnTap     - at the release, when no drag took the press and the click
 //                                   handler under the finger is the one the press started on.
 // The mouse wheel goes to the nearest ScrollHandler under the pointer.
 #pragma once
@@ -46,19 +46,19 @@ public:
     virtual void OnPointerRelease(const PointerEvent& event) = 0;
 };
 
-class PointerClickHandler {
+class TapHandler {
 public:
-    virtual ~PointerClickHandler() = default;
-    virtual void OnPointerClick(const PointerEvent& event) = 0;
+    virtual ~TapHandler() = default;
+    virtual void OnTap(const PointerEvent& event) = 0;
 };
 
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
     virtual void OnPotentialDrag(const PointerEvent&) {}
-    virtual void OnBeginDrag(const PointerEvent& event) = 0;
+    virtual void OnDragStart(const PointerEvent& event) = 0;
     virtual void OnDrag(const PointerEvent& event) = 0;
-    virtual void OnEndDrag(const PointerEvent& event) = 0;
+    virtual void OnDragEnd(const PointerEvent& event) = 0;
 };
 
 // The mouse wheel over an object: `amount` in canvas units, positive y scrolling back up a list.

@@ -62,7 +62,7 @@ template <class H>
 Component* FindHandler(SceneObject* hit) {
     for (SceneObject* o = hit; o; o = o->parent())
         for (const auto& c : o->components())
-            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return c.get();
+            if (dynamic_cast<H*>(c.get()) && c->isLive()) return c.get();
     return nullptr;
 }
 
@@ -72,7 +72,7 @@ H* As(const Handle<Component>& handle) {
 }
 
 SceneObject* HitIn(SceneObject& o, Vec2 point) {
-    if (!o.activeSelf()) return nullptr;
+    if (!o.isShown()) return nullptr;
     for (const auto& c : o.components())
         if (auto* clipper = dynamic_cast<Clipper*>(c.get());
             clipper && c->enabled() && clipper->IsClipping() && !clipper->ClipRect().Contains(point))
@@ -90,19 +90,19 @@ SceneObject* WorldHit(Vec2 screen) {
     const engine::Camera2D* camera = engine::Camera2D::main();
     if (!camera) return nullptr;
     const engine::Vec3 world = camera->ScreenToWorld({screen.x, screen.y, 0});
-    engine::BoxCollider2D* collider = engine::Physics2D::OverlapPoint({world.x, world.y});
+    engine::CollisionBox* collider = engine::Physics2D::OverlapPoint({world.x, world.y});
     return collider ? &collider->sceneObject() : nullptr;
 }
 
 // The topmost hit and the mapping of its canvas (of the topmost canvas when nothing is hit).
-SceneObject* RaycastAll(Vec2 screen, CanvasMapping& mapping) {
+SceneObject* ObjectAtPoint(Vec2 screen, CanvasMapping& mapping) {
     State& s = S();
     Canvas::RootsInDrawOrder(s.roots);
     bool haveMapping = false;
     for (std::size_t i = s.roots.size(); i-- > 0;) {
         SceneObject& root = *s.roots[i];
         const CanvasMapping m = Canvas::MappingOf(root);
-        if (!haveMapping && root.GetComponent<Canvas>()) {
+        if (!haveMapping && root.FindComponent<Canvas>()) {
             mapping = m;
             haveMapping = true;
         }
@@ -150,7 +150,7 @@ void DeliverRelease(Pointer& p, Vec2 screen);
 void DeliverPress(Pointer& p, Vec2 screen) {
     if (p.down) DeliverRelease(p, screen);  // a release went missing; end that press first
     CanvasMapping mapping;
-    SceneObject* hit = RaycastAll(screen, mapping);
+    SceneObject* hit = ObjectAtPoint(screen, mapping);
     const int id = p.id;
     p = {};
     p.id = id;
@@ -159,7 +159,7 @@ void DeliverPress(Pointer& p, Vec2 screen) {
     p.pressCanvas = p.lastCanvas = mapping.ToCanvas(screen);
     p.drag = FindHandler<DragHandler>(hit);
     p.press = FindHandler<PointerPressHandler>(hit);
-    p.click = FindHandler<PointerClickHandler>(hit);
+    p.click = FindHandler<TapHandler>(hit);
     const PointerEvent e = EventAt(p, screen);
     if (auto* h = As<DragHandler>(p.drag)) h->OnPotentialDrag(e);
     if (auto* h = As<PointerPressHandler>(p.press)) h->OnPointerPress(e);
@@ -174,7 +174,7 @@ void DeliverMove(Pointer& p, Vec2 screen) {
             p.dragging = true;
             p.clickable = false;
             TellRelease(p, e, true);
-            if (auto* h = As<DragHandler>(p.drag)) h->OnBeginDrag(e);
+            if (auto* h = As<DragHandler>(p.drag)) h->OnDragStart(e);
         }
     }
     if (p.dragging)
@@ -187,13 +187,13 @@ void DeliverRelease(Pointer& p, Vec2 screen) {
     if (p.dragging && EventAt(p, screen).delta != Vec2{}) DeliverMove(p, screen);
     const PointerEvent e = EventAt(p, screen);
     if (p.dragging)
-        if (auto* h = As<DragHandler>(p.drag)) h->OnEndDrag(e);
+        if (auto* h = As<DragHandler>(p.drag)) h->OnDragEnd(e);
     TellRelease(p, e, false);
     if (p.clickable && p.click) {
         CanvasMapping unused;
         // Only a release over the same clickable thing the press started on clicks it.
-        if (FindHandler<PointerClickHandler>(RaycastAll(screen, unused)) == p.click.get())
-            if (auto* h = As<PointerClickHandler>(p.click)) h->OnPointerClick(e);
+        if (FindHandler<TapHandler>(ObjectAtPoint(screen, unused)) == p.click.get())
+            if (auto* h = As<TapHandler>(p.click)) h->OnTap(e);
     }
     p.down = false;
     p.press = p.click = p.drag = nullptr;
@@ -201,7 +201,7 @@ void DeliverRelease(Pointer& p, Vec2 screen) {
 
 void DeliverScroll(Vec2 screen, Vec2 amount) {
     CanvasMapping mapping;
-    SceneObject* hit = RaycastAll(screen, mapping);
+    SceneObject* hit = ObjectAtPoint(screen, mapping);
     auto* h = dynamic_cast<ScrollHandler*>(FindHandler<ScrollHandler>(hit));
     if (!h) return;
     PointerEvent e;
@@ -287,10 +287,10 @@ void PointerInput::Process() {
     s.delivering.clear();
 }
 
-SceneObject* PointerInput::Raycast(Vec2 screen) {
+SceneObject* PointerInput::ObjectAt(Vec2 screen) {
     Layout::Refresh();
     CanvasMapping unused;
-    return RaycastAll(screen, unused);
+    return ObjectAtPoint(screen, unused);
 }
 
 void PointerInput::SetDragThreshold(float canvasUnits) { S().dragThreshold = canvasUnits; }

@@ -1,6 +1,6 @@
 // Pointer routing. Presses, moves and releases (output pixels, with a pointer id) are queued - from the
 // window's mouse and touch events, or injected by the driver and by tests - and delivered in the frame's
-// Input phase: each reaches the topmost object under the pointer (later-drawn first; only raycast-target
+// Input phase: each reaches the topmost object under the pointer (later-drawn first; only tap-taking
 // graphics of objects active in the hierarchy count, and only inside any scroll viewport around them),
 // then the handler interfaces of pointer_handlers.h on it or its parents. Where no graphic takes the
 // press, the topmost 2D box collider under it (through the main 2D camera) does: level objects hear
@@ -40,7 +40,7 @@ public:
     static void Process();
 
     // The topmost object under an output pixel that presses would land on, or null.
-    static engine::SceneObject* Raycast(engine::Vec2 screen);
+    static engine::SceneObject* ObjectAt(engine::Vec2 screen);
 
     // How far (canvas units) a finger moves before a press becomes a drag. Default 20.
     static void SetDragThreshold(float canvasUnits);

@@ -12,7 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/clipper.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/layout_group.h"
+#include "platform/ui/child_layout.h"
 
 namespace ui {
 namespace {
@@ -46,7 +46,7 @@ bool OutOfView(const engine::SceneObject& entry, const engine::SceneObject::Worl
 
 // `clipped`: the object lies inside a clipping viewport, where list entries out of view are skipped.
 void DrawObject(engine::SceneObject& o, const engine::DrawContext& context, bool clipped) {
-    if (!o.activeSelf()) return;
+    if (!o.isShown()) return;
     if (!S().leftOut.empty() && std::ranges::find(S().leftOut, &o) != S().leftOut.end()) return;
     const engine::Clipper* clipper = ClipperOf(o);
     engine::DrawContext inside = context;
@@ -59,7 +59,7 @@ void DrawObject(engine::SceneObject& o, const engine::DrawContext& context, bool
     }
     for (const auto& c : o.components())
         if (engine::Drawable* d = c->drawable(); d && c->enabled()) d->Draw(inside);
-    if (clipped && !o.children().empty() && o.GetComponent<LayoutGroup>()) {
+    if (clipped && !o.children().empty() && o.FindComponent<ChildLayout>()) {
         const engine::SceneObject::WorldFrame list = o.Frame();
         for (const auto& child : o.children())
             if (!OutOfView(*child, list, inside)) DrawObject(*child, inside, clipped);

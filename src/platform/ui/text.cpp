@@ -44,7 +44,7 @@ void Text::Draw(const engine::DrawContext& context) {
     if (!rendered.texture) return;
 
     // The object's scale and any flattening by a turn about x or y stretch the texture alike.
-    const engine::Vec3 s = o.lossyScale();
+    const engine::Vec3 s = o.worldScale();
     const engine::Rect unturned = context.ToScreen(o.WorldRect());
     const engine::Vec2 size{rendered.size.w * std::fabs(s.x) * area.w / unturned.w,
                             rendered.size.h * std::fabs(s.y) * area.h / unturned.h};

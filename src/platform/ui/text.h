@@ -2,7 +2,7 @@
 // It is rasterised at the output's pixel size (fontSize canvas units times the canvas scale) and only
 // again when the text, font, size, wrap width or output scale change; colour is a draw-time tint and an
 // object's own scale (a growing entrance) stretches the same texture. Labels let presses through by
-// default (raycastTarget false), so a caption never steals a tap from the button under it.
+// default (takesTaps false), so a caption never steals a tap from the button under it.
 #pragma once
 
 #include <string>
@@ -15,7 +15,7 @@ namespace ui {
 
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
+    Text() { takesTaps = false; }
 
     std::string text;
     std::string font = "fonts/Quicksand-Bold.ttf";

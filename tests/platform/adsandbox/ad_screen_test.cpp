@@ -70,7 +70,7 @@ TEST_F(AdScreenTest, FullScreenAdTakesEveryPressUntilItsCloseButtonIsUsed) {
     PointerInput::Tap(CenterOf("AdScreen/FullScreenAd/CloseBtn"));
     Step(2);
     EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(Find("AdScreen/FullScreenAd").activeSelf());
+    EXPECT_FALSE(Find("AdScreen/FullScreenAd").isShown());
     TapMiddle();
     EXPECT_EQ(gameTaps, 2);
 }
@@ -98,7 +98,7 @@ TEST_F(AdScreenTest, BannerSitsAtItsAnchorAndStaysAcrossSceneLoads) {
     banner.Show();
     Run(1);
     engine::SceneObject& slot = Find("AdScreen/Banners/Banner");
-    ASSERT_TRUE(slot.activeSelf());
+    ASSERT_TRUE(slot.isShown());
     const engine::Rect r = slot.WorldRect();
     const engine::Rect screen = Find("AdScreen").WorldRect();
     EXPECT_FLOAT_EQ(r.y + r.h, screen.y + screen.h) << "on the bottom edge";
@@ -112,7 +112,7 @@ TEST_F(AdScreenTest, BannerSitsAtItsAnchorAndStaysAcrossSceneLoads) {
     EXPECT_NE(adsandbox::AdScreen::Root(), nullptr);
     banner.Hide();
     Step(1);
-    EXPECT_FALSE(slot.activeSelf());
+    EXPECT_FALSE(slot.isShown());
 }
 
 }  // namespace

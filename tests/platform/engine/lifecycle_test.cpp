@@ -50,8 +50,8 @@ TEST_F(EngineLifecycle, CallsHandlersInDocumentedOrder) {
     SceneObject* o = World::Get().CreateObject("A");
     auto* r = o->AddComponent<Recorder>();
     Step(2);
-    o->SetActive(false);
-    o->SetActive(true);
+    o->SetShown(false);
+    o->SetShown(true);
     r->SetEnabled(false);
     World::Get().Destroy(o);
     EXPECT_FALSE(Handle<SceneObject>(o).get() == nullptr) << "destruction waits for the end of the frame";
@@ -62,12 +62,12 @@ TEST_F(EngineLifecycle, CallsHandlersInDocumentedOrder) {
 
 TEST_F(EngineLifecycle, InactiveObjectsWakeOnlyWhenActivated) {
     SceneObject* parent = World::Get().CreateObject("P");
-    parent->SetActive(false);
+    parent->SetShown(false);
     SceneObject* child = World::Get().CreateObject("C", parent);
     child->AddComponent<Recorder>();
     Step(1);
     EXPECT_TRUE(journal.empty());
-    parent->SetActive(true);
+    parent->SetShown(true);
     Step(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"r.OnCreate", "r.OnEnabled", "r.Start", "r.Update"}));
 }
@@ -150,7 +150,7 @@ TEST_F(EngineLifecycle, RoutineRunsAtOnceUntilFirstWaitAndStopsWithItsObject) {
     EXPECT_EQ(ticks, 1);
     Step(3);
     EXPECT_EQ(ticks, 4);
-    o->SetActive(false);
+    o->SetShown(false);
     Step(3);
     EXPECT_EQ(ticks, 4);
 }
@@ -158,17 +158,17 @@ TEST_F(EngineLifecycle, RoutineRunsAtOnceUntilFirstWaitAndStopsWithItsObject) {
 TEST_F(EngineLifecycle, DelayedCallsByNameRunInGameTimeAndCancel) {
     SceneObject* o = World::Get().CreateObject("A");
     auto* r = o->AddComponent<Recorder>();
-    r->Invoke("Bump", 0.5f);
-    r->Invoke("Bump", 1.0f);
-    EXPECT_TRUE(r->IsInvoking("Bump"));
+    r->CallLater("Bump", 0.5f);
+    r->CallLater("Bump", 1.0f);
+    EXPECT_TRUE(r->IsCallPending("Bump"));
     Run(0.6f);
     EXPECT_EQ(r->counter, 1);
-    r->CancelInvoke("Bump");
-    EXPECT_FALSE(r->IsInvoking("Bump"));
+    r->CancelCallLater("Bump");
+    EXPECT_FALSE(r->IsCallPending("Bump"));
     Run(1.0f);
     EXPECT_EQ(r->counter, 1);
     Time::SetTimeScale(0);
-    r->Invoke("Bump", 0.1f);
+    r->CallLater("Bump", 0.1f);
     Run(1.0f);
     EXPECT_EQ(r->counter, 1) << "game time stands still";
 }
@@ -182,7 +182,7 @@ TEST_F(EngineLifecycle, SceneLoadKeepsPersistentObjectsOnly) {
     for (auto& r : build.roots) {
         bool p = r->persistent();
         auto* root = World::Get().AddRoot(std::move(r));
-        if (p) World::Get().DontDestroyOnLoad(root);
+        if (p) World::Get().KeepAcrossLoads(root);
     }
     Step(1);
     World::Get().DestroySceneObjects();
@@ -200,10 +200,10 @@ TEST_F(EngineLifecycle, SceneDataFillsFieldsTemplatesAndBindings) {
     SceneBuild build = SceneLoader::Build(doc);
     ASSERT_TRUE(build.problems.empty()) << build.problems.front();
     SceneObject* list = World::Get().AddRoot(std::move(build.roots[0]));
-    EXPECT_EQ(list->FindPath("E1")->GetComponent<Recorder>()->counter, 1);
-    EXPECT_EQ(list->FindPath("E2")->GetComponent<Recorder>()->counter, 5);
-    EXPECT_EQ(list->FindPath("E2/Icon")->GetComponent<Recorder>()->tag, "big");
-    EXPECT_EQ(list->FindPath("E1/Icon")->GetComponent<Recorder>()->tag, "icon");
+    EXPECT_EQ(list->FindPath("E1")->FindComponent<Recorder>()->counter, 1);
+    EXPECT_EQ(list->FindPath("E2")->FindComponent<Recorder>()->counter, 5);
+    EXPECT_EQ(list->FindPath("E2/Icon")->FindComponent<Recorder>()->tag, "big");
+    EXPECT_EQ(list->FindPath("E1/Icon")->FindComponent<Recorder>()->tag, "icon");
 }
 
 TEST_F(EngineLifecycle, SceneProblemsAreReported) {

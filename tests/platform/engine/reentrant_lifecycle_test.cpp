@@ -55,7 +55,7 @@ Probe* AddProbe(SceneObject* o, std::string tag) {
 }
 
 void CollectProbes(std::vector<Probe*>& out) {
-    for (const auto& r : World::Get().roots()) r->GetComponentsInChildren<Probe>(out, true);
+    for (const auto& r : World::Get().roots()) r->FindComponentsBelow<Probe>(out, true);
 }
 
 // A probe that still exists is enabled (OnEnabled without its OnDisabled) exactly when its object is active
@@ -68,7 +68,7 @@ void ExpectBalanced(const std::vector<std::string>& tags, const std::string& lab
         auto it = std::find_if(live.begin(), live.end(), [&](Probe* p) { return p->tag == tag; });
         if (it != live.end()) {
             Probe* p = *it;
-            EXPECT_EQ(open, p->enabled() && p->sceneObject().activeInHierarchy() ? 1 : 0) << label << ": " << tag;
+            EXPECT_EQ(open, p->enabled() && p->sceneObject().isShownInTree() ? 1 : 0) << label << ": " << tag;
         } else {
             EXPECT_EQ(open, 0) << label << ": " << tag << " is gone but still enabled";
             EXPECT_EQ(Count(tag + ".OnCreate"), Count(tag + ".OnDestroy")) << label << ": " << tag;
@@ -93,11 +93,11 @@ TEST_F(ReentrantLifecycle, ActivationStaysConsistentWhenHandlersChangeTheTree) {
         {"OnEnabled deactivates its own object",
          [] {
              SceneObject* a = World::Get().CreateObject("A");
-             a->SetActive(false);
-             AddProbe(a, "a1")->onEnabled = [a](Probe&) { a->SetActive(false); };
+             a->SetShown(false);
+             AddProbe(a, "a1")->onEnabled = [a](Probe&) { a->SetShown(false); };
              AddProbe(a, "a2");
              AddProbe(World::Get().CreateObject("C", a), "c");
-             a->SetActive(true);
+             a->SetShown(true);
          }},
         {"OnDisabled reactivates its own object",
          [] {
@@ -105,17 +105,17 @@ TEST_F(ReentrantLifecycle, ActivationStaysConsistentWhenHandlersChangeTheTree) {
              Probe* a1 = AddProbe(a, "a1");
              AddProbe(a, "a2");
              AddProbe(World::Get().CreateObject("C", a), "c");
-             a1->onDisabled = [a](Probe&) { a->SetActive(true); };
-             a->SetActive(false);
+             a1->onDisabled = [a](Probe&) { a->SetShown(true); };
+             a->SetShown(false);
          }},
         {"a child moves itself away while its parent activates",
          [] {
              SceneObject* p = World::Get().CreateObject("P");
-             p->SetActive(false);
+             p->SetShown(false);
              SceneObject* first = World::Get().CreateObject("First", p);
              AddProbe(first, "first")->onEnabled = [first](Probe&) { first->SetParent(nullptr); };
              AddProbe(World::Get().CreateObject("Second", p), "second");
-             p->SetActive(true);
+             p->SetShown(true);
          }},
         {"a child moves itself away while its parent deactivates",
          [] {
@@ -123,7 +123,7 @@ TEST_F(ReentrantLifecycle, ActivationStaysConsistentWhenHandlersChangeTheTree) {
              SceneObject* first = World::Get().CreateObject("First", p);
              AddProbe(first, "first")->onDisabled = [first](Probe&) { first->SetParent(nullptr); };
              AddProbe(World::Get().CreateObject("Second", p), "second");
-             p->SetActive(false);
+             p->SetShown(false);
          }},
     };
     for (const auto& c : cases) {
@@ -175,18 +175,18 @@ TEST_F(ReentrantLifecycle, AComponentDestroyedBeforeItWentLiveNeverEnablesOrStar
     for (Case c : {Case{"destroyed in its own OnCreate", true}, Case{"destroyed by a sibling's OnCreate", false}}) {
         journal.clear();
         SceneObject* o = World::Get().CreateObject("Host");
-        o->SetActive(false);
+        o->SetShown(false);
         Probe* first = AddProbe(o, "first");
         Probe* second = AddProbe(o, "second");
         if (c.inOnCreate) second->onCreate = [](Probe& self) { World::Get().Destroy(&self); };
         else first->onCreate = [second](Probe&) { World::Get().Destroy(second); };
-        o->SetActive(true);
+        o->SetShown(true);
         Step(2);
         EXPECT_EQ(Count("second.OnEnabled"), 0) << c.label;
         EXPECT_EQ(Count("second.Start"), 0) << c.label;
         EXPECT_EQ(Count("second.Update"), 0) << c.label;
         EXPECT_EQ(Count("first.Start"), 1) << c.label << ": the rest of the object goes on";
-        EXPECT_EQ(o->GetComponent<Probe>(), first) << c.label;
+        EXPECT_EQ(o->FindComponent<Probe>(), first) << c.label;
         World::Get().Destroy(o);
         Step(1);
     }
@@ -227,9 +227,9 @@ TEST_F(ReentrantLifecycle, ObjectsMovedBetweenBuiltAndLiveTreesRunOnce) {
 
 TEST_F(ReentrantLifecycle, ClearLeavesNothingBehindEvenWhatOnDestroyCreates) {
     SceneObject* keep = World::Get().CreateObject("Keep");
-    World::Get().DontDestroyOnLoad(keep);
+    World::Get().KeepAcrossLoads(keep);
     AddProbe(keep, "keep")->onDestroy = [](Probe&) { AddProbe(World::Get().CreateObject("Phoenix"), "phoenix"); };
-    keep->GetComponent<Probe>()->StartRoutine([]() -> Routine {
+    keep->FindComponent<Probe>()->StartRoutine([]() -> Routine {
         while (true) co_await NextFrame{};
     }());
     Step(1);

@@ -59,7 +59,7 @@ const BadScene kBadScenes[] = {
     {"TemplateIsANumber", R"({"templates":{"T":5},"objects":[{"template":"T"}]})", "template T must be an object"},
     {"TemplatesAreAList", R"({"templates":[1],"objects":[{"template":"T"}]})", "unknown template T"},
     {"SetIntoAChildWithANumberName",
-     R"({"templates":{"T":{"name":"T","children":[{"name":1},{"name":"C"}]}},"objects":[{"template":"T","set":{"C:active":false}}]})",
+     R"({"templates":{"T":{"name":"T","children":[{"name":1},{"name":"C"}]}},"objects":[{"template":"T","set":{"C:shown":false}}]})",
      "name must be a text"},
     {"TemplateNamesItself",
      R"({"templates":{"T":{"name":"T","children":[{"template":"T"}]}},"objects":[{"template":"T"}]})",
@@ -76,14 +76,14 @@ const BadScene kBadScenes[] = {
      "template loop: A"},
     {"PositionBeyondAFloat", R"({"objects":[{"name":"A","position":[0,1e39,0]}]})", "number out of range"},
     {"RotationBeyondAFloat", R"({"objects":[{"name":"A","rotation":{"z":1e39}}]})", "number out of range"},
-    {"FieldBeyondAFloat", R"({"objects":[{"name":"A","components":[{"type":"Image","fillAmount":-1e39}]}]})",
+    {"FieldBeyondAFloat", R"({"objects":[{"name":"A","components":[{"type":"Image","fillLevel":-1e39}]}]})",
      "number out of range"},
-    {"SetIntoEveryChildOfNone", R"({"templates":{"T":{"name":"T","children":[{"name":"L"}]}},"objects":[{"template":"T","set":{"L/*:active":false}}]})",
+    {"SetIntoEveryChildOfNone", R"({"templates":{"T":{"name":"T","children":[{"name":"L"}]}},"objects":[{"template":"T","set":{"L/*:shown":false}}]})",
      "set: no child L/*"},
     {"SetIntoEveryChildMissingAComponent",
-     R"({"templates":{"T":{"name":"T","children":[{"name":"A","components":[{"type":"Image"}]},{"name":"B"}]}},"objects":[{"template":"T","set":{"*:Image.fillAmount":0.5}}]})",
+     R"({"templates":{"T":{"name":"T","children":[{"name":"A","components":[{"type":"Image"}]},{"name":"B"}]}},"objects":[{"template":"T","set":{"*:Image.fillLevel":0.5}}]})",
      "set: no component Image on *"},
-    {"CropBeyondAFloat", R"({"objects":[{"name":"A","components":[{"type":"Image","uvRect":[0,0,1e39,1]}]}]})",
+    {"CropBeyondAFloat", R"({"objects":[{"name":"A","components":[{"type":"Image","cropRect":[0,0,1e39,1]}]}]})",
      "number out of range"},
     {"ColourBeyondAFloat", R"({"objects":[{"name":"A","components":[{"type":"Image","color":[1e39,0,0,1]}]}]})",
      "bad colour"},
@@ -111,19 +111,19 @@ TEST_F(SceneLoaderTemplates, ASetStepStarReachesEveryChildAndNamedStepsOnlyTheir
     const json document = json::parse(R"({"templates":{
         "Entry":{"name":"Entry","children":[{"name":"Icon","components":[{"type":"Image"}]}]},
         "List":{"name":"List","children":[{"name":"Content","children":[{"template":"Entry","name":"E1"},{"template":"Entry","name":"E2"}]}]}},
-        "objects":[{"template":"List","name":"Cropped","set":{"Content/*/Icon:Image.fillAmount":0.25,"Content/E2/Icon:active":false}},
+        "objects":[{"template":"List","name":"Cropped","set":{"Content/*/Icon:Image.fillLevel":0.25,"Content/E2/Icon:shown":false}},
                    {"template":"List","name":"Plain"}]})");
     SceneBuild build = SceneLoader::Build(document);
     EXPECT_TRUE(build.problems.empty()) << build.problems.front();
     ASSERT_EQ(build.roots.size(), 2u);
     auto fill = [&](int root, const char* path) {
-        return build.roots[root]->FindPath(path)->GetComponent<ui::Image>()->fillAmount;
+        return build.roots[root]->FindPath(path)->FindComponent<ui::Image>()->fillLevel;
     };
     EXPECT_FLOAT_EQ(fill(0, "Content/E1/Icon"), 0.25f);
     EXPECT_FLOAT_EQ(fill(0, "Content/E2/Icon"), 0.25f);
     EXPECT_FLOAT_EQ(fill(1, "Content/E1/Icon"), 1) << "another instance of the template keeps its own values";
-    EXPECT_TRUE(build.roots[0]->FindPath("Content/E1/Icon")->activeSelf());
-    EXPECT_FALSE(build.roots[0]->FindPath("Content/E2/Icon")->activeSelf());
+    EXPECT_TRUE(build.roots[0]->FindPath("Content/E1/Icon")->isShown());
+    EXPECT_FALSE(build.roots[0]->FindPath("Content/E2/Icon")->isShown());
 }
 
 TEST_F(SceneLoaderTemplates, ACloneOfALoopingTemplateLogsTheLoopAndStillComesBack) {

@@ -50,15 +50,15 @@ TEST_F(SceneManagerTest, ImmediateLoadSwitchesAtTheEndOfTheFrame) {
 
 TEST_F(SceneManagerTest, BackgroundLoadReportsProgressThenSwitches) {
     ASSERT_TRUE(SceneManager::LoadNow("First"));
-    auto progress = SceneManager::LoadSceneAsync("Second");
+    auto progress = SceneManager::LoadSceneInBackground("Second");
     EXPECT_EQ(progress->progress, 0.0f);
     std::vector<float> seen;
-    while (!progress->isDone && seen.size() < 10) {
+    while (!progress->complete && seen.size() < 10) {
         EXPECT_TRUE(Has("FirstRoot")) << "frames go on in the old scene until the switch";
         Step(1);
         seen.push_back(progress->progress);
     }
-    ASSERT_TRUE(progress->isDone);
+    ASSERT_TRUE(progress->complete);
     EXPECT_FALSE(progress->failed);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_EQ(seen.back(), 1.0f);
@@ -75,9 +75,9 @@ TEST_F(SceneManagerTest, MissingSceneKeepsTheCurrentOneAndLogs) {
     EXPECT_TRUE(Has("FirstRoot"));
     EXPECT_TRUE(LogHasLineStartingWith("Scene load failed: scene not found: Nowhere"));
 
-    auto progress = SceneManager::LoadSceneAsync("Nowhere");
+    auto progress = SceneManager::LoadSceneInBackground("Nowhere");
     Step(2);
-    EXPECT_TRUE(progress->isDone);
+    EXPECT_TRUE(progress->complete);
     EXPECT_TRUE(progress->failed);
     EXPECT_TRUE(Has("FirstRoot"));
 }
@@ -99,13 +99,13 @@ TEST_F(SceneManagerTest, TheLastLoadAskedForWins) {
         ASSERT_TRUE(SceneManager::LoadNow("First"));
         std::vector<std::shared_ptr<const SceneLoadProgress>> progresses;
         for (const auto& [background, scene] : c.requests) {
-            if (background) progresses.push_back(SceneManager::LoadSceneAsync(scene));
+            if (background) progresses.push_back(SceneManager::LoadSceneInBackground(scene));
             else SceneManager::LoadScene(scene);
         }
         Step(6);
         EXPECT_EQ(SceneManager::ActiveScene(), c.expected) << c.name;
         EXPECT_TRUE(Has((std::string(c.expected) + "Root").c_str())) << c.name;
-        for (const auto& p : progresses) EXPECT_TRUE(p->isDone) << c.name << ": nobody waits forever on " << p->scene;
+        for (const auto& p : progresses) EXPECT_TRUE(p->complete) << c.name << ": nobody waits forever on " << p->scene;
     }
 }
 

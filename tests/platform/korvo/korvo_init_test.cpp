@@ -62,9 +62,9 @@ TEST_F(AdNetworksTest, KorvoShutdownDropsPendingInitialisationAndQueuedActions) 
 }
 
 TEST_F(AdNetworksTest, KorvoKeepsTheAppPauseSetting) {
-    EXPECT_FALSE(korvo::MobileAds::IosAppPauseOnBackground());
-    korvo::MobileAds::SetIosAppPauseOnBackground(true);
-    EXPECT_TRUE(korvo::MobileAds::IosAppPauseOnBackground());
+    EXPECT_FALSE(korvo::MobileAds::PauseGameBehindFullScreenAds());
+    korvo::MobileAds::SetPauseGameBehindFullScreenAds(true);
+    EXPECT_TRUE(korvo::MobileAds::PauseGameBehindFullScreenAds());
 }
 
 }  // namespace

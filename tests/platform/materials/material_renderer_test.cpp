@@ -32,12 +32,12 @@ constexpr const char* kGirl = R"({"objects":[{"name":"Girl","components":[
       {"type":"MeshRenderer","materials":["Girl_Body"]}],
     "children":[
       {"name":"Arm","components":[{"type":"MeshRenderer","materials":["Girl_Body"]}]},
-      {"name":"Hidden","active":false,"components":[{"type":"SkinnedMeshRenderer","materials":["Girl_Body"]}]}]}]})";
+      {"name":"Hidden","shown":false,"components":[{"type":"SkinnedMeshRenderer","materials":["Girl_Body"]}]}]}]})";
 
 TEST_F(MaterialTest, SceneDataSharesOneAssetPerName) {
     SceneObject* girl = Load(kGirl);
-    auto* skinned = girl->GetComponent<SkinnedMeshRenderer>();
-    auto* mesh = girl->GetComponent<MeshRenderer>();
+    auto* skinned = girl->FindComponent<SkinnedMeshRenderer>();
+    auto* mesh = girl->FindComponent<MeshRenderer>();
     ASSERT_EQ(skinned->sharedMaterials.size(), 2u);
     EXPECT_EQ(skinned->sharedMaterials[0], mesh->sharedMaterials[0]);
     EXPECT_EQ(skinned->sharedMaterials[0], MaterialLibrary::Find("Girl_Body"));
@@ -47,7 +47,7 @@ TEST_F(MaterialTest, SceneDataSharesOneAssetPerName) {
 
     SceneObject* other = Load(R"({"objects":[{"components":[{"type":"MeshRenderer","materials":[
         {"name":"Girl_Body","textures":{"_MainTex":"levels/other.png"}}]}]}]})");
-    EXPECT_EQ(other->GetComponent<MeshRenderer>()->sharedMaterials[0], mesh->sharedMaterials[0]);
+    EXPECT_EQ(other->FindComponent<MeshRenderer>()->sharedMaterials[0], mesh->sharedMaterials[0]);
     EXPECT_NE(LogLines().back().find("Girl_Body is declared again"), std::string::npos);
 
     SceneBuild bad = SceneLoader::Build(nlohmann::json::parse(
@@ -59,9 +59,9 @@ TEST_F(MaterialTest, SceneDataSharesOneAssetPerName) {
 // on the object and its active descendants, skinned ones first, gets the texture.
 void Retexture(SceneObject& root, const Sprite& skin) {
     std::vector<SkinnedMeshRenderer*> skinned;
-    root.GetComponentsInChildren(skinned);
+    root.FindComponentsBelow(skinned);
     std::vector<MeshRenderer*> meshes;
-    root.GetComponentsInChildren(meshes);
+    root.FindComponentsBelow(meshes);
     auto apply = [&](MaterialRenderer* r) {
         for (const MaterialPtr& m : r->materials())
             if (m->name().find("_Body") != std::string::npos) m->SetTexture("_MainTex", skin);
@@ -75,16 +75,16 @@ TEST_F(MaterialTest, OwnCopiesChangeWithoutTouchingTheSharedAsset) {
     SceneObject* bystander = Load(R"({"objects":[{"components":[{"type":"MeshRenderer","materials":["Girl_Body"]}]}]})");
     Retexture(*girl, {"levels/skin2.png"});
 
-    auto* skinned = girl->GetComponent<SkinnedMeshRenderer>();
+    auto* skinned = girl->FindComponent<SkinnedMeshRenderer>();
     ASSERT_TRUE(skinned->hasOwnMaterials());
     EXPECT_EQ(skinned->materials()[0]->GetTexture("_MainTex")->path, "levels/skin2.png");
     EXPECT_EQ(skinned->materials()[1]->GetTexture("_MainTex")->path, "levels/hair.png") << "no _Body in its name";
-    EXPECT_EQ(girl->FindPath("Arm")->GetComponent<MeshRenderer>()->materials()[0]->GetTexture("_MainTex")->path,
+    EXPECT_EQ(girl->FindPath("Arm")->FindComponent<MeshRenderer>()->materials()[0]->GetTexture("_MainTex")->path,
               "levels/skin2.png");
-    EXPECT_FALSE(girl->FindPath("Hidden")->GetComponent<SkinnedMeshRenderer>()->hasOwnMaterials())
+    EXPECT_FALSE(girl->FindPath("Hidden")->FindComponent<SkinnedMeshRenderer>()->hasOwnMaterials())
         << "inactive parts are left alone";
     EXPECT_EQ(MaterialLibrary::Find("Girl_Body")->GetTexture("_MainTex")->path, "levels/skin0.png");
-    EXPECT_EQ(bystander->GetComponent<MeshRenderer>()->sharedMaterials[0]->GetTexture("_MainTex")->path,
+    EXPECT_EQ(bystander->FindComponent<MeshRenderer>()->sharedMaterials[0]->GetTexture("_MainTex")->path,
               "levels/skin0.png");
 }
 
@@ -104,7 +104,7 @@ TEST_F(MaterialDrawTest, DrawsTheMainTextureOfItsOwnCopyOnceItHasOne) {
     WritePng("skins/red.png", kRed);
     WritePng("skins/green.png", kGreen);
     SceneObject* o = World::Get().CreateObject("Quad");
-    o->localPosition = {10, 10, 0};
+    o->localOffset = {10, 10, 0};
     auto* r = o->AddComponent<MeshRenderer>();
     r->size = {8, 8};
     r->sharedMaterials = {MaterialLibrary::Declare("Quad_Body", {{"_MainTex", {"skins/red.png"}, nullptr}})};

@@ -47,7 +47,7 @@ protected:
     void RunUntilDone(net::WebRequest& request, std::chrono::seconds limit = std::chrono::seconds(20)) {
         request.Send();
         const auto end = Clock::now() + limit;
-        while (!request.isDone() && Clock::now() < end) {
+        while (!request.complete() && Clock::now() < end) {
             const auto start = Clock::now();
             engine::Engine::Frame(1.0f / 60);
             longestFrame_ = std::max(longestFrame_, Clock::now() - start);
@@ -91,10 +91,10 @@ TEST_F(WebRequestTest, NothingCompletesBeforeAFrameRuns) {
     auto request = net::WebRequest::Get(server_.Address("a.txt"), TestLimits());
     request.Send();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(request.isDone());  // completion belongs to the main loop
+    EXPECT_FALSE(request.complete());  // completion belongs to the main loop
     EXPECT_EQ(request.result(), net::Result::InProgress);
     engine::Engine::Frame(1.0f / 60);
-    EXPECT_TRUE(request.isDone());
+    EXPECT_TRUE(request.complete());
 }
 
 struct Hostile {
@@ -116,7 +116,7 @@ TEST_P(HostileServer, EndsWithOneReadableErrorAndNoStalledFrame) {
     auto request = c.texture ? net::WebRequest::GetTexture(address, TestLimits())
                              : net::WebRequest::Get(address, TestLimits());
     RunUntilDone(request);
-    ASSERT_TRUE(request.isDone());
+    ASSERT_TRUE(request.complete());
     EXPECT_EQ(request.result(), c.result);
     EXPECT_NE(request.error().find(c.errorPart), std::string::npos) << request.error();
     EXPECT_EQ(request.error().rfind(address, 0), 0u) << "the error names the address: " << request.error();
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WebRequestTest, ReservedHostIsNeverLookedUp) {
     auto request = net::WebRequest::Get("https://promo.styleduel.invalid/Links/LinksForVelmora.json", TestLimits());
     request.Send();
-    EXPECT_TRUE(request.isDone());  // answered at once, with no transfer
+    EXPECT_TRUE(request.complete());  // answered at once, with no transfer
     EXPECT_NE(request.error().find("Could not resolve host: promo.styleduel.invalid"), std::string::npos);
 }
 

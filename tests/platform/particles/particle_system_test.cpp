@@ -18,7 +18,7 @@ class ParticleTest : public testing_support::EngineTest {
 protected:
     ParticleSystem* MakeSystem() {
         SceneObject* o = World::Get().CreateObject("Sparks");
-        o->localPosition = {100, 200, 0};
+        o->localOffset = {100, 200, 0};
         auto* ps = o->AddComponent<ParticleSystem>();
         ps->startLifetime = 100;
         ps->emissionRate = 0;
@@ -124,7 +124,7 @@ TEST_F(ParticleTest, SimulationSpaces) {
         ps->simulationSpace = c.space;
         Step(1);
         ps->Emit(1);
-        ps->sceneObject().localPosition = {500, 500, 0};
+        ps->sceneObject().localOffset = {500, 500, 0};
         Step(1);
         std::array<Particle, 1> live{};
         ASSERT_EQ(ps->GetParticles(live), 1);
@@ -155,7 +155,7 @@ using ParticleDrawTest = engine::testing::OffscreenEngineTest;
 
 TEST_F(ParticleDrawTest, DrawsEachParticleAsATintedSquareWhereItIs) {
     SceneObject* o = World::Get().CreateObject("Sparks");
-    o->localPosition = {16, 12, 0};
+    o->localOffset = {16, 12, 0};
     auto* ps = o->AddComponent<ParticleSystem>();
     ps->playOnCreate = false;
     ps->startSpeed = 0;

@@ -19,7 +19,7 @@ using Physics2DTest = testing_support::EngineTest;
 
 TEST_F(Physics2DTest, CameraConvertsBetweenWorldAndScreen) {
     SceneObject* o = World::Get().CreateObject("Main Camera");
-    o->localPosition = {2, 1, -10};
+    o->localOffset = {2, 1, -10};
     auto* cam = o->AddComponent<Camera2D>();
     cam->size = 5;
     struct Case { Size output; Vec3 world; Vec3 screen; };
@@ -61,67 +61,67 @@ TEST_F(Physics2DTest, AMinimumWidthKeepsAReferenceLayoutWholeOnTallScreens) {
     }
 }
 
-BoxCollider2D* Box(const char* name, Vec3 at, Vec2 size, bool trigger = false) {
+CollisionBox* Box(const char* name, Vec3 at, Vec2 size, bool trigger = false) {
     SceneObject* o = World::Get().CreateObject(name);
-    o->localPosition = at;
-    auto* c = o->AddComponent<BoxCollider2D>();
+    o->localOffset = at;
+    auto* c = o->AddComponent<CollisionBox>();
     c->size = size;
     c->isTrigger = trigger;
     return c;
 }
 
 TEST_F(Physics2DTest, ColliderBoundsAndQueries) {
-    BoxCollider2D* a = Box("A", {0, 0, 0}, {2, 2});
-    BoxCollider2D* b = Box("B", {1.5f, 0, 0}, {2, 2});
-    BoxCollider2D* c = Box("C", {10, 0, 0}, {1, 1});
+    CollisionBox* a = Box("A", {0, 0, 0}, {2, 2});
+    CollisionBox* b = Box("B", {1.5f, 0, 0}, {2, 2});
+    CollisionBox* c = Box("C", {10, 0, 0}, {1, 1});
     c->offset = {1, 0};
     c->sceneObject().localScale = {2, 2, 1};  // centre at 12, half-size 1
-    struct Case { const BoxCollider2D* x; const BoxCollider2D* y; bool overlap; };
+    struct Case { const CollisionBox* x; const CollisionBox* y; bool overlap; };
     for (Case k : {Case{a, b, true}, Case{a, c, false}, Case{b, c, false}}) EXPECT_EQ(k.x->Overlaps(*k.y), k.overlap);
     EXPECT_TRUE(c->OverlapPoint({12.9f, 0.9f}));
     EXPECT_FALSE(c->OverlapPoint({10.5f, 0}));
 
     EXPECT_EQ(Physics2D::OverlapPoint({1, 0}), b) << "the latest enabled collider wins";
-    std::vector<BoxCollider2D*> hits;
+    std::vector<CollisionBox*> hits;
     Physics2D::OverlapPointAll({1, 0}, hits);
-    EXPECT_EQ(hits, (std::vector<BoxCollider2D*>{a, b}));
+    EXPECT_EQ(hits, (std::vector<CollisionBox*>{a, b}));
     b->SetEnabled(false);
     EXPECT_EQ(Physics2D::OverlapPoint({1, 0}), a) << "a disabled collider is not hit";
     hits.clear();
     Physics2D::OverlapBox({{9, -1}, {20, 1}}, hits);
-    EXPECT_EQ(hits, (std::vector<BoxCollider2D*>{c}));
+    EXPECT_EQ(hits, (std::vector<CollisionBox*>{c}));
 }
 
 std::vector<std::string> events;
 
 class TriggerLog : public Component, public TriggerListener2D {
 public:
-    void OnTriggerEnter2D(BoxCollider2D& other) override { events.push_back(sceneObject().name() + "+" + other.sceneObject().name()); }
-    void OnTriggerExit2D(BoxCollider2D& other) override { events.push_back(sceneObject().name() + "-" + other.sceneObject().name()); }
+    void OnTriggerEnter2D(CollisionBox& other) override { events.push_back(sceneObject().name() + "+" + other.sceneObject().name()); }
+    void OnTriggerExit2D(CollisionBox& other) override { events.push_back(sceneObject().name() + "-" + other.sceneObject().name()); }
 };
 
 TEST_F(Physics2DTest, TriggersReportEnterAndExitOnce) {
     events.clear();
-    BoxCollider2D* dragged = Box("Toy", {-5, 0, 0}, {1, 1});
+    CollisionBox* dragged = Box("Toy", {-5, 0, 0}, {1, 1});
     dragged->sceneObject().AddComponent<TriggerLog>();
-    BoxCollider2D* target = Box("Basket", {0, 0, 0}, {2, 2}, true);
+    CollisionBox* target = Box("Basket", {0, 0, 0}, {2, 2}, true);
     target->sceneObject().AddComponent<TriggerLog>();
-    BoxCollider2D* solid = Box("Wall", {0, 0, 0}, {2, 2});
+    CollisionBox* solid = Box("Wall", {0, 0, 0}, {2, 2});
     solid->sceneObject().AddComponent<TriggerLog>();
     Step(1);
     EXPECT_EQ(events, (std::vector<std::string>{"Basket+Wall", "Wall+Basket"})) << "a trigger over a solid box reports";
     events.clear();
 
-    dragged->sceneObject().localPosition = {0.5f, 0, 0};
+    dragged->sceneObject().localOffset = {0.5f, 0, 0};
     Step(3);
     EXPECT_EQ(events, (std::vector<std::string>{"Toy+Basket", "Basket+Toy"})) << "two solid boxes never report";
     events.clear();
-    dragged->sceneObject().localPosition = {5, 0, 0};
+    dragged->sceneObject().localOffset = {5, 0, 0};
     Step(2);
     EXPECT_EQ(events, (std::vector<std::string>{"Toy-Basket", "Basket-Toy"}));
 
     events.clear();
-    dragged->sceneObject().localPosition = {0, 0, 0};
+    dragged->sceneObject().localOffset = {0, 0, 0};
     Step(1);
     dragged->SetEnabled(false);
     Step(1);
@@ -141,14 +141,14 @@ struct Spawner : Component {
 STYLEDUEL_COMPONENT(Spawner) { t.Field("prefabs", &Spawner::prefabs); }
 
 TEST_F(Physics2DTest, PrefabFieldsHoldTemplatesAndSpecsAndMakeCopies) {
-    SceneLoader::SetActiveTemplates(nlohmann::json::parse(
-        R"({"Robot":{"name":"Robot","components":[{"type":"BoxCollider2D","size":[3,3]}]}})"));
+    SceneLoader::SetShownTemplates(nlohmann::json::parse(
+        R"({"Robot":{"name":"Robot","components":[{"type":"CollisionBox","size":[3,3]}]}})"));
     SceneBuild build = SceneLoader::Build(nlohmann::json::parse(R"({"objects":[{"name":"Spawner","components":[
         {"type":"Spawner","prefabs":["Robot", {"template":"Robot","name":"BigRobot","scale":[2,2,1]},
-                                     {"name":"Crate","components":[{"type":"BoxCollider2D","isTrigger":true}]}, null]}]}]})"));
+                                     {"name":"Crate","components":[{"type":"CollisionBox","isTrigger":true}]}, null]}]}]})"));
     ASSERT_TRUE(build.problems.empty()) << build.problems.front();
     SceneObject* root = World::Get().AddRoot(std::move(build.roots[0]));
-    auto* spawner = root->GetComponent<Spawner>();
+    auto* spawner = root->FindComponent<Spawner>();
     ASSERT_EQ(spawner->prefabs.size(), 4u);
     EXPECT_TRUE(spawner->prefabs[3].empty());
     EXPECT_EQ(spawner->prefabs[3].Clone(), nullptr);
@@ -157,11 +157,11 @@ TEST_F(Physics2DTest, PrefabFieldsHoldTemplatesAndSpecsAndMakeCopies) {
     SceneObject* big = spawner->prefabs[1].Clone(root);
     SceneObject* crate = spawner->prefabs[2].Clone();
     ASSERT_TRUE(robot && big && crate);
-    EXPECT_EQ(robot->GetComponent<BoxCollider2D>()->size, (Vec2{3, 3}));
+    EXPECT_EQ(robot->FindComponent<CollisionBox>()->size, (Vec2{3, 3}));
     EXPECT_EQ(big->name(), "BigRobot");
     EXPECT_EQ(big->parent(), root);
     EXPECT_EQ(big->localScale, (Vec3{2, 2, 1}));
-    EXPECT_TRUE(crate->GetComponent<BoxCollider2D>()->isTrigger);
+    EXPECT_TRUE(crate->FindComponent<CollisionBox>()->isTrigger);
     EXPECT_EQ(Physics2D::Colliders().size(), 3u) << "copies are live at once";
 
     const auto* field = Registry::Find("Spawner")->FindField("prefabs");
@@ -171,7 +171,7 @@ TEST_F(Physics2DTest, PrefabFieldsHoldTemplatesAndSpecsAndMakeCopies) {
         {"type":"Spawner","prefabs":[{"name":"Crate","components":[{"type":"BoxColider2D"}]}, 7]}]}]})"));
     ASSERT_EQ(typo.problems.size(), 2u);
     EXPECT_NE(typo.problems[0].find("unknown component type BoxColider2D"), std::string::npos) << typo.problems[0];
-    SceneLoader::SetActiveTemplates(nlohmann::json::object());
+    SceneLoader::SetShownTemplates(nlohmann::json::object());
 }
 
 }  // namespace

@@ -33,11 +33,11 @@ TEST_F(TweenTest, EveryEaseStartsAtTheStartAndEndsExactlyOnTheTarget) {
     for (std::string_view ease : EnumNames(Ease{})) {
         for (TweenKind kind : {TweenKind::move, TweenKind::rotate, TweenKind::scale}) {
             Tweens::Clear();
-            object->localPosition = object->localEuler = object->localScale = kStart;
+            object->localOffset = object->localEuler = object->localScale = kStart;
             const TweenSettings settings{.duration = 0.5f, .isLocal = true, .ease = ease};
             TweenHandle t = Tweens::Start(kind, *object, kTarget, settings);
             auto value = [&] {
-                return kind == TweenKind::move ? object->localPosition
+                return kind == TweenKind::move ? object->localOffset
                        : kind == TweenKind::rotate ? object->localEuler : object->localScale;
             };
             SCOPED_TRACE(std::string(ease) + " " + std::string(EnumNames(kind)[static_cast<int>(kind)]));
@@ -77,7 +77,7 @@ TEST_F(TweenTest, EaseShapes) {
 }
 
 TEST_F(TweenTest, UnknownNamesAreLoggedOnceAndFallBack) {
-    object->localPosition = {0, 0, 0};
+    object->localOffset = {0, 0, 0};
     TweenHandle t;
     for (int i = 0; i < 3; ++i) t = Tweens::MoveTo(*object, {100, 0, 0}, {.duration = 1, .ease = "wobble", .loop = "forever"});
     EXPECT_EQ(t->ease(), Ease::linear);
@@ -86,7 +86,7 @@ TEST_F(TweenTest, UnknownNamesAreLoggedOnceAndFallBack) {
     EXPECT_NE(LogLines()[0].find("\"wobble\""), std::string::npos);
     EXPECT_NE(LogLines()[1].find("\"forever\""), std::string::npos);
     Run(0.5f);
-    EXPECT_NEAR(object->localPosition.x, 50, 1e-3f);
+    EXPECT_NEAR(object->localOffset.x, 50, 1e-3f);
 }
 
 // Linear tweens from x = 0 to x = 100 over one second; x at the given times.
@@ -111,7 +111,7 @@ TEST_F(TweenTest, LoopModesAndRepeatPauses) {
         for (auto [at, x] : c.timeline) {
             Run(at - now);
             now = at;
-            EXPECT_NEAR(o->localPosition.x, x, 1e-3f) << c.loop << " pause " << c.pause << " at " << at;
+            EXPECT_NEAR(o->localOffset.x, x, 1e-3f) << c.loop << " pause " << c.pause << " at " << at;
         }
     }
 }
@@ -122,22 +122,22 @@ TEST_F(TweenTest, GameTimeTweensAndPausesHoldAtTimeScaleZeroRealTimeTweensGoOn) 
     Tweens::MoveTo(*real, {100, 0, 0}, {.duration = 1, .isLocal = true, .ignoreTimeScale = true});
     Time::SetTimeScale(0);
     Run(1.0f);
-    EXPECT_EQ(object->localPosition.x, 0);
-    EXPECT_EQ(real->localPosition.x, 100);
+    EXPECT_EQ(object->localOffset.x, 0);
+    EXPECT_EQ(real->localOffset.x, 100);
 
     // The pause before a repetition is counted in game seconds, even for a tween that runs in real time.
     Time::SetTimeScale(1);
     TweenHandle looping = Tweens::MoveTo(*real, {200, 0, 0}, {.duration = 0.5f, .isLocal = true, .ignoreTimeScale = true, .loop = "loop"});
     looping->SetRepeatDelay(0.5f);
     Run(0.5f);
-    EXPECT_EQ(real->localPosition.x, 200);
+    EXPECT_EQ(real->localOffset.x, 200);
     Time::SetTimeScale(0);
     Run(2.0f);
     EXPECT_TRUE(looping->pausing());
-    EXPECT_EQ(real->localPosition.x, 200);
+    EXPECT_EQ(real->localOffset.x, 200);
     Time::SetTimeScale(1);
     Run(0.5f);
-    EXPECT_EQ(real->localPosition.x, 100) << "the pause is over, the run starts again from its start";
+    EXPECT_EQ(real->localOffset.x, 100) << "the pause is over, the run starts again from its start";
 }
 
 TEST_F(TweenTest, ANewTweenSupersedesOnlyTheOneOfItsKind) {
@@ -166,7 +166,7 @@ TEST_F(TweenTest, RemovedTweensStopWhereTheyStand) {
     Tweens::Remove(move);
     EXPECT_FALSE(move);
     Run(1.0f);
-    EXPECT_NEAR(object->localPosition.x, 50, 1e-3f);
+    EXPECT_NEAR(object->localOffset.x, 50, 1e-3f);
     EXPECT_EQ(object->localScale, (Vec3{3, 3, 3}));
     Tweens::MoveTo(*object, {0, 0, 0}, {.duration = 1});
     Tweens::RemoveAll(*object);
@@ -184,12 +184,12 @@ TEST_F(TweenTest, DestroyedObjectTakesItsTweensAlong) {
 TEST_F(TweenTest, InactiveObjectsHoldTheirTweens) {
     Tweens::MoveTo(*object, {100, 0, 0}, {.duration = 1, .isLocal = true});
     Run(0.25f);
-    object->SetActive(false);
+    object->SetShown(false);
     Run(1.0f);
-    EXPECT_NEAR(object->localPosition.x, 25, 1e-3f);
-    object->SetActive(true);
+    EXPECT_NEAR(object->localOffset.x, 25, 1e-3f);
+    object->SetShown(true);
     Run(0.75f);
-    EXPECT_EQ(object->localPosition.x, 100);
+    EXPECT_EQ(object->localOffset.x, 100);
 }
 
 TEST_F(TweenTest, WorldAndLocalTargets) {
@@ -205,13 +205,13 @@ TEST_F(TweenTest, WorldAndLocalTargets) {
     for (const Case& c : cases) {
         Tweens::Clear();
         SceneObject* parent = World::Get().CreateObject("Parent");
-        parent->localPosition = {100, 0, 0};
+        parent->localOffset = {100, 0, 0};
         parent->localScale = {2, 2, 2};
         parent->localEuler = {0, 0, 30};
         SceneObject* child = World::Get().CreateObject("Child", parent);
         Tweens::Start(c.kind, *child, c.target, {.duration = 0.5f, .isLocal = c.isLocal});
         Run(0.5f);
-        Vec3 local = c.kind == TweenKind::move ? child->localPosition
+        Vec3 local = c.kind == TweenKind::move ? child->localOffset
                      : c.kind == TweenKind::rotate ? child->localEuler : child->localScale;
         Vec3 world = c.kind == TweenKind::move ? child->position() : child->eulerAngles();
         Vec3 reached = c.isLocal || c.kind == TweenKind::scale ? local : world;
@@ -237,9 +237,9 @@ TEST_F(TweenTest, ATweenAskedForDuringAFrameBeginsWithTheNextOne) {
     };
     object->AddComponent<Starter>();
     Step(1);
-    EXPECT_EQ(object->localPosition.x, 0);
+    EXPECT_EQ(object->localOffset.x, 0);
     Step(1);
-    EXPECT_FLOAT_EQ(object->localPosition.x, 1);
+    EXPECT_FLOAT_EQ(object->localOffset.x, 1);
 }
 
 }  // namespace

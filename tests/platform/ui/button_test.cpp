@@ -1,5 +1,5 @@
 // Buttons fire once for a press and release on them, and never when inactive, not interactable, released
-// elsewhere or pressed elsewhere; presses reach the topmost raycast target and bubble up to the button.
+// elsewhere or pressed elsewhere; presses reach the topmost hit test target and bubble up to the button.
 #include <functional>
 #include <string>
 
@@ -21,7 +21,7 @@ STYLEDUEL_COMPONENT(ClickProbe) {
     t.Method("Count", &ClickProbe::Count);
 }
 
-// A at the left, B at the right, a cover over A (not a raycast target unless a case says so), a hidden
+// A at the left, B at the right, a cover over A (not a hit test target unless a case says so), a hidden
 // panel B opens, and a caption on A.
 constexpr const char* kScene = R"({"objects": [
   {"name": "Probe", "id": "probe", "components": [{"type": "ClickProbe"}]},
@@ -32,10 +32,10 @@ constexpr const char* kScene = R"({"objects": [
      "children": [{"name": "Caption", "rect": {"stretch": true}, "components": [{"type": "Text", "text": "A"}]}]},
     {"name": "B", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 200]}, "position": [600, 100, 0],
      "components": [{"type": "Image"},
-                    {"type": "Button", "onClick": [{"target": {"ref": "panel"}, "component": "SceneObject", "method": "SetActive", "arg": true}]}]},
+                    {"type": "Button", "onClick": [{"target": {"ref": "panel"}, "component": "SceneObject", "method": "SetShown", "arg": true}]}]},
     {"name": "Cover", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [300, 300]}, "position": [50, 50, 0],
-     "components": [{"type": "Image", "color": [1, 1, 1, 0.2], "raycastTarget": false}]},
-    {"name": "Panel", "id": "panel", "active": false, "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [200, 200]},
+     "components": [{"type": "Image", "color": [1, 1, 1, 0.2], "takesTaps": false}]},
+    {"name": "Panel", "id": "panel", "shown": false, "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [200, 200]},
      "position": [100, 1000, 0], "components": [{"type": "Image"}]}
   ]}]})";
 
@@ -72,8 +72,8 @@ TEST_F(ButtonClicks, FireOnlyForAPressAndReleaseOnAnAbleButton) {
              PointerInput::Tap(Screen(kOnA));
              t.Step(1);
          }, 2},
-        {"inactive", [](ButtonClicks& t) { t.Find("Canvas/A").SetActive(false); }, tapA, 0},
-        {"parent inactive", [](ButtonClicks& t) { t.Find("Canvas").SetActive(false); }, tapA, 0},
+        {"inactive", [](ButtonClicks& t) { t.Find("Canvas/A").SetShown(false); }, tapA, 0},
+        {"parent inactive", [](ButtonClicks& t) { t.Find("Canvas").SetShown(false); }, tapA, 0},
         {"not interactable", [](ButtonClicks& t) { t.Get<Button>("Canvas/A").SetInteractable(false); }, tapA, 0},
         {"button component disabled", [](ButtonClicks& t) { t.Get<Button>("Canvas/A").SetEnabled(false); }, tapA, 0},
         {"released outside", nothing, [](ButtonClicks& t) {
@@ -113,10 +113,10 @@ TEST_F(ButtonClicks, FireOnlyForAPressAndReleaseOnAnAbleButton) {
              t.Release(kOnA);
              t.Step(1);
          }, 0},
-        {"a cover that takes presses", [](ButtonClicks& t) { t.Get<Image>("Canvas/Cover").raycastTarget = true; }, tapA, 0},
+        {"a cover that takes presses", [](ButtonClicks& t) { t.Get<Image>("Canvas/Cover").takesTaps = true; }, tapA, 0},
         {"the cover hidden", [](ButtonClicks& t) {
-             t.Get<Image>("Canvas/Cover").raycastTarget = true;
-             t.Find("Canvas/Cover").SetActive(false);
+             t.Get<Image>("Canvas/Cover").takesTaps = true;
+             t.Find("Canvas/Cover").SetShown(false);
          }, tapA, 1},
     };
     for (const Case& c : cases) {
@@ -131,14 +131,14 @@ TEST_F(ButtonClicks, FireOnlyForAPressAndReleaseOnAnAbleButton) {
     }
 }
 
-TEST_F(ButtonClicks, TopmostObjectWinsTheRaycast) {
-    EXPECT_EQ(PointerInput::Raycast(Screen(kOnA)), &Find("Canvas/A")) << "the cover lets presses through";
-    Get<Image>("Canvas/Cover").raycastTarget = true;
-    EXPECT_EQ(PointerInput::Raycast(Screen(kOnA)), &Find("Canvas/Cover"));
-    EXPECT_EQ(PointerInput::Raycast(Screen({450, 200})), &Find("Canvas/A")) << "outside the cover";
-    EXPECT_EQ(PointerInput::Raycast(Screen(kNowhere)), nullptr);
-    Find("Canvas/A").SetSiblingIndex(3);
-    EXPECT_EQ(PointerInput::Raycast(Screen(kOnA)), &Find("Canvas/A")) << "now drawn last";
+TEST_F(ButtonClicks, TopmostObjectWinsTheHitTest) {
+    EXPECT_EQ(PointerInput::ObjectAt(Screen(kOnA)), &Find("Canvas/A")) << "the cover lets presses through";
+    Get<Image>("Canvas/Cover").takesTaps = true;
+    EXPECT_EQ(PointerInput::ObjectAt(Screen(kOnA)), &Find("Canvas/Cover"));
+    EXPECT_EQ(PointerInput::ObjectAt(Screen({450, 200})), &Find("Canvas/A")) << "outside the cover";
+    EXPECT_EQ(PointerInput::ObjectAt(Screen(kNowhere)), nullptr);
+    Find("Canvas/A").SetChildOrder(3);
+    EXPECT_EQ(PointerInput::ObjectAt(Screen(kOnA)), &Find("Canvas/A")) << "now drawn last";
 }
 
 TEST_F(ButtonClicks, BindingsAndRunTimeHandlersBothRunAndDescribeThemselves) {
@@ -156,9 +156,9 @@ TEST_F(ButtonClicks, BindingsAndRunTimeHandlersBothRunAndDescribeThemselves) {
     TapCanvas(kOnA);
     EXPECT_EQ(Clicks(), 1);
     EXPECT_EQ(extra, 1);
-    EXPECT_FALSE(Find("Canvas/Panel").activeSelf());
+    EXPECT_FALSE(Find("Canvas/Panel").isShown());
     TapCanvas(kOnB);
-    EXPECT_TRUE(Find("Canvas/Panel").activeSelf()) << "B opens the hidden panel";
+    EXPECT_TRUE(Find("Canvas/Panel").isShown()) << "B opens the hidden panel";
 }
 
 TEST_F(ButtonClicks, PressedAndDisabledLooksTintTheTarget) {

@@ -75,8 +75,8 @@ TEST_F(CanvasScaling, HigherSortingOrderDrawsOnTopAndTakesThePress) {
     const engine::Image frame = Frame();
     EXPECT_EQ(At(frame, {250, 250}), kBlue);
     EXPECT_EQ(At(frame, {750, 750}), kRed);
-    EXPECT_EQ(PointerInput::Raycast(Screen({250, 250})), &Find("Overlay/Cover"));
-    EXPECT_EQ(PointerInput::Raycast(Screen({750, 750})), &Find("Screen/Back"));
+    EXPECT_EQ(PointerInput::ObjectAt(Screen({250, 250})), &Find("Overlay/Cover"));
+    EXPECT_EQ(PointerInput::ObjectAt(Screen({750, 750})), &Find("Screen/Back"));
 }
 
 TEST_F(CanvasScaling, ObjectWithoutRectHasNoTapPoint) {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "platform/ui/image.h"
-#include "platform/ui/raw_image.h"
+#include "platform/ui/texture_image.h"
 #include "platform/ui/scene_renderer.h"
 #include "platform/ui/text.h"
 #include "support/case_name.h"
@@ -25,19 +25,19 @@ protected:
 
 // Canvas unit 10 is one pixel of the 108x192 frame.
 constexpr const char* kScene = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-  {"name": "Band", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 200]},
+  {"name": "Band", "rect": {"anchorFrom": [0, 0], "anchorTo": [1, 0], "pivot": [0.5, 0], "size": [0, 200]},
    "components": [{"type": "Image", "color": "#ff0000"}]},
   {"name": "Sprite", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [300, 300]},
    "position": [100, 300, 0], "components": [{"type": "Image", "sprite": "art/green.png"}]},
   {"name": "Over", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [200, 200]}, "position": [300, 400, 0],
    "components": [{"type": "Image", "color": "#0000ff"}]},
   {"name": "Panel", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [600, 400]}, "position": [100, 700, 0],
-   "components": [{"type": "Image", "sprite": {"path": "art/panel.png", "border": [100, 100, 100, 100]}, "imageType": "sliced"}]},
+   "components": [{"type": "Image", "sprite": {"path": "art/panel.png", "border": [100, 100, 100, 100]}, "drawMode": "sliced"}]},
   {"name": "BarH", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [800, 100]}, "position": [100, 1200, 0],
-   "components": [{"type": "Image", "color": "#00ff00", "imageType": "filled", "fillAmount": 0.25}]},
+   "components": [{"type": "Image", "color": "#00ff00", "drawMode": "filled", "fillLevel": 0.25}]},
   {"name": "BarV", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [100, 400]}, "position": [900, 1300, 0],
-   "components": [{"type": "Image", "sprite": "art/green.png", "imageType": "filled", "fillMethod": "vertical", "fillAmount": 0.5}]},
-  {"name": "Hidden", "active": false, "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [200, 200]}, "position": [600, 300, 0],
+   "components": [{"type": "Image", "sprite": "art/green.png", "drawMode": "filled", "fillMethod": "vertical", "fillLevel": 0.5}]},
+  {"name": "Hidden", "shown": false, "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [200, 200]}, "position": [600, 300, 0],
    "components": [{"type": "Image", "color": "#ffffff"}]},
   {"name": "Label", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [1000, 200]}, "position": [0, 1700, 0],
    "components": [{"type": "Text", "text": "HELLO", "fontSize": 150, "alignment": "middleCenter", "color": "#ffffff"}]}
@@ -84,7 +84,7 @@ TEST_F(SceneRendering, WidgetsShowWhereTheSceneLaysThemOut) {
     EXPECT_EQ(inkLeft, 0) << "centred text keeps away from the left edge";
 }
 
-TEST_F(SceneRendering, FillAmountFollowsRuntimeChanges) {
+TEST_F(SceneRendering, FillLevelFollowsRuntimeChanges) {
     Load(kScene);
     Image& bar = Get<Image>("Canvas/BarH");
     struct Case {
@@ -94,7 +94,7 @@ TEST_F(SceneRendering, FillAmountFollowsRuntimeChanges) {
         int firstGreen;
     };
     for (Case c : {Case{0, 0, 0, -1}, Case{0.5f, 0, 40, 10}, Case{1, 0, 80, 10}, Case{0.25f, 1, 20, 70}, Case{2, 0, 80, 10}}) {
-        bar.SetFillAmount(c.amount);
+        bar.SetFillLevel(c.amount);
         bar.fillOrigin = c.origin;
         const engine::Image frame = Frame();
         int green = 0, first = -1;
@@ -125,14 +125,14 @@ TEST_F(SceneRendering, ScaledAndTurnedObjectsDrawAroundTheirPivot) {
     EXPECT_EQ(At(frame, {780, 1000}), kBlack);
 }
 
-TEST_F(SceneRendering, RawImagesShowTheirFileUntilATextureArrives) {
+TEST_F(SceneRendering, TextureImagesShowTheirFileUntilATextureArrives) {
     Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Icon", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 400]},
-       "components": [{"type": "RawImage", "texturePath": "art/green.png"}]}]}]})");
+       "components": [{"type": "TextureImage", "texturePath": "art/green.png"}]}]}]})");
     EXPECT_EQ(At(Frame(), {200, 200}), kGreen);
     // A downloaded icon replaces the bundled one.
     SDL_Surface* s = engine::testing::MakeSurface(2, 2, [](int, int) { return kBlue; });
-    Get<RawImage>("Canvas/Icon").SetTexture(media_->renderer().CreateTexture(s));
+    Get<TextureImage>("Canvas/Icon").SetTexture(media_->renderer().CreateTexture(s));
     SDL_FreeSurface(s);
     EXPECT_EQ(At(Frame(), {200, 200}), kBlue);
 }
@@ -142,7 +142,7 @@ TEST_F(SceneRendering, AspectKeepingPicturesFitOrCover) {
     WritePng("art/stripes.png", 40, 10, [](int x, int) { return x < 10 || x >= 30 ? kBlue : x < 20 ? kRed : kGreen; });
     Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Fit", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 400]}, "position": [0, 0, 0],
-       "components": [{"type": "Image", "sprite": "art/stripes.png", "preserveAspect": true}]},
+       "components": [{"type": "Image", "sprite": "art/stripes.png", "keepAspect": true}]},
       {"name": "Cover", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 400]}, "position": [500, 0, 0],
        "components": [{"type": "Image", "sprite": "art/stripes.png", "coverAspect": true}]}
     ]}]})");
@@ -160,14 +160,14 @@ TEST_F(SceneRendering, CroppedPicturesShowOnlyTheirPart) {
     WritePng("art/panel.png", 300, 300, [](int x, int y) { return x < 100 || y < 100 || x >= 200 || y >= 200 ? kBlue : kRed; });
     Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Red", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 400]}, "position": [0, 0, 0],
-       "components": [{"type": "Image", "sprite": "art/stripes.png", "uvRect": [0.25, 0, 0.25, 1]}]},
+       "components": [{"type": "Image", "sprite": "art/stripes.png", "cropRect": [0.25, 0, 0.25, 1]}]},
       {"name": "Fit", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 400]}, "position": [500, 0, 0],
-       "components": [{"type": "Image", "sprite": "art/stripes.png", "uvRect": [0.25, 0, 0.5, 1], "preserveAspect": true}]},
+       "components": [{"type": "Image", "sprite": "art/stripes.png", "cropRect": [0.25, 0, 0.5, 1], "keepAspect": true}]},
       {"name": "Beyond", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 400]}, "position": [0, 500, 0],
-       "components": [{"type": "Image", "sprite": "art/stripes.png", "uvRect": [0.5, -3, 9, 9]}]},
+       "components": [{"type": "Image", "sprite": "art/stripes.png", "cropRect": [0.5, -3, 9, 9]}]},
       {"name": "Panel", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [600, 400]}, "position": [0, 1000, 0],
-       "components": [{"type": "Image", "sprite": {"path": "art/panel.png", "border": [100, 100, 100, 100]}, "imageType": "sliced",
-                       "uvRect": [0.5, 0.5, 0.1, 0.1]}]}
+       "components": [{"type": "Image", "sprite": {"path": "art/panel.png", "border": [100, 100, 100, 100]}, "drawMode": "sliced",
+                       "cropRect": [0.5, 0.5, 0.1, 0.1]}]}
     ]}]})");
     const engine::Image frame = Frame();
     EXPECT_EQ(At(frame, {50, 200}), kRed) << "only the second stripe, stretched over the rect";

@@ -27,7 +27,7 @@ public:
             children.push_back({{"name", art}, {"rect", {{"stretch", true}}},
                                 {"components", {{{"type", "Image"}, {"sprite", "art/" + art + ".png"}}}}});
         if (!hidden.empty())
-            children.push_back({{"name", "Panel"}, {"active", false}, {"rect", {{"stretch", true}}},
+            children.push_back({{"name", "Panel"}, {"shown", false}, {"rect", {{"stretch", true}}},
                                 {"components", {{{"type", "Image"}, {"sprite", "art/" + hidden + ".png"}}}}});
         std::filesystem::create_directories(root_ / "scenes");
         std::ofstream(root_ / "scenes" / (name + ".json"))

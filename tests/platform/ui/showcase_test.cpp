@@ -2,7 +2,7 @@
 // bar, the locked button does nothing, and the widgets show where the scene puts them.
 #include "platform/engine/scene_loader.h"
 #include "platform/ui/image.h"
-#include "platform/ui/scroll_rect.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "support/allocation_count.h"
 #include "ui_fixture.h"
@@ -34,19 +34,19 @@ TEST_F(ShowcaseScene, ButtonsOpenThePanelAndFillTheBar) {
     engine::SceneObject& panel = Find("Canvas/Panel");
     Image& bar = Get<Image>("Canvas/BarFrame/Bar");
     Tap("Canvas/Buttons/LockedBtn");
-    EXPECT_FALSE(panel.activeSelf());
-    EXPECT_FLOAT_EQ(bar.fillAmount, 0.65f);
+    EXPECT_FALSE(panel.isShown());
+    EXPECT_FLOAT_EQ(bar.fillLevel, 0.65f);
     Tap("Canvas/Buttons/OpenBtn");
-    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_TRUE(panel.isShown());
     Tap("Canvas/Buttons/FillBtn");
-    EXPECT_FLOAT_EQ(bar.fillAmount, 0.65f) << "the open panel covers the buttons";
+    EXPECT_FLOAT_EQ(bar.fillLevel, 0.65f) << "the open panel covers the buttons";
     Tap("Canvas/Panel/Window/CloseBtn");
-    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(panel.isShown());
     Tap("Canvas/Buttons/FillBtn");
-    EXPECT_FLOAT_EQ(bar.fillAmount, 1.0f);
+    EXPECT_FLOAT_EQ(bar.fillLevel, 1.0f);
     EXPECT_EQ(Get<Text>("Canvas/BarFrame/Caption").text, "Loading 100%");
     Tap("Canvas/List/Viewport/Content/Earrings");
-    EXPECT_FLOAT_EQ(bar.fillAmount, 0.5f) << "list entries are buttons made from the template";
+    EXPECT_FLOAT_EQ(bar.fillLevel, 0.5f) << "list entries are buttons made from the template";
 }
 
 TEST_F(ShowcaseScene, ListEntriesSitInThreeColumnsAndScroll) {
@@ -63,7 +63,7 @@ TEST_F(ShowcaseScene, ListEntriesSitInThreeColumnsAndScroll) {
     // The last row starts below the viewport; a drag brings it in.
     const char* last = "Canvas/List/Viewport/Content/Pets";
     const engine::Vec2 before = CenterOf(last);
-    EXPECT_EQ(PointerInput::Raycast(before), nullptr) << "clipped away";
+    EXPECT_EQ(PointerInput::ObjectAt(before), nullptr) << "clipped away";
     const engine::Vec2 from = CenterOf("Canvas/List/Viewport/Content/Gowns");
     PointerInput::Press(from);
     for (int i = 1; i <= 10; ++i) {
@@ -73,7 +73,7 @@ TEST_F(ShowcaseScene, ListEntriesSitInThreeColumnsAndScroll) {
     PointerInput::Release({from.x, from.y - 60});
     Run(2);
     EXPECT_LT(CenterOf(last).y, before.y);
-    EXPECT_EQ(PointerInput::Raycast(CenterOf(last)), &Find(last));
+    EXPECT_EQ(PointerInput::ObjectAt(CenterOf(last)), &Find(last));
 }
 
 // Once a screen has settled - its texts rasterised, its art loaded - a frame allocates nothing, idle or
@@ -93,10 +93,10 @@ TEST_P(SettledShowcase, FramesAllocateNothing) {
         // Every entry shown once first, so the coasting list meets no art or caption for the first time.
         engine::SceneObject& content = Find("Canvas/List/Viewport/Content");
         for (float y = 0; y > -content.RectSize().y; y -= 200) {
-            content.localPosition.y = y;
+            content.localOffset.y = y;
             Step(1);
         }
-        content.localPosition.y = 0;
+        content.localOffset.y = 0;
         Step(1);
         const engine::Vec2 at = CenterOf("Canvas/List");
         PointerInput::Press(at);
@@ -107,7 +107,7 @@ TEST_P(SettledShowcase, FramesAllocateNothing) {
         PointerInput::Release({at.x, at.y - 24});
     }
     Step(3);
-    ASSERT_TRUE(!GetParam().fling || Get<ScrollRect>("Canvas/List").velocity() != engine::Vec2{}) << "the list coasts";
+    ASSERT_TRUE(!GetParam().fling || Get<ScrollView>("Canvas/List").velocity() != engine::Vec2{}) << "the list coasts";
     const long before = testing_support::ThreadAllocations();
     Step(30);
     EXPECT_EQ(testing_support::ThreadAllocations() - before, 0);

@@ -69,7 +69,7 @@ public:  // helpers are public so that tables of cases can call them
         const nlohmann::json doc = nlohmann::json::parse(sceneJson);
         engine::SceneBuild build = engine::SceneLoader::Build(doc);
         ASSERT_TRUE(build.problems.empty()) << ::testing::PrintToString(build.problems);
-        engine::SceneLoader::SetActiveTemplates(doc.value("templates", nlohmann::json::object()));
+        engine::SceneLoader::SetShownTemplates(doc.value("templates", nlohmann::json::object()));
         for (auto& r : build.roots) engine::World::Get().AddRoot(std::move(r));
     }
 
@@ -80,7 +80,7 @@ public:  // helpers are public so that tables of cases can call them
     }
     template <class T>
     static T& Get(std::string_view path) {
-        T* c = Find(path).GetComponent<T>();
+        T* c = Find(path).FindComponent<T>();
         if (!c) ADD_FAILURE() << "no component on " << path;
         return *c;
     }
@@ -88,7 +88,7 @@ public:  // helpers are public so that tables of cases can call them
     // Output pixel of a canvas point (on the first canvas).
     static engine::Vec2 Screen(engine::Vec2 canvas) {
         for (const auto& root : engine::World::Get().roots())
-            if (const Canvas* c = root->GetComponent<Canvas>()) return c->ScreenFromCanvas(canvas);
+            if (const Canvas* c = root->FindComponent<Canvas>()) return c->ScreenFromCanvas(canvas);
         ADD_FAILURE() << "no canvas";
         return canvas;
     }

@@ -22,10 +22,10 @@ STYLEDUEL_COMPONENT(PressCounter) {}
 // higher up under a canvas picture that covers the top of the screen.
 constexpr const char* kScene = R"({"objects": [
   {"name": "Camera", "components": [{"type": "Camera2D", "size": 10}]},
-  {"name": "Box", "components": [{"type": "BoxCollider2D", "size": [4, 4]}, {"type": "PressCounter"}]},
-  {"name": "High", "position": [0, 6, 0], "components": [{"type": "BoxCollider2D", "size": [4, 4]}, {"type": "PressCounter"}]},
+  {"name": "Box", "components": [{"type": "CollisionBox", "size": [4, 4]}, {"type": "PressCounter"}]},
+  {"name": "High", "position": [0, 6, 0], "components": [{"type": "CollisionBox", "size": [4, 4]}, {"type": "PressCounter"}]},
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-    {"name": "Top", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0.4], "size": [0, 0]},
+    {"name": "Top", "rect": {"anchorFrom": [0, 0], "anchorTo": [1, 0.4], "size": [0, 0]},
      "components": [{"type": "Image", "color": [0, 0, 1, 1]}, {"type": "PressCounter"}]}]}]})";
 
 TEST_F(UiTest, APressWhereNoGraphicIsReachesTheColliderUnderIt) {
@@ -45,7 +45,7 @@ TEST_F(UiTest, APressWhereNoGraphicIsReachesTheColliderUnderIt) {
     EXPECT_EQ(Get<PressCounter>("High").presses, 0);
     press({6, -6, 0});  // nothing there
     EXPECT_EQ(Get<PressCounter>("Box").presses, 1);
-    Find("Camera").SetActive(false);
+    Find("Camera").SetShown(false);
     press({0, 0, 0});
     EXPECT_EQ(Get<PressCounter>("Box").presses, 1) << "without a camera the world takes no presses";
 }

@@ -1,4 +1,4 @@
-#include "platform/camera/sprite_renderer.h"
+#include "platform/camera/world_sprite.h"
 
 #include <cmath>
 
@@ -10,19 +10,19 @@
 
 namespace engine {
 
-STYLEDUEL_COMPONENT(SpriteRenderer) {
-    t.Field("sprite", &SpriteRenderer::sprite);
-    t.Field("color", &SpriteRenderer::color);
-    t.Field("size", &SpriteRenderer::size);
-    t.Field("preserveAspect", &SpriteRenderer::preserveAspect);
-    t.Field("flipX", &SpriteRenderer::flipX);
-    t.Method("SetSprite", &SpriteRenderer::SetSprite);
+STYLEDUEL_COMPONENT(WorldSprite) {
+    t.Field("sprite", &WorldSprite::sprite);
+    t.Field("color", &WorldSprite::color);
+    t.Field("size", &WorldSprite::size);
+    t.Field("keepAspect", &WorldSprite::keepAspect);
+    t.Field("flipX", &WorldSprite::flipX);
+    t.Method("SetSprite", &WorldSprite::SetSprite);
 }
 
-bool SpriteRenderer::ScreenBox(Rect& out) const {
+bool WorldSprite::ScreenBox(Rect& out) const {
     const Camera2D* camera = Camera2D::main();
     if (!camera) return false;
-    const Vec3 scale = sceneObject().lossyScale();
+    const Vec3 scale = sceneObject().worldScale();
     const Vec3 centre = sceneObject().position();
     const Vec3 half{size.x * std::fabs(scale.x) / 2, size.y * std::fabs(scale.y) / 2, 0};
     const Vec3 a = camera->WorldToScreen({centre.x - half.x, centre.y + half.y, centre.z});
@@ -31,7 +31,7 @@ bool SpriteRenderer::ScreenBox(Rect& out) const {
     return out.w > 0 && out.h > 0;
 }
 
-void SpriteRenderer::Draw(const DrawContext& context) {
+void WorldSprite::Draw(const DrawContext& context) {
     if (color.a <= 0 || sprite.empty()) return;
     Rect box;
     if (!ScreenBox(box) || !context.IsVisible(box)) return;
@@ -40,7 +40,7 @@ void SpriteRenderer::Draw(const DrawContext& context) {
         loadedPath_ = sprite.path;
     }
     if (!texture_) return;
-    if (preserveAspect && texture_->Height() > 0)
+    if (keepAspect && texture_->Height() > 0)
         box = ui::FitAspect(box, static_cast<float>(texture_->Width()) / static_cast<float>(texture_->Height()));
     DrawOptions options;
     options.tint = color;

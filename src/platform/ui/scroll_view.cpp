@@ -1,4 +1,4 @@
-#include "platform/ui/scroll_rect.h"
+#include "platform/ui/scroll_view.h"
 
 #include <cmath>
 #include <utility>
@@ -9,17 +9,17 @@
 
 namespace ui {
 
-STYLEDUEL_COMPONENT(ScrollRect) {
-    t.Field("content", &ScrollRect::content);
-    t.Field("viewport", &ScrollRect::viewport);
-    t.Field("horizontal", &ScrollRect::horizontal);
-    t.Field("vertical", &ScrollRect::vertical);
-    t.Field("movementType", &ScrollRect::movementType);
-    t.Field("elasticity", &ScrollRect::elasticity);
-    t.Field("inertia", &ScrollRect::inertia);
-    t.Field("decelerationRate", &ScrollRect::decelerationRate);
-    t.Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
-    t.Method("StopMovement", &ScrollRect::StopMovement);
+STYLEDUEL_COMPONENT(ScrollView) {
+    t.Field("content", &ScrollView::content);
+    t.Field("viewport", &ScrollView::viewport);
+    t.Field("horizontal", &ScrollView::horizontal);
+    t.Field("vertical", &ScrollView::vertical);
+    t.Field("movementType", &ScrollView::movementType);
+    t.Field("elasticity", &ScrollView::elasticity);
+    t.Field("inertia", &ScrollView::inertia);
+    t.Field("decelerationRate", &ScrollView::decelerationRate);
+    t.Field("scrollSensitivity", &ScrollView::scrollSensitivity);
+    t.Method("StopMovement", &ScrollView::StopMovement);
 }
 
 namespace {
@@ -51,27 +51,27 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
-engine::Rect ScrollRect::ClipRect() const {
+engine::Rect ScrollView::ClipRect() const {
     const engine::SceneObject* view = viewport ? viewport.get() : &sceneObject();
     return view->WorldRect();
 }
 
-Vec2 ScrollRect::ContentScale() const {
+Vec2 ScrollView::ContentScale() const {
     const engine::SceneObject* parent = content ? content->parent() : nullptr;
-    const engine::Vec3 s = parent ? parent->lossyScale() : engine::Vec3::One();
+    const engine::Vec3 s = parent ? parent->worldScale() : engine::Vec3::One();
     return {s.x, s.y};
 }
 
-Vec2 ScrollRect::ContentPosition() const { return {content->localPosition.x, content->localPosition.y}; }
+Vec2 ScrollView::ContentPosition() const { return {content->localOffset.x, content->localOffset.y}; }
 
-void ScrollRect::SetContentPosition(Vec2 p) {
-    if (!horizontal) p.x = content->localPosition.x;
-    if (!vertical) p.y = content->localPosition.y;
-    content->localPosition.x = p.x;
-    content->localPosition.y = p.y;
+void ScrollView::SetContentPosition(Vec2 p) {
+    if (!horizontal) p.x = content->localOffset.x;
+    if (!vertical) p.y = content->localOffset.y;
+    content->localOffset.x = p.x;
+    content->localOffset.y = p.y;
 }
 
-Vec2 ScrollRect::BoundsOffset(Vec2 delta) const {
+Vec2 ScrollView::BoundsOffset(Vec2 delta) const {
     if (!content || movementType == MovementType::unrestricted) return {};
     const engine::Rect view = ClipRect();
     engine::Rect c = content->WorldRect();
@@ -101,11 +101,11 @@ Vec2 ScrollRect::BoundsOffset(Vec2 delta) const {
     return offset;
 }
 
-void ScrollRect::OnPotentialDrag(const PointerEvent&) {
+void ScrollView::OnPotentialDrag(const PointerEvent&) {
     if (!dragging_) velocity_ = {};  // a finger landing on a coasting list stops it
 }
 
-void ScrollRect::OnBeginDrag(const PointerEvent& event) {
+void ScrollView::OnDragStart(const PointerEvent& event) {
     if (!content || dragging_) return;  // one finger at a time moves a list
     dragging_ = true;
     dragPointer_ = event.pointerId;
@@ -116,7 +116,7 @@ void ScrollRect::OnBeginDrag(const PointerEvent& event) {
     velocity_ = {};
 }
 
-void ScrollRect::OnDrag(const PointerEvent& event) {
+void ScrollView::OnDrag(const PointerEvent& event) {
     if (!dragging_ || event.pointerId != dragPointer_ || !content) return;
     const Vec2 scale = ContentScale();
     const Vec2 moved = event.position - pointerStart_;
@@ -131,11 +131,11 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
     SetContentPosition(p);
 }
 
-void ScrollRect::OnEndDrag(const PointerEvent& event) {
+void ScrollView::OnDragEnd(const PointerEvent& event) {
     if (event.pointerId == dragPointer_) dragging_ = false;
 }
 
-void ScrollRect::OnScroll(const PointerEvent&, Vec2 amount) {
+void ScrollView::OnScroll(const PointerEvent&, Vec2 amount) {
     if (!content) return;
     const Vec2 scale = ContentScale();
     Vec2 delta{scale.x != 0 ? amount.x * scrollSensitivity / scale.x : 0, scale.y != 0 ? amount.y * scrollSensitivity / scale.y : 0};
@@ -147,14 +147,14 @@ void ScrollRect::OnScroll(const PointerEvent&, Vec2 amount) {
     SetContentPosition(p);
 }
 
-void ScrollRect::OnDisabled() {
+void ScrollView::OnDisabled() {
     dragging_ = false;
     velocity_ = {};
 }
 
-void ScrollRect::AfterUpdate() {
+void ScrollView::AfterUpdate() {
     if (!content) return;
-    const float dt = engine::Time::unscaledDeltaTime();
+    const float dt = engine::Time::realFrameTime();
     if (dt <= 0) return;
     Vec2 p = ContentPosition();
     const Vec2 offset = BoundsOffset({});

@@ -1,4 +1,4 @@
-// BoxCollider2D: an axis-aligned box in world units (y up) around its object: `size` scaled by the
+// CollisionBox: an axis-aligned box in world units (y up) around its object: `size` scaled by the
 // object, centred at its position plus `offset`. The box does not turn with the object. Enabled colliders
 // on active objects take part in the queries and the trigger pass of Physics2D.
 #pragma once
@@ -18,7 +18,7 @@ struct Box2D {
     Vec2 Center() const { return (min + max) * 0.5f; }
 };
 
-class BoxCollider2D : public Component {
+class CollisionBox : public Component {
 public:
     Vec2 size{1, 1};
     Vec2 offset{};
@@ -26,7 +26,7 @@ public:
 
     Box2D bounds() const;
     bool OverlapPoint(Vec2 world) const { return bounds().Contains(world); }
-    bool Overlaps(const BoxCollider2D& other) const { return bounds().Overlaps(other.bounds()); }
+    bool Overlaps(const CollisionBox& other) const { return bounds().Overlaps(other.bounds()); }
 
     // Tells apart colliders that reuse a freed one's address.
     std::uint64_t serial() const { return serial_; }
@@ -45,8 +45,8 @@ private:
 class TriggerListener2D {
 public:
     virtual ~TriggerListener2D() = default;
-    virtual void OnTriggerEnter2D(BoxCollider2D& /*other*/) {}
-    virtual void OnTriggerExit2D(BoxCollider2D& /*other*/) {}
+    virtual void OnTriggerEnter2D(CollisionBox& /*other*/) {}
+    virtual void OnTriggerExit2D(CollisionBox& /*other*/) {}
 };
 
 }  // namespace engine

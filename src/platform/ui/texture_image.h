@@ -1,4 +1,4 @@
-// RawImage: a whole texture in a UI rect, tinted by its colour - one handed over at run time (a
+// TextureImage: a whole texture in a UI rect, tinted by its colour - one handed over at run time (a
 // downloaded promotion icon) or one named by path in scene data. The run-time texture wins; without
 // either it fills its rect with the colour.
 #pragma once
@@ -10,10 +10,10 @@
 
 namespace ui {
 
-class RawImage : public Graphic {
+class TextureImage : public Graphic {
 public:
     std::string texturePath;
-    bool preserveAspect = false;
+    bool keepAspect = false;
 
     void SetTexture(engine::TexturePtr texture) { texture_ = std::move(texture); }
     const engine::TexturePtr& texture() const { return texture_; }

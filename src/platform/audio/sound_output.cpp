@@ -1,4 +1,4 @@
-#include "platform/audio/audio_listener.h"
+#include "platform/audio/sound_output.h"
 
 #include <algorithm>
 
@@ -25,36 +25,36 @@ void ApplyTo(AudioMixer& mixer) {
 }
 
 // Before the frame's updates, so a sound started during a frame begins counting with the next one.
-const SystemRegistrar audioSystem{Phase::Input, 100, &AudioListener::Tick};
+const SystemRegistrar audioSystem{Phase::Input, 100, &SoundOutput::Tick};
 }  // namespace
 
-bool AudioListener::pause() { return State().paused; }
+bool SoundOutput::pause() { return State().paused; }
 
-void AudioListener::SetPause(bool paused) {
+void SoundOutput::SetPause(bool paused) {
     State().paused = paused;
     if (AudioMixer* mixer = Services::Get().audio) ApplyTo(*mixer);
 }
 
-float AudioListener::volume() { return State().volume; }
+float SoundOutput::volume() { return State().volume; }
 
-void AudioListener::SetVolume(float volume) {
+void SoundOutput::SetVolume(float volume) {
     State().volume = std::clamp(volume, 0.0f, 1.0f);
     if (AudioMixer* mixer = Services::Get().audio) ApplyTo(*mixer);
 }
 
-bool AudioListener::silenced(SoundGroup group) { return State().silenced[static_cast<std::size_t>(group)]; }
+bool SoundOutput::silenced(SoundGroup group) { return State().silenced[static_cast<std::size_t>(group)]; }
 
-void AudioListener::SetSilenced(SoundGroup group, bool silenced) {
+void SoundOutput::SetSilenced(SoundGroup group, bool silenced) {
     State().silenced[static_cast<std::size_t>(group)] = silenced;
 }
 
-void AudioListener::Tick() {
+void SoundOutput::Tick() {
     AudioMixer* mixer = Services::Get().audio;
     if (!mixer) return;
     ApplyTo(*mixer);
-    mixer->Update(Time::unscaledDeltaTime());
+    mixer->Update(Time::realFrameTime());
 }
 
-STYLEDUEL_COMPONENT(AudioListener) {}
+STYLEDUEL_COMPONENT(SoundOutput) {}
 
 }  // namespace engine

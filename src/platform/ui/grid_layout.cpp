@@ -1,4 +1,4 @@
-#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/grid_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,23 +7,23 @@
 
 namespace ui {
 
-STYLEDUEL_COMPONENT(GridLayoutGroup) {
-    DescribeLayoutGroup(t);
-    t.Field("cellSize", &GridLayoutGroup::cellSize);
-    t.Field("spacing", &GridLayoutGroup::spacing);
-    t.Field("startCorner", &GridLayoutGroup::startCorner);
-    t.Field("startAxis", &GridLayoutGroup::startAxis);
-    t.Field("constraint", &GridLayoutGroup::constraint);
-    t.Field("constraintCount", &GridLayoutGroup::constraintCount);
+STYLEDUEL_COMPONENT(GridLayout) {
+    DescribeChildLayout(t);
+    t.Field("cellSize", &GridLayout::cellSize);
+    t.Field("spacing", &GridLayout::spacing);
+    t.Field("startCorner", &GridLayout::startCorner);
+    t.Field("startAxis", &GridLayout::startAxis);
+    t.Field("constraint", &GridLayout::constraint);
+    t.Field("constraintCount", &GridLayout::constraintCount);
 }
 
-bool GridLayoutGroup::SettingsChanged() {
+bool GridLayout::SettingsChanged() {
     const bool mine =
         Remember(shownGrid_, std::optional{std::tuple{cellSize, spacing, startCorner, startAxis, constraint, constraintCount}});
-    return LayoutGroup::SettingsChanged() || mine;
+    return ChildLayout::SettingsChanged() || mine;
 }
 
-GridLayoutGroup::Shape GridLayoutGroup::ComputeShape(int n) const {
+GridLayout::Shape GridLayout::ComputeShape(int n) const {
     if (n <= 0) return {};
     const int fixed = std::max(1, constraintCount);
     auto ceilDiv = [](int a, int b) { return (a + b - 1) / b; };
@@ -54,7 +54,7 @@ GridLayoutGroup::Shape GridLayoutGroup::ComputeShape(int n) const {
     return {columns, rows};
 }
 
-void GridLayoutGroup::ApplyLayout() {
+void GridLayout::ApplyLayout() {
     const int n = CountChildren();
     const Shape shape = ComputeShape(n);
     const engine::Vec2 block{shape.columns * cellSize.x + std::max(0, shape.columns - 1) * spacing.x,

@@ -1,4 +1,4 @@
-// AudioListener: the game-wide pause and master volume of every sound, kept here and handed to the mixer
+// SoundOutput: the game-wide pause and master volume of every sound, kept here and handed to the mixer
 // (engine::Services audio), and the player's two switches: music and sound effects, each silencing the
 // audio sources of its group (the sources apply it to what they play, from their next frame). Settings made before a mixer exists take effect when it appears; with no
 // mixer at all they are remembered and nothing sounds. A scene may also place it as a component on its
@@ -16,7 +16,7 @@ namespace engine {
 enum class SoundGroup { effects, music };
 constexpr auto EnumNames(SoundGroup) { return std::array<std::string_view, 2>{"effects", "music"}; }
 
-class AudioListener : public Component {
+class SoundOutput : public Component {
 public:
     static bool pause();
     static void SetPause(bool paused);

@@ -1,4 +1,4 @@
-// RectMask: clips its object and everything below it to the object's rect (a scroll view's viewport).
+// ClipArea: clips its object and everything below it to the object's rect (a scroll view's viewport).
 #pragma once
 
 #include "platform/engine/component.h"
@@ -6,7 +6,7 @@
 
 namespace ui {
 
-class RectMask : public engine::Component, public Clipper {
+class ClipArea : public engine::Component, public Clipper {
 public:
     engine::Rect ClipRect() const override;
 };

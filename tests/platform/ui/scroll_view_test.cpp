@@ -5,7 +5,7 @@
 #include "platform/engine/registry.h"
 #include "platform/engine/time.h"
 #include "platform/ui/scene_renderer.h"
-#include "platform/ui/scroll_rect.h"
+#include "platform/ui/scroll_view.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {
@@ -26,25 +26,25 @@ std::string ListScene(int rows = 20) {
     return R"({"templates": {"Row": {"name": "Row", "rect": {"size": [800, 200]},
         "components": [{"type": "Image", "color": "#00ff00"}, {"type": "RowProbe"},
                        {"type": "Button", "onClick": [{"target": {"self": true}, "component": "RowProbe", "method": "Count"}]}],
-        "children": [{"name": "Stripe", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 20]},
+        "children": [{"name": "Stripe", "rect": {"anchorFrom": [0, 0], "anchorTo": [1, 0], "pivot": [0.5, 0], "size": [0, 20]},
                       "components": [{"type": "Image", "color": "#0000ff"}]}]}},
       "objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "List", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [800, 1000]}, "position": [100, 100, 0],
          "components": [{"type": "Image", "color": "#ff0000"},
-                        {"type": "ScrollRect", "content": {"child": "Content"}}],
-         "children": [{"name": "Content", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 0]},
-                       "components": [{"type": "VerticalLayoutGroup", "fitHeight": true}],
+                        {"type": "ScrollView", "content": {"child": "Content"}}],
+         "children": [{"name": "Content", "rect": {"anchorFrom": [0, 0], "anchorTo": [1, 0], "pivot": [0.5, 0], "size": [0, 0]},
+                       "components": [{"type": "ColumnLayout", "fitHeight": true}],
                        "children": [)" + children + "]}]}]}]}";
 }
 
-class ScrollView : public UiTest {
+class ScrollViewTest : public UiTest {
 public:
     void SetUp() override {
         UiTest::SetUp();
         Load(ListScene());
         Step(1);
     }
-    float ContentY() { return Find("Canvas/List/Content").localPosition.y; }
+    float ContentY() { return Find("Canvas/List/Content").localOffset.y; }
     int Clicks(int row) { return Get<RowProbe>("Canvas/List/Content/Row" + std::to_string(row)).clicks; }
     // A finger pressed at `from`, moved in `steps` frames to `to` (canvas units).
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps, bool release = true) {
@@ -61,12 +61,12 @@ public:
     }
 };
 
-TEST_F(ScrollView, ContentFitsItsRows) {
+TEST_F(ScrollViewTest, ContentFitsItsRows) {
     EXPECT_FLOAT_EQ(Find("Canvas/List/Content").RectSize().y, 4000);
     EXPECT_FLOAT_EQ(Find("Canvas/List/Content/Row3").WorldRect().y, 100 + 600);
 }
 
-TEST_F(ScrollView, DragMovesTheContentWithTheFingerAndDoesNotClick) {
+TEST_F(ScrollViewTest, DragMovesTheContentWithTheFingerAndDoesNotClick) {
     Drag({500, 900}, {500, 500}, 8, false);
     EXPECT_FLOAT_EQ(ContentY(), -400) << "the content keeps to the finger";
     PointerInput::Release(Screen({500, 500}));
@@ -75,13 +75,13 @@ TEST_F(ScrollView, DragMovesTheContentWithTheFingerAndDoesNotClick) {
     EXPECT_EQ(Clicks(2), 0) << "the row it ended on";
 }
 
-TEST_F(ScrollView, ASmallWobbleStillClicks) {
+TEST_F(ScrollViewTest, ASmallWobbleStillClicks) {
     Drag({500, 450}, {505, 460}, 2);
     EXPECT_EQ(Clicks(1), 1);
     EXPECT_FLOAT_EQ(ContentY(), 0);
 }
 
-TEST_F(ScrollView, ASecondFingerDoesNotTakeOverTheDrag) {
+TEST_F(ScrollViewTest, ASecondFingerDoesNotTakeOverTheDrag) {
     PointerInput::Press(Screen({500, 900}), 1);
     PointerInput::Move(Screen({500, 700}), 1);
     Step(1);
@@ -95,10 +95,10 @@ TEST_F(ScrollView, ASecondFingerDoesNotTakeOverTheDrag) {
     PointerInput::Release(Screen({300, 800}), 2);
     PointerInput::Release(Screen({500, 600}), 1);
     Step(1);
-    EXPECT_FALSE(Get<ScrollRect>("Canvas/List").dragging());
+    EXPECT_FALSE(Get<ScrollView>("Canvas/List").dragging());
 }
 
-TEST_F(ScrollView, ReleasedContentCoastsToAStopEvenWhileTheGameIsPaused) {
+TEST_F(ScrollViewTest, ReleasedContentCoastsToAStopEvenWhileTheGameIsPaused) {
     engine::Time::SetTimeScale(0);
     Drag({500, 1000}, {500, 600}, 4);
     const float released = ContentY();
@@ -109,11 +109,11 @@ TEST_F(ScrollView, ReleasedContentCoastsToAStopEvenWhileTheGameIsPaused) {
     const float stopped = ContentY();
     Step(10);
     EXPECT_FLOAT_EQ(ContentY(), stopped) << "and dies away";
-    EXPECT_EQ(Get<ScrollRect>("Canvas/List").velocity(), (engine::Vec2{}));
+    EXPECT_EQ(Get<ScrollView>("Canvas/List").velocity(), (engine::Vec2{}));
     EXPECT_GE(stopped, -3000.01f) << "never left past the end";
 }
 
-TEST_F(ScrollView, OverscrollStretchesThenSpringsBack) {
+TEST_F(ScrollViewTest, OverscrollStretchesThenSpringsBack) {
     Drag({500, 200}, {500, 800}, 6, false);
     const float stretched = ContentY();
     EXPECT_GT(stretched, 0);
@@ -122,41 +122,41 @@ TEST_F(ScrollView, OverscrollStretchesThenSpringsBack) {
     Run(1.5f);
     EXPECT_NEAR(ContentY(), 0, 0.5f);
 
-    Get<ScrollRect>("Canvas/List").movementType = MovementType::clamped;
+    Get<ScrollView>("Canvas/List").movementType = MovementType::clamped;
     Drag({500, 200}, {500, 800}, 6, false);
     EXPECT_FLOAT_EQ(ContentY(), 0) << "clamped content stops at the edge";
 }
 
-TEST_F(ScrollView, RowsOutsideTheViewportAreClippedAndLetPressesThrough) {
+TEST_F(ScrollViewTest, RowsOutsideTheViewportAreClippedAndLetPressesThrough) {
     // Scrolled up by 100, row 5 spans 1000..1200: half in the viewport, which ends at 1100.
     Drag({500, 800}, {500, 700}, 4);
-    Get<ScrollRect>("Canvas/List").StopMovement();
+    Get<ScrollView>("Canvas/List").StopMovement();
     Step(1);
     const engine::Image frame = Frame();
     EXPECT_EQ(At(frame, {500, 1050}), kGreen) << "inside the viewport";
     EXPECT_EQ(At(frame, {500, 1150}), kBlack) << "the rest of the row is clipped";
-    EXPECT_EQ(PointerInput::Raycast(Screen({500, 1150})), nullptr) << "and takes no press";
+    EXPECT_EQ(PointerInput::ObjectAt(Screen({500, 1150})), nullptr) << "and takes no press";
     TapCanvas({500, 1150});
     EXPECT_EQ(Clicks(5), 0);
 }
 
-TEST_F(ScrollView, AMaskedViewportClipsTheContentButNotTheFrame) {
+TEST_F(ScrollViewTest, AMaskedViewportClipsTheContentButNotTheFrame) {
     engine::Engine::Reset();
     Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "List", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [800, 1000]}, "position": [100, 100, 0],
        "components": [{"type": "Image", "color": "#ff0000"},
-                      {"type": "ScrollRect", "content": {"child": "Viewport/Content"}, "viewport": {"child": "Viewport"}}],
-       "children": [{"name": "Viewport", "rect": {"stretch": true, "size": [-200, -200]}, "components": [{"type": "RectMask"}],
-         "children": [{"name": "Content", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 3000]},
+                      {"type": "ScrollView", "content": {"child": "Viewport/Content"}, "viewport": {"child": "Viewport"}}],
+       "children": [{"name": "Viewport", "rect": {"stretch": true, "size": [-200, -200]}, "components": [{"type": "ClipArea"}],
+         "children": [{"name": "Content", "rect": {"anchorFrom": [0, 0], "anchorTo": [1, 0], "pivot": [0.5, 0], "size": [0, 3000]},
                        "position": [0, -100, 0], "components": [{"type": "Image", "color": "#00ff00"}]}]}]}]}]})");
     const engine::Image frame = Frame();
     EXPECT_EQ(At(frame, {150, 150}), kRed) << "the frame around the viewport";
     EXPECT_EQ(At(frame, {500, 250}), kGreen) << "content inside the viewport";
     EXPECT_EQ(At(frame, {500, 150}), kRed) << "content above the viewport is clipped";
-    EXPECT_EQ(PointerInput::Raycast(Screen({500, 150})), &Find("Canvas/List")) << "a press there reaches the frame";
+    EXPECT_EQ(PointerInput::ObjectAt(Screen({500, 150})), &Find("Canvas/List")) << "a press there reaches the frame";
 }
 
-TEST_F(ScrollView, MouseWheelScrollsWithinTheEnds) {
+TEST_F(ScrollViewTest, MouseWheelScrollsWithinTheEnds) {
     PointerInput::Scroll(Screen({500, 500}), {0, -120});
     Step(1);
     EXPECT_FLOAT_EQ(ContentY(), -120);
@@ -181,7 +181,7 @@ protected:
     void ApplyClip(const std::optional<engine::Rect>&) override {}
 };
 
-TEST_F(ScrollView, LongListsDrawOnlyTheVisibleRows) {
+TEST_F(ScrollViewTest, LongListsDrawOnlyTheVisibleRows) {
     engine::Engine::Reset();
     Load(ListScene(500));
     Step(1);

@@ -1,17 +1,17 @@
-#include "platform/ui/raw_image.h"
+#include "platform/ui/texture_image.h"
 
 #include "platform/render/texture_cache.h"
 #include "platform/ui/image.h"
 
 namespace ui {
 
-STYLEDUEL_COMPONENT(RawImage) {
+STYLEDUEL_COMPONENT(TextureImage) {
     DescribeGraphic(t);
-    t.Field("texturePath", &RawImage::texturePath);
-    t.Field("preserveAspect", &RawImage::preserveAspect);
+    t.Field("texturePath", &TextureImage::texturePath);
+    t.Field("keepAspect", &TextureImage::keepAspect);
 }
 
-void RawImage::Draw(const engine::DrawContext& context) {
+void TextureImage::Draw(const engine::DrawContext& context) {
     const engine::Color tint = DrawColor();
     if (tint.a <= 0) return;
     engine::Rect whole = ScreenRect(context);
@@ -25,7 +25,7 @@ void RawImage::Draw(const engine::DrawContext& context) {
         context.renderer.FillRect(whole, tint);
         return;
     }
-    if (preserveAspect && texture->Height() > 0)
+    if (keepAspect && texture->Height() > 0)
         whole = FitAspect(whole, static_cast<float>(texture->Width()) / static_cast<float>(texture->Height()));
     DrawPart(context, *texture, {}, whole, whole, tint);
 }

@@ -1,4 +1,4 @@
-#include "platform/physics/box_collider2d.h"
+#include "platform/physics/collision_box.h"
 
 #include <cmath>
 
@@ -8,26 +8,26 @@
 
 namespace engine {
 
-Box2D BoxCollider2D::bounds() const {
+Box2D CollisionBox::bounds() const {
     const SceneObject& o = sceneObject();
-    const Vec3 at = o.position(), scale = o.lossyScale();
+    const Vec3 at = o.position(), scale = o.worldScale();
     const Vec2 centre{at.x + offset.x * scale.x, at.y + offset.y * scale.y};
     const Vec2 half{size.x * std::fabs(scale.x) / 2, size.y * std::fabs(scale.y) / 2};
     return {centre - half, centre + half};
 }
 
-void BoxCollider2D::OnEnabled() {
+void CollisionBox::OnEnabled() {
     static std::uint64_t nextSerial = 1;
     if (serial_ == 0) serial_ = nextSerial++;
     Physics2D::Add(this);
 }
 
-void BoxCollider2D::OnDisabled() { Physics2D::Remove(this); }
+void CollisionBox::OnDisabled() { Physics2D::Remove(this); }
 
-STYLEDUEL_COMPONENT(BoxCollider2D) {
-    t.Field("size", &BoxCollider2D::size);
-    t.Field("offset", &BoxCollider2D::offset);
-    t.Field("isTrigger", &BoxCollider2D::isTrigger);
+STYLEDUEL_COMPONENT(CollisionBox) {
+    t.Field("size", &CollisionBox::size);
+    t.Field("offset", &CollisionBox::offset);
+    t.Field("isTrigger", &CollisionBox::isTrigger);
 }
 
 }  // namespace engine

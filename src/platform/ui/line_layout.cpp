@@ -1,4 +1,4 @@
-#include "platform/ui/line_layout_group.h"
+#include "platform/ui/line_layout.h"
 
 #include <algorithm>
 
@@ -6,12 +6,12 @@
 
 namespace ui {
 
-bool LineLayoutGroup::SettingsChanged() {
+bool LineLayout::SettingsChanged() {
     const bool mine = Remember(shownLine_, std::optional{std::tuple{spacing, stretchChildren}});
-    return LayoutGroup::SettingsChanged() || mine;
+    return ChildLayout::SettingsChanged() || mine;
 }
 
-void LineLayoutGroup::ApplyLayout() {
+void LineLayout::ApplyLayout() {
     engine::SceneObject& o = sceneObject();
     // Along: the line's axis; across: the other one.
     auto along = [this](engine::Vec2 v) { return vertical_ ? v.y : v.x; };

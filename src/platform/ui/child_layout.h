@@ -1,4 +1,4 @@
-// LayoutGroup: the shared part of the grid and line layouts - padding, alignment of the children's block,
+// ChildLayout: the shared part of the grid and line layouts - padding, alignment of the children's block,
 // which children take part (active ones with a rect), and placing a child at a spot of the group's rect.
 // A group may also size its own rect to hold its children (fitWidth/fitHeight), so that a scroll view
 // whose content carries it knows how far it scrolls.
@@ -27,9 +27,9 @@ struct RectOffset {
 };
 void Describe(engine::RecordBuilder<RectOffset>& r);
 
-class LayoutGroup : public engine::Component {
+class ChildLayout : public engine::Component {
 public:
-    ~LayoutGroup() override;
+    ~ChildLayout() override;
     RectOffset padding;
     Alignment childAlignment = Alignment::upperLeft;
     bool fitWidth = false;
@@ -67,11 +67,11 @@ private:
 };
 
 template <class T>
-void DescribeLayoutGroup(engine::TypeBuilder<T>& t) {
-    t.template Field<RectOffset>("padding", &LayoutGroup::padding);
-    t.template Field<Alignment>("childAlignment", &LayoutGroup::childAlignment);
-    t.template Field<bool>("fitWidth", &LayoutGroup::fitWidth);
-    t.template Field<bool>("fitHeight", &LayoutGroup::fitHeight);
+void DescribeChildLayout(engine::TypeBuilder<T>& t) {
+    t.template Field<RectOffset>("padding", &ChildLayout::padding);
+    t.template Field<Alignment>("childAlignment", &ChildLayout::childAlignment);
+    t.template Field<bool>("fitWidth", &ChildLayout::fitWidth);
+    t.template Field<bool>("fitHeight", &ChildLayout::fitHeight);
 }
 
 }  // namespace ui

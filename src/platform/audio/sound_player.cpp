@@ -1,4 +1,4 @@
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_player.h"
 
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
@@ -13,10 +13,10 @@ AudioClipPtr Load(const AudioClipRef& ref) {
 }
 }  // namespace
 
-void AudioSource::Play() {
+void SoundPlayer::Play() {
     AudioMixer* mixer = Services::Get().audio;
     if (!mixer) return;
-    if (!isActiveAndEnabled()) {
+    if (!isLive()) {
         Log("Cannot play a disabled audio source: " + (owner() ? owner()->Path() : std::string("?")));
         return;
     }
@@ -25,7 +25,7 @@ void AudioSource::Play() {
     voice_ = mixer->Play(Load(clip), loop, appliedVolume_);
 }
 
-void AudioSource::Stop() {
+void SoundPlayer::Stop() {
     AudioMixer* mixer = Services::Get().audio;
     if (!mixer) return;
     mixer->Stop(voice_);
@@ -36,16 +36,16 @@ void AudioSource::Stop() {
     }
 }
 
-void AudioSource::PlayOneShot(const AudioClipRef& oneShot) {
+void SoundPlayer::PlayOneShot(const AudioClipRef& oneShot) {
     AudioMixer* mixer = Services::Get().audio;
-    if (!mixer || !isActiveAndEnabled()) return;
+    if (!mixer || !isLive()) return;
     Voice& slot = oneShots_[nextOneShot_];
     nextOneShot_ = (nextOneShot_ + 1) % kOneShots;
     mixer->Stop(slot);
     slot = mixer->Play(Load(oneShot), false, EffectiveVolume());
 }
 
-bool AudioSource::isPlaying() const {
+bool SoundPlayer::isPlaying() const {
     const AudioMixer* mixer = Services::Get().audio;
     if (!mixer) return false;
     if (mixer->IsPlaying(voice_)) return true;
@@ -54,23 +54,23 @@ bool AudioSource::isPlaying() const {
     return false;
 }
 
-float AudioSource::time() const {
+float SoundPlayer::time() const {
     const AudioMixer* mixer = Services::Get().audio;
     return mixer ? static_cast<float>(mixer->Position(voice_)) : 0.0f;
 }
 
-void AudioSource::SetPlaying(bool play) {
+void SoundPlayer::SetPlaying(bool play) {
     if (play) Play();
     else Stop();
 }
 
-void AudioSource::Start() {
+void SoundPlayer::Start() {
     if (playOnCreate) Play();
 }
 
 // Volume, mute and the group's switch changed while playing (by code, scene bindings or the driver) reach
 // the sound here.
-void AudioSource::Update() {
+void SoundPlayer::Update() {
     AudioMixer* mixer = Services::Get().audio;
     if (!mixer || EffectiveVolume() == appliedVolume_) return;
     appliedVolume_ = EffectiveVolume();
@@ -78,18 +78,18 @@ void AudioSource::Update() {
     for (const Voice& v : oneShots_) mixer->SetVolume(v, appliedVolume_);
 }
 
-void AudioSource::OnDisabled() { Stop(); }
+void SoundPlayer::OnDisabled() { Stop(); }
 
-STYLEDUEL_COMPONENT(AudioSource) {
-    t.Field("clip", &AudioSource::clip);
-    t.Field("playOnCreate", &AudioSource::playOnCreate);
-    t.Field("loop", &AudioSource::loop);
-    t.Field("volume", &AudioSource::volume);
-    t.Field("mute", &AudioSource::mute);
-    t.Field("group", &AudioSource::group);
-    t.Property("isPlaying", &AudioSource::isPlaying, &AudioSource::SetPlaying);
-    t.Method("Play", &AudioSource::Play);
-    t.Method("Stop", &AudioSource::Stop);
+STYLEDUEL_COMPONENT(SoundPlayer) {
+    t.Field("clip", &SoundPlayer::clip);
+    t.Field("playOnCreate", &SoundPlayer::playOnCreate);
+    t.Field("loop", &SoundPlayer::loop);
+    t.Field("volume", &SoundPlayer::volume);
+    t.Field("mute", &SoundPlayer::mute);
+    t.Field("group", &SoundPlayer::group);
+    t.Property("isPlaying", &SoundPlayer::isPlaying, &SoundPlayer::SetPlaying);
+    t.Method("Play", &SoundPlayer::Play);
+    t.Method("Stop", &SoundPlayer::Stop);
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// SpriteRenderer: a picture in the 2D world (the level scenes), drawn through the main 2D camera. It
+// WorldSprite: a picture in the 2D world (the level scenes), drawn through the main 2D camera. It
 // covers `size` world units around its object's position (scaled by the object), optionally fitted inside
 // that box with the picture's aspect kept. Objects draw in tree order, so later siblings sit on top.
 #pragma once
@@ -13,12 +13,12 @@
 
 namespace engine {
 
-class SpriteRenderer : public Component, public Drawable {
+class WorldSprite : public Component, public Drawable {
 public:
     Sprite sprite;
     Color color{};
     Vec2 size{1, 1};             // world units before the object's scale
-    bool preserveAspect = false;  // fit the whole picture inside the box
+    bool keepAspect = false;  // fit the whole picture inside the box
     bool flipX = false;
 
     void SetSprite(std::string path) { sprite = {std::move(path)}; }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/audio/audio_listener.h"
-#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_output.h"
+#include "platform/audio/sound_player.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
@@ -15,7 +15,7 @@
 namespace engine::testing {
 namespace {
 
-class AudioSourceTest : public testing_support::EngineTest {
+class SoundPlayerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -31,16 +31,16 @@ protected:
     }
     void TearDown() override {
         Engine::Reset();
-        AudioListener::SetPause(false);
-        AudioListener::SetVolume(1);
+        SoundOutput::SetPause(false);
+        SoundOutput::SetVolume(1);
         Services::Get() = saved_;
         Resources::SetRoots(savedRoots_);
         std::filesystem::remove_all(root_);
         EngineTest::TearDown();
     }
-    AudioSource* MakeSource(bool playOnCreate, bool loop) {
+    SoundPlayer* MakeSource(bool playOnCreate, bool loop) {
         SceneObject* o = World::Get().CreateObject("Sfx");
-        auto* s = o->AddComponent<AudioSource>();
+        auto* s = o->AddComponent<SoundPlayer>();
         s->clip = {"sounds/tap.wav"};
         s->playOnCreate = playOnCreate;
         s->loop = loop;
@@ -55,11 +55,11 @@ private:
     std::vector<std::filesystem::path> savedRoots_;
 };
 
-TEST_F(AudioSourceTest, PlaysOnItsFirstFrameOnceOrLooping) {
+TEST_F(SoundPlayerTest, PlaysOnItsFirstFrameOnceOrLooping) {
     struct Case { bool loop; float after; bool playing; };
     for (Case c : {Case{false, 0.3f, true}, Case{false, 0.6f, false}, Case{true, 2.2f, true}}) {
         Engine::Reset();
-        AudioSource* s = MakeSource(true, c.loop);
+        SoundPlayer* s = MakeSource(true, c.loop);
         EXPECT_FALSE(s->isPlaying()) << "nothing before the first frame";
         Run(c.after);
         EXPECT_EQ(s->isPlaying(), c.playing) << "loop " << c.loop << " after " << c.after;
@@ -69,8 +69,8 @@ TEST_F(AudioSourceTest, PlaysOnItsFirstFrameOnceOrLooping) {
     }
 }
 
-TEST_F(AudioSourceTest, PlayStopAndOneShots) {
-    AudioSource* s = MakeSource(false, false);
+TEST_F(SoundPlayerTest, PlayStopAndOneShots) {
+    SoundPlayer* s = MakeSource(false, false);
     Step(1);
     EXPECT_FALSE(s->isPlaying());
     s->Play();
@@ -83,38 +83,38 @@ TEST_F(AudioSourceTest, PlayStopAndOneShots) {
     s->Stop();
     EXPECT_FALSE(s->isPlaying()) << "stop also ends the one-shots";
     s->Play();
-    s->sceneObject().SetActive(false);
+    s->sceneObject().SetShown(false);
     EXPECT_FALSE(s->isPlaying()) << "deactivating the object stops its sound";
     s->Play();
     EXPECT_FALSE(s->isPlaying());
     EXPECT_NE(LogLines().back().find("Cannot play a disabled audio source: Sfx"), std::string::npos);
 }
 
-TEST_F(AudioSourceTest, ListenerPauseHoldsSoundsAndResumesThem) {
-    AudioSource* s = MakeSource(true, false);
+TEST_F(SoundPlayerTest, ListenerPauseHoldsSoundsAndResumesThem) {
+    SoundPlayer* s = MakeSource(true, false);
     Run(0.25f);
-    AudioListener::SetPause(true);
+    SoundOutput::SetPause(true);
     EXPECT_TRUE(mixer_.Paused());
     Run(2.0f);
     EXPECT_TRUE(s->isPlaying());
     EXPECT_NEAR(s->time(), 0.25f, 0.02f);
-    AudioListener::SetPause(false);
+    SoundOutput::SetPause(false);
     Run(0.2f);
     EXPECT_TRUE(s->isPlaying());
     Run(0.1f);
     EXPECT_FALSE(s->isPlaying());
 
-    AudioListener::SetVolume(1.5f);
+    SoundOutput::SetVolume(1.5f);
     EXPECT_EQ(mixer_.MasterVolume(), 1.0f);
-    AudioListener::SetVolume(0.25f);
+    SoundOutput::SetVolume(0.25f);
     EXPECT_EQ(mixer_.MasterVolume(), 0.25f);
 }
 
-TEST_F(AudioSourceTest, ListenerSettingsReachAMixerThatAppearsLater) {
+TEST_F(SoundPlayerTest, ListenerSettingsReachAMixerThatAppearsLater) {
     Services::Get().audio = nullptr;
-    AudioListener::SetPause(true);
-    AudioListener::SetVolume(0.5f);
-    AudioSource* s = MakeSource(true, false);
+    SoundOutput::SetPause(true);
+    SoundOutput::SetVolume(0.5f);
+    SoundPlayer* s = MakeSource(true, false);
     Step(2);
     EXPECT_FALSE(s->isPlaying()) << "no mixer: silent, and no harm done";
     Services::Get().audio = &mixer_;
@@ -123,16 +123,16 @@ TEST_F(AudioSourceTest, ListenerSettingsReachAMixerThatAppearsLater) {
     EXPECT_EQ(mixer_.MasterVolume(), 0.5f);
 }
 
-TEST_F(AudioSourceTest, ObjectDestroyedWhileWakingNeverSounds) {
+TEST_F(SoundPlayerTest, ObjectDestroyedWhileWakingNeverSounds) {
     struct SelfDestruct : Component {
         void OnCreate() override { World::Get().Destroy(&sceneObject()); }
     };
     SceneObject* o = World::Get().CreateObject("Gone");
-    o->SetActive(false);
+    o->SetShown(false);
     o->AddComponent<SelfDestruct>();
-    auto* s = o->AddComponent<AudioSource>();
+    auto* s = o->AddComponent<SoundPlayer>();
     s->clip = {"sounds/tap.wav"};
-    o->SetActive(true);
+    o->SetShown(true);
     Step(1);
     // Had it played, one channel would still be busy with the half-second clip.
     AudioClipPtr clip = clips_.Get("sounds/tap.wav");

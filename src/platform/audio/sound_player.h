@@ -1,4 +1,4 @@
-// AudioSource: a component that plays one sound clip on the mixer (once or looping, at its own volume,
+// SoundPlayer: a component that plays one sound clip on the mixer (once or looping, at its own volume,
 // muted or not, silent while the listener silences its group) and any number of overlapping one-shots. With playOnCreate it starts on its first frame,
 // so an object destroyed while it wakes up never makes a sound. Disabling it stops what it plays. With
 // no mixer (no audio service) everything is a silent no-op.
@@ -6,14 +6,14 @@
 
 #include <array>
 
-#include "platform/audio/audio_listener.h"
+#include "platform/audio/sound_output.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/engine/asset_ref.h"
 #include "platform/engine/component.h"
 
 namespace engine {
 
-class AudioSource : public Component {
+class SoundPlayer : public Component {
 public:
     AudioClipRef clip;
     bool playOnCreate = true;
@@ -40,7 +40,7 @@ public:
     void OnDisabled() override;
 
     // The volume the mixer plays this source at: 0 while muted or while its group is silenced.
-    float EffectiveVolume() const { return mute || AudioListener::silenced(group) ? 0.0f : volume; }
+    float EffectiveVolume() const { return mute || SoundOutput::silenced(group) ? 0.0f : volume; }
 
 private:
     static constexpr int kOneShots = 4;  // the oldest one-shot gives way to a new one

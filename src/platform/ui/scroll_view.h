@@ -1,8 +1,8 @@
-// ScrollRect: a scroll view. Dragging anywhere over it (buttons inside included, once the finger has
+// ScrollView: a scroll view. Dragging anywhere over it (buttons inside included, once the finger has
 // moved past the drag threshold) moves its content; on release the content coasts with inertia and
 // slows down, and an end dragged past the edge is pulled back elastically (or the content is clamped,
 // or left free). The viewport clips the content so rows scrolled out are neither drawn nor pressable:
-// give a separate viewport object a RectMask (the scroll view's own frame then stays unclipped), or
+// give a separate viewport object a ClipArea (the scroll view's own frame then stays unclipped), or
 // leave `viewport` empty and the scroll view clips itself to its rect. Motion runs in real time, as a
 // UI should while the game is paused.
 #pragma once
@@ -25,7 +25,7 @@ namespace ui {
 enum class MovementType { unrestricted, elastic, clamped };
 constexpr auto EnumNames(MovementType) { return std::array<std::string_view, 3>{"unrestricted", "elastic", "clamped"}; }
 
-class ScrollRect : public engine::Component, public DragHandler, public ScrollHandler, public Clipper {
+class ScrollView : public engine::Component, public DragHandler, public ScrollHandler, public Clipper {
 public:
     engine::Handle<engine::SceneObject> content;
     engine::Handle<engine::SceneObject> viewport;  // empty: this object's own rect
@@ -46,9 +46,9 @@ public:
     engine::Rect ClipRect() const override;
 
     void OnPotentialDrag(const PointerEvent& event) override;
-    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDragStart(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent& event) override;
+    void OnDragEnd(const PointerEvent& event) override;
     void OnScroll(const PointerEvent& event, engine::Vec2 amount) override;
     void AfterUpdate() override;
     void OnDisabled() override;

@@ -3,22 +3,22 @@
 #include <string>
 
 #include "platform/engine/world.h"
-#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/grid_layout.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/vertical_layout_group.h"
+#include "platform/ui/column_layout.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {
 namespace {
 
-class LayoutGroups : public UiTest {
+class ChildLayouts : public UiTest {
 public:
     // A group at (100, 100), 1000 x 800, with five 100 x 50 children (the third inactive when asked).
     void LoadGroup(const std::string& component, bool hideThird = false) {
         std::string children;
         for (int i = 0; i < 5; ++i)
             children += std::string(i ? "," : "") + R"({"name": "C)" + std::to_string(i) +
-                        R"(", "rect": {"size": [100, 50]})" + (hideThird && i == 2 ? R"(, "active": false)" : "") + "}";
+                        R"(", "rect": {"size": [100, 50]})" + (hideThird && i == 2 ? R"(, "shown": false)" : "") + "}";
         Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
           {"name": "G", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [1000, 800]}, "position": [100, 100, 0],
            "components": [)" + component + R"(], "children": [)" + children + "]}]}]}");
@@ -31,12 +31,12 @@ public:
     engine::Vec2 Size(int i) { return Find("Canvas/G/C" + std::to_string(i)).RectSize(); }
 };
 
-TEST_F(LayoutGroups, GridPlacesCellsFromItsStartCorner) {
+TEST_F(ChildLayouts, GridPlacesCellsFromItsStartCorner) {
     struct Case {
         const char* grid;
         engine::Vec2 corners[5];
     };
-    const std::string base = R"("type": "GridLayoutGroup", "cellSize": [200, 100], "spacing": [10, 20], "padding": {"left": 5, "top": 7})";
+    const std::string base = R"("type": "GridLayout", "cellSize": [200, 100], "spacing": [10, 20], "padding": {"left": 5, "top": 7})";
     const Case cases[] = {
         {R"("constraint": "fixedColumnCount", "constraintCount": 2)", {{5, 7}, {215, 7}, {5, 127}, {215, 127}, {5, 247}}},
         {R"("constraint": "fixedColumnCount", "constraintCount": 2, "startCorner": "upperRight")",
@@ -62,31 +62,31 @@ TEST_F(LayoutGroups, GridPlacesCellsFromItsStartCorner) {
     }
 }
 
-TEST_F(LayoutGroups, GridSkipsInactiveChildrenAndFitsItsHeight) {
-    LoadGroup(R"({"type": "GridLayoutGroup", "cellSize": [200, 100], "spacing": [10, 20], "constraint": "fixedColumnCount",
+TEST_F(ChildLayouts, GridSkipsInactiveChildrenAndFitsItsHeight) {
+    LoadGroup(R"({"type": "GridLayout", "cellSize": [200, 100], "spacing": [10, 20], "constraint": "fixedColumnCount",
                  "constraintCount": 2, "padding": {"top": 10, "bottom": 30}, "fitHeight": true})", true);
     EXPECT_EQ(Corner(3), (engine::Vec2{0, 130})) << "the hidden third leaves no hole";
     EXPECT_EQ(Corner(4), (engine::Vec2{210, 130}));
     EXPECT_FLOAT_EQ(Find("Canvas/G").RectSize().y, 10 + 100 + 20 + 100 + 30);
-    Find("Canvas/G/C2").SetActive(true);
+    Find("Canvas/G/C2").SetShown(true);
     Layout::Refresh();
     EXPECT_FLOAT_EQ(Find("Canvas/G").RectSize().y, 10 + 3 * 100 + 2 * 20 + 30);
 }
 
-TEST_F(LayoutGroups, LinesStackChildrenWithSpacingAndAlignment) {
+TEST_F(ChildLayouts, LinesStackChildrenWithSpacingAndAlignment) {
     struct Case {
         const char* group;
         engine::Vec2 first, second;
         engine::Vec2 size;  // of a child
     };
     const Case cases[] = {
-        {R"({"type": "VerticalLayoutGroup", "spacing": 10, "padding": {"left": 20, "top": 30}})", {20, 30}, {20, 90}, {100, 50}},
-        {R"({"type": "VerticalLayoutGroup", "spacing": 10, "childAlignment": "lowerRight"})", {900, 510}, {900, 570}, {100, 50}},
-        {R"({"type": "VerticalLayoutGroup", "stretchChildren": true, "padding": {"left": 20, "right": 30}})", {20, 0}, {20, 50},
+        {R"({"type": "ColumnLayout", "spacing": 10, "padding": {"left": 20, "top": 30}})", {20, 30}, {20, 90}, {100, 50}},
+        {R"({"type": "ColumnLayout", "spacing": 10, "childAlignment": "lowerRight"})", {900, 510}, {900, 570}, {100, 50}},
+        {R"({"type": "ColumnLayout", "stretchChildren": true, "padding": {"left": 20, "right": 30}})", {20, 0}, {20, 50},
          {950, 50}},
-        {R"({"type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": "middleCenter"})", {230, 375}, {340, 375},
+        {R"({"type": "RowLayout", "spacing": 10, "childAlignment": "middleCenter"})", {230, 375}, {340, 375},
          {100, 50}},
-        {R"({"type": "HorizontalLayoutGroup", "stretchChildren": true, "padding": {"top": 100, "bottom": 100}})", {0, 100},
+        {R"({"type": "RowLayout", "stretchChildren": true, "padding": {"top": 100, "bottom": 100}})", {0, 100},
          {100, 100}, {100, 600}},
     };
     for (const Case& c : cases) {
@@ -99,8 +99,8 @@ TEST_F(LayoutGroups, LinesStackChildrenWithSpacingAndAlignment) {
     }
 }
 
-TEST_F(LayoutGroups, FittedLineTellsItsLength) {
-    LoadGroup(R"({"type": "VerticalLayoutGroup", "spacing": 10, "padding": {"top": 5, "bottom": 5}, "fitHeight": true})", true);
+TEST_F(ChildLayouts, FittedLineTellsItsLength) {
+    LoadGroup(R"({"type": "ColumnLayout", "spacing": 10, "padding": {"top": 5, "bottom": 5}, "fitHeight": true})", true);
     EXPECT_FLOAT_EQ(Find("Canvas/G").RectSize().y, 5 + 4 * 50 + 3 * 10 + 5);
     EXPECT_EQ(Corner(3), (engine::Vec2{0, 5 + 2 * 60}));
 }
@@ -110,14 +110,14 @@ TEST_F(LayoutGroups, FittedLineTellsItsLength) {
 // next refresh, whether it came through the tree, a rect or a group's settings set directly in code.
 struct LayoutChange {
     const char* name;
-    std::function<void(LayoutGroups&)> change;
+    std::function<void(ChildLayouts&)> change;
     engine::Vec2 fourthCorner;  // of C3 afterwards
 };
 
-class LayoutChanges : public LayoutGroups, public ::testing::WithParamInterface<LayoutChange> {};
+class LayoutChanges : public ChildLayouts, public ::testing::WithParamInterface<LayoutChange> {};
 
 TEST_P(LayoutChanges, ShowAtTheNextRefresh) {
-    LoadGroup(R"({"type": "VerticalLayoutGroup", "spacing": 10})");
+    LoadGroup(R"({"type": "ColumnLayout", "spacing": 10})");
     ASSERT_EQ(Corner(3), (engine::Vec2{0, 180}));
     Layout::Refresh();  // settled: nothing to do
     GetParam().change(*this);
@@ -128,20 +128,20 @@ TEST_P(LayoutChanges, ShowAtTheNextRefresh) {
 INSTANTIATE_TEST_SUITE_P(
     Layout, LayoutChanges,
     ::testing::Values(
-        LayoutChange{"SpacingSetInCode", [](LayoutGroups& t) { t.Get<VerticalLayoutGroup>("Canvas/G").spacing = 20; }, {0, 210}},
-        LayoutChange{"PaddingSetInCode", [](LayoutGroups& t) { t.Get<VerticalLayoutGroup>("Canvas/G").padding.top = 7; }, {0, 187}},
-        LayoutChange{"ChildHidden", [](LayoutGroups& t) { t.Find("Canvas/G/C1").SetActive(false); }, {0, 120}},
-        LayoutChange{"ChildResized", [](LayoutGroups& t) { t.Find("Canvas/G/C0").rect().sizeDelta.y = 80; }, {0, 210}},
-        LayoutChange{"ChildMovedFirst", [](LayoutGroups& t) { t.Find("Canvas/G/C3").SetSiblingIndex(0); }, {0, 0}},
+        LayoutChange{"SpacingSetInCode", [](ChildLayouts& t) { t.Get<ColumnLayout>("Canvas/G").spacing = 20; }, {0, 210}},
+        LayoutChange{"PaddingSetInCode", [](ChildLayouts& t) { t.Get<ColumnLayout>("Canvas/G").padding.top = 7; }, {0, 187}},
+        LayoutChange{"ChildHidden", [](ChildLayouts& t) { t.Find("Canvas/G/C1").SetShown(false); }, {0, 120}},
+        LayoutChange{"ChildResized", [](ChildLayouts& t) { t.Find("Canvas/G/C0").rect().sizeOffset.y = 80; }, {0, 210}},
+        LayoutChange{"ChildMovedFirst", [](ChildLayouts& t) { t.Find("Canvas/G/C3").SetChildOrder(0); }, {0, 0}},
         LayoutChange{"ChildAddedInFront",
-                     [](LayoutGroups& t) {
+                     [](ChildLayouts& t) {
                          engine::SceneObject* extra = engine::World::Get().CreateObject("Extra", &t.Find("Canvas/G"));
-                         extra->rect().sizeDelta = {100, 50};
-                         extra->SetSiblingIndex(0);
+                         extra->rect().sizeOffset = {100, 50};
+                         extra->SetChildOrder(0);
                      },
                      {0, 240}},
         LayoutChange{"ChildDestroyed",
-                     [](LayoutGroups& t) {
+                     [](ChildLayouts& t) {
                          engine::World::Get().Destroy(&t.Find("Canvas/G/C0"));
                          engine::World::Get().FlushDestroyed();
                      },
@@ -150,16 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A list that stretches its rows, each row laying out its own children across its width: a change of the
 // list's width reaches the row's children in the same refresh.
-TEST_F(LayoutGroups, NestedGroupsSettleInOneRefresh) {
+TEST_F(ChildLayouts, NestedGroupsSettleInOneRefresh) {
     Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "List", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [600, 400]},
-       "components": [{"type": "VerticalLayoutGroup", "stretchChildren": true}], "children": [
+       "components": [{"type": "ColumnLayout", "stretchChildren": true}], "children": [
         {"name": "Row", "rect": {"size": [100, 100]},
-         "components": [{"type": "HorizontalLayoutGroup", "childAlignment": "upperRight"}],
+         "components": [{"type": "RowLayout", "childAlignment": "upperRight"}],
          "children": [{"name": "Cell", "rect": {"size": [50, 50]}}]}]}]}]})");
     Layout::Refresh();
     EXPECT_FLOAT_EQ(Find("Canvas/List/Row/Cell").WorldRect().x, 550);
-    Find("Canvas/List").rect().sizeDelta.x = 800;
+    Find("Canvas/List").rect().sizeOffset.x = 800;
     Layout::Refresh();
     EXPECT_FLOAT_EQ(Find("Canvas/List/Row").RectSize().x, 800);
     EXPECT_FLOAT_EQ(Find("Canvas/List/Row/Cell").WorldRect().x, 750);

@@ -1,4 +1,4 @@
-// GridLayoutGroup: places the active children in a grid of equal cells - cell size, spacing, a fixed
+// GridLayout: places the active children in a grid of equal cells - cell size, spacing, a fixed
 // number of columns or rows (or as many columns as fit), the corner the first cell sits in and whether
 // cells fill rows or columns first. With fitHeight a scroll view's content grows to hold every row.
 #pragma once
@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/ui/layout_group.h"
+#include "platform/ui/child_layout.h"
 
 namespace ui {
 
@@ -21,7 +21,7 @@ constexpr auto EnumNames(GridConstraint) {
     return std::array<std::string_view, 3>{"flexible", "fixedColumnCount", "fixedRowCount"};
 }
 
-class GridLayoutGroup : public LayoutGroup {
+class GridLayout : public ChildLayout {
 public:
     engine::Vec2 cellSize{100, 100};
     engine::Vec2 spacing{};

@@ -1,7 +1,0 @@
-#include "platform/ui/vertical_layout_group.h"
-
-namespace ui {
-
-STYLEDUEL_COMPONENT(VerticalLayoutGroup) { DescribeLineLayoutGroup(t); }
-
-}  // namespace ui
