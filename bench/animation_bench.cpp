@@ -4,10 +4,10 @@
 // 10,000 live particles 35 us a frame; both grow linearly with the count.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/world.h"
-#include "platform/particles/particle_system.h"
-#include "platform/tween/tweens.h"
+#include "engine/engine.h"
+#include "engine/particles/particle_system.h"
+#include "engine/tween/tweens.h"
+#include "engine/world.h"
 
 namespace {
 using namespace engine;

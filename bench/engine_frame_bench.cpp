@@ -5,17 +5,17 @@
 
 #include <string>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/log.h"
-#include "platform/engine/object.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/world.h"
-#include "platform/services.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/texture_image.h"
-#include "platform/ui/scene_renderer.h"
-#include "platform/ui/text.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/resources.h"
+#include "engine/scene_manager.h"
+#include "engine/services.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scene_renderer.h"
+#include "engine/ui/text.h"
+#include "engine/ui/texture_image.h"
+#include "engine/world.h"
 #include "stress_frame.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/render/sdl_renderer.h"
-#include "platform/render/text_rasterizer.h"
+#include "backend/sdl/sdl_renderer.h"
+#include "engine/render/text_rasterizer.h"
 #include "stress_frame.h"
 
 namespace {

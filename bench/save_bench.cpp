@@ -14,8 +14,8 @@
 #include "core/save_codec.h"
 #include "core/save_data.h"
 #include "core/save_load.h"
-#include "platform/engine/log.h"
-#include "platform/storage/data_folder.h"
+#include "engine/log.h"
+#include "engine/storage/data_folder.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -17,16 +17,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/allocation_count.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/log.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/world.h"
-#include "platform/render/texture_cache.h"
-#include "platform/services.h"
-#include "platform/ui/scroll_view.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/render/texture_cache.h"
+#include "engine/resources.h"
+#include "engine/scene_manager.h"
+#include "engine/services.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/world.h"
 #include "stress_frame.h"
+#include "support/allocation_count.h"
 
 namespace {
 using namespace engine;

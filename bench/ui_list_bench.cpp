@@ -5,17 +5,17 @@
 
 #include <string>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/log.h"
-#include "platform/engine/object.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/world.h"
-#include "platform/services.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/scroll_view.h"
-#include "platform/ui/text.h"
-#include "platform/ui/column_layout.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/resources.h"
+#include "engine/services.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/column_layout.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
 #include "stress_frame.h"
 
 namespace {

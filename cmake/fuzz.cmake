@@ -11,14 +11,14 @@ if(STYLEDUEL_FUZZ)
   add_executable(save_text_fuzz
     tests/fuzz/save_text_fuzz.cpp
     src/core/save_codec.cpp src/core/save_data.cpp
-    src/platform/storage/bounded_json.cpp src/platform/engine/log.cpp)
+    src/engine/storage/bounded_json.cpp src/engine/log.cpp)
   target_include_directories(save_text_fuzz PRIVATE src tests)
   target_compile_options(save_text_fuzz PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
   target_link_options(save_text_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(save_text_fuzz PRIVATE nlohmann_json::nlohmann_json)
   # The promotion feed reader and the developer file reader, the same way.
   foreach(reader feed_text developer_file)
-    add_executable(${reader}_fuzz tests/fuzz/${reader}_fuzz.cpp src/platform/storage/bounded_json.cpp src/platform/engine/log.cpp)
+    add_executable(${reader}_fuzz tests/fuzz/${reader}_fuzz.cpp src/engine/storage/bounded_json.cpp src/engine/log.cpp)
     target_include_directories(${reader}_fuzz PRIVATE src tests)
     target_compile_options(${reader}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
     target_link_options(${reader}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
@@ -29,10 +29,10 @@ if(STYLEDUEL_FUZZ)
 
   # Readers that need little: the preference store and the sound-length reader.
   add_executable(preferences_fuzz tests/fuzz/preferences_fuzz.cpp
-    src/platform/storage/preferences.cpp src/platform/storage/text_file.cpp src/platform/storage/data_folder.cpp
-    src/platform/storage/bounded_json.cpp src/platform/engine/log.cpp)
+    src/engine/storage/preferences.cpp src/engine/storage/text_file.cpp src/engine/storage/data_folder.cpp
+    src/engine/storage/bounded_json.cpp src/engine/log.cpp)
   add_executable(sound_length_fuzz tests/fuzz/sound_length_fuzz.cpp
-    src/platform/audio/sound_duration.cpp src/platform/audio/wav_header.cpp)
+    src/engine/audio/sound_duration.cpp src/engine/audio/wav_header.cpp)
   foreach(target preferences_fuzz sound_length_fuzz)
     target_include_directories(${target} PRIVATE src tests)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)

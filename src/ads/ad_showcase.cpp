@@ -6,8 +6,8 @@
 #include "ads/log_events.h"
 #include "ads/my_ads_manager.h"
 #include "ads/tarn_ads_manager.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
+#include "engine/object.h"
+#include "engine/registry.h"
 
 STYLEDUEL_COMPONENT(AdShowcase) {
     t.Field("rewardsLabel", &AdShowcase::rewardsLabel);

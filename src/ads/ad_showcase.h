@@ -3,9 +3,9 @@
 // rewards received so far.
 #pragma once
 
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/ui/text.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 class SceneObject;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/texture_cache.h"
-#include "platform/services.h"
+#include "engine/render/texture_cache.h"
+#include "engine/services.h"
 
 namespace {
 struct Uploaded {

@@ -2,7 +2,7 @@
 // the ad keeps it; without a renderer (tests without media) there is no texture.
 #pragma once
 
-#include "platform/korvo/native_ad.h"
-#include "platform/render/renderer.h"
+#include "engine/render/renderer.h"
+#include "standins/korvo/native_ad.h"
 
 engine::TexturePtr AdTexture(const korvo::Texture& picture);

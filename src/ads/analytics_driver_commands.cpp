@@ -1,8 +1,8 @@
 // Driver command for the analytics calls the game made:
 //   {"cmd":"events","since":K}  the calls from index K on, and the index to ask from next time.
 #include "ads/analytics_recorder.h"
-#include "platform/automation/driver_args.h"
-#include "platform/automation/driver_commands.h"
+#include "engine/automation/driver_args.h"
+#include "engine/automation/driver_commands.h"
 
 namespace {
 

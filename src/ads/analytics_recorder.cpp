@@ -1,9 +1,9 @@
 // In-memory and JSON-lines recording of analytics calls.
 #include "ads/analytics_recorder.h"
 
-#include "platform/engine/log.h"
-#include "platform/launch/launch_settings.h"
-#include "platform/engine/time.h"
+#include "engine/launch/launch_settings.h"
+#include "engine/log.h"
+#include "engine/time.h"
 
 AnalyticsRecorder& AnalyticsRecorder::Shared() {
     static AnalyticsRecorder recorder;

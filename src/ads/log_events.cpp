@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "ads/analytics_recorder.h"
-#include "platform/engine/registry.h"
+#include "engine/registry.h"
 
 STYLEDUEL_COMPONENT(LogEvents) {}
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/engine/component.h"
+#include "engine/component.h"
 
 class LogEvents : public engine::Component {
 public:

@@ -2,8 +2,8 @@
 // native ad, and the Korvo app-open ad with its freshness rule and full-screen notifications.
 #include "ads/my_ads_manager.h"
 
-#include "platform/engine/log.h"
-#include "platform/engine/object.h"
+#include "engine/log.h"
+#include "engine/object.h"
 
 // --- Korvo banner ----------------------------------------------------------------------------------
 

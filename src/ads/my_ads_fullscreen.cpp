@@ -2,7 +2,7 @@
 // network by priority, the game's sound around a show, and the reward handed to the screens.
 #include "ads/my_ads_manager.h"
 
-#include "platform/engine/log.h"
+#include "engine/log.h"
 
 // --- Korvo interstitial ----------------------------------------------------------------------------
 

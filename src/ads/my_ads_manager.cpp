@@ -4,12 +4,12 @@
 
 
 #include "core/games_info.h"
-#include "platform/audio/sound_output.h"
-#include "platform/engine/app.h"
-#include "platform/engine/log.h"
-#include "platform/engine/object.h"
-#include "platform/engine/world.h"
-#include "platform/korvo/test_ids.h"
+#include "engine/app.h"
+#include "engine/audio/sound_output.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/world.h"
+#include "standins/korvo/test_ids.h"
 
 STYLEDUEL_COMPONENT(MyAdsManager) { MyAdsManager::Describe(t); }
 

@@ -18,18 +18,18 @@
 #include <string_view>
 
 #include "ads/rewarded_event.h"
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/engine/listeners.h"
-#include "platform/engine/registry.h"
-#include "platform/korvo/app_open_ad.h"
-#include "platform/korvo/banner_view.h"
-#include "platform/korvo/interstitial_ad.h"
-#include "platform/korvo/mobile_ads.h"
-#include "platform/korvo/native_ad.h"
-#include "platform/korvo/rewarded_ad.h"
-#include "platform/zephra/advertisement.h"
-#include "platform/zephra/listeners.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/listeners.h"
+#include "engine/registry.h"
+#include "standins/korvo/app_open_ad.h"
+#include "standins/korvo/banner_view.h"
+#include "standins/korvo/interstitial_ad.h"
+#include "standins/korvo/mobile_ads.h"
+#include "standins/korvo/native_ad.h"
+#include "standins/korvo/rewarded_ad.h"
+#include "standins/zephra/advertisement.h"
+#include "standins/zephra/listeners.h"
 
 namespace engine {
 class SceneObject;

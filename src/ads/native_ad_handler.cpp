@@ -3,9 +3,9 @@
 
 #include "ads/ad_textures.h"
 #include "ads/my_ads_manager.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/ui/pointer_input.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/ui/pointer_input.h"
 
 STYLEDUEL_COMPONENT(NativeAdHandler) {
     t.Field("adNativePanel", &NativeAdHandler::adNativePanel);

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/korvo/native_ad.h"
-#include "platform/ui/pointer_handlers.h"
-#include "platform/ui/texture_image.h"
-#include "platform/ui/text.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/text.h"
+#include "engine/ui/texture_image.h"
+#include "standins/korvo/native_ad.h"
 
 namespace engine {
 class SceneObject;

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "ads/my_ads_manager.h"
+#include "ads/offer_rewards.h"
 #include "ads/tarn_ads_manager.h"
-#include "levels/game_controller.h"
-#include "platform/engine/log.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/world.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/world.h"
 
 void Describe(engine::RecordBuilder<Rewarded_Videos_Properties>& r) {
     r.Field("rewardType", &Rewarded_Videos_Properties::rewardType);
@@ -27,9 +27,9 @@ STYLEDUEL_COMPONENT(Tarn_OfferWall) {
 }
 
 namespace {
-Tarn_GameController* FindGameController() {
+OfferRewards* FindRewardingScreen() {
     for (const auto& root : engine::World::Get().roots())
-        if (auto* controller = root->FindComponentBelow<Tarn_GameController>(true)) return controller;
+        if (auto* screen = root->FindComponentBelow<OfferRewards>(true)) return screen;
     return nullptr;
 }
 }  // namespace
@@ -91,7 +91,7 @@ void Tarn_OfferWall::ShowRewardedVideo(std::int32_t index) {
 void Tarn_OfferWall::RewardedVideoCompleted() {
     waitingForVideo_ = false;
     if (rewardIndex >= 0 && rewardIndex < static_cast<std::int32_t>(videosProperties.size())) {
-        Tarn_GameController* controller = FindGameController();
+        OfferRewards* controller = FindRewardingScreen();
         switch (videosProperties[static_cast<std::size_t>(rewardIndex)].rewardType) {
             case Rewarded_Videos_Properties::RewardType::coinsBoost:
                 if (controller) controller->DoubleYourReward();

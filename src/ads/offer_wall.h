@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/field_codec.h"
-#include "platform/engine/handle.h"
-#include "platform/ui/button.h"
+#include "engine/component.h"
+#include "engine/field_codec.h"
+#include "engine/handle.h"
+#include "engine/ui/button.h"
 
 struct Rewarded_Videos_Properties {
     enum class RewardType : std::int32_t { coinsBoost = 0, revivePlayer = 1, skipLevel = 2 };

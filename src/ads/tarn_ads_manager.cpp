@@ -3,7 +3,7 @@
 
 #include "ads/my_ads_manager.h"
 #include "core/save_data.h"
-#include "platform/engine/log.h"
+#include "engine/log.h"
 
 namespace {
 MyAdsManager* Manager() {

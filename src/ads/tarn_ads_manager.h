@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/korvo/banner_view.h"
+#include "standins/korvo/banner_view.h"
 
 class Tarn_AdsManager {
 public:

@@ -2,7 +2,7 @@
 // when it is within reach (scale pulses and particle pulls step this way every frame).
 #pragma once
 
-#include "platform/engine/math.h"
+#include "engine/math.h"
 
 namespace anim {
 

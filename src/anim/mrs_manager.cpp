@@ -3,10 +3,10 @@
 
 #include "anim/timed_wait.h"
 #include "anim/value_name.h"
-#include "platform/engine/object.h"
-#include "platform/engine/random.h"
-#include "platform/engine/registry.h"
-#include "platform/tween/tweens.h"
+#include "engine/object.h"
+#include "engine/random.h"
+#include "engine/registry.h"
+#include "engine/tween/tweens.h"
 
 namespace anim {
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "anim/mrs_settings.h"
-#include "platform/engine/component.h"
-#include "platform/engine/math.h"
-#include "platform/tween/tween.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/tween/tween.h"
 
 namespace anim {
 

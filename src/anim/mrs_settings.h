@@ -6,8 +6,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/engine/field_codec.h"
-#include "platform/engine/math.h"
+#include "engine/field_codec.h"
+#include "engine/math.h"
 
 namespace anim {
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/time.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/time.h"
 
 namespace anim {
 

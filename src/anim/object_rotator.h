@@ -6,8 +6,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/engine/component.h"
-#include "platform/engine/math.h"
+#include "engine/component.h"
+#include "engine/math.h"
 
 namespace anim {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/particles/particle_system.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/particles/particle_system.h"
 
 namespace anim {
 

@@ -1,9 +1,9 @@
 // The steady spin of a target.
 #include "anim/rotate_circle.h"
 
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/time.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/time.h"
 
 namespace anim {
 

@@ -1,8 +1,8 @@
 // RotateCircle: spins a target steadily about its own z axis (loading rings, shining rays).
 #pragma once
 
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
+#include "engine/component.h"
+#include "engine/handle.h"
 
 namespace anim {
 

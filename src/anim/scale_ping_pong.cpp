@@ -2,9 +2,9 @@
 #include "anim/scale_ping_pong.h"
 
 #include "anim/move_towards.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/time.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/time.h"
 
 namespace anim {
 

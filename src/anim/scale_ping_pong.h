@@ -3,8 +3,8 @@
 // after each pulse (the rest passes even while the game is paused, the pulse itself does not move then).
 #pragma once
 
-#include "platform/engine/component.h"
-#include "platform/engine/math.h"
+#include "engine/component.h"
+#include "engine/math.h"
 
 namespace anim {
 

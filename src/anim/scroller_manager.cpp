@@ -1,8 +1,8 @@
 // The scroller's return to its first position.
 #include "anim/scroller_manager.h"
 
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
+#include "engine/object.h"
+#include "engine/registry.h"
 
 namespace anim {
 

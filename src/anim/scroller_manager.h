@@ -2,8 +2,8 @@
 // so a list always opens at its start.
 #pragma once
 
-#include "platform/engine/component.h"
-#include "platform/engine/math.h"
+#include "engine/component.h"
+#include "engine/math.h"
 
 namespace anim {
 

@@ -2,7 +2,7 @@
 // chosen by a setting at run time.
 #pragma once
 
-#include "platform/engine/routine.h"
+#include "engine/routine.h"
 
 namespace anim {
 

@@ -5,11 +5,11 @@
 
 #include "anim/timed_wait.h"
 #include "anim/value_name.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/time.h"
-#include "platform/tween/tweens.h"
-#include "platform/ui/image.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/time.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
 
 namespace anim {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/engine/math.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/math.h"
 
 namespace anim {
 

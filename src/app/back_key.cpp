@@ -1,7 +1,7 @@
 #include "app/back_key.h"
 
-#include "platform/adsandbox/stage.h"
-#include "platform/engine/app.h"
+#include "engine/app.h"
+#include "standins/adsandbox/stage.h"
 
 void PressBack() {
     if (const adsandbox::Presentation* ad = adsandbox::Stage::Current()) {

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/resources.h"
+#include "engine/resources.h"
 
 namespace app {
 

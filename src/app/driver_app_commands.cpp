@@ -2,13 +2,13 @@
 #include <string>
 
 #include "app/back_key.h"
-#include "platform/automation/driver_args.h"
-#include "platform/automation/driver_commands.h"
-#include "platform/engine/app.h"
-#include "platform/engine/log.h"
-#include "platform/engine/registry.h"
-#include "platform/services.h"
-#include "platform/ui/scene_renderer.h"
+#include "engine/app.h"
+#include "engine/automation/driver_args.h"
+#include "engine/automation/driver_commands.h"
+#include "engine/log.h"
+#include "engine/registry.h"
+#include "engine/services.h"
+#include "engine/ui/scene_renderer.h"
 
 namespace app {
 namespace {

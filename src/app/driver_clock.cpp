@@ -1,10 +1,10 @@
 // The driver's fixed step and the frame runs every time-moving command shares.
 #include "app/driver_clock.h"
 
-#include "platform/engine/app.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/time.h"
+#include "engine/app.h"
+#include "engine/engine.h"
+#include "engine/scene_manager.h"
+#include "engine/time.h"
 
 namespace app::driver_clock {
 namespace {

@@ -2,12 +2,12 @@
 // operation as a binding would.
 #include <string>
 
-#include "platform/automation/driver_args.h"
-#include "platform/automation/driver_commands.h"
-#include "platform/engine/listeners.h"
-#include "platform/engine/load_context.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
+#include "engine/automation/driver_args.h"
+#include "engine/automation/driver_commands.h"
+#include "engine/listeners.h"
+#include "engine/load_context.h"
+#include "engine/object.h"
+#include "engine/registry.h"
 
 namespace app {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/driver_clock.h"
-#include "platform/automation/driver_args.h"
-#include "platform/automation/driver_commands.h"
-#include "platform/engine/scene_manager.h"
+#include "engine/automation/driver_args.h"
+#include "engine/automation/driver_commands.h"
+#include "engine/scene_manager.h"
 
 namespace app {
 namespace {

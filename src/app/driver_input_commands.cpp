@@ -2,14 +2,14 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/automation/driver_args.h"
-#include "platform/automation/driver_commands.h"
-#include "platform/camera/camera2d.h"
-#include "platform/engine/object.h"
-#include "platform/engine/world.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/pointer_input.h"
+#include "engine/automation/driver_args.h"
+#include "engine/automation/driver_commands.h"
+#include "engine/camera/camera2d.h"
+#include "engine/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/world.h"
 
 namespace app {
 namespace {

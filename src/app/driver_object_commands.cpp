@@ -2,11 +2,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/automation/driver_args.h"
-#include "platform/automation/driver_commands.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/world.h"
+#include "engine/automation/driver_args.h"
+#include "engine/automation/driver_commands.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/world.h"
 
 namespace app {
 namespace {

@@ -8,10 +8,10 @@
 #include "app/answer_channel.h"
 #include "app/driver_clock.h"
 #include "app/game_startup.h"
-#include "platform/automation/driver_commands.h"
-#include "platform/engine/app.h"
-#include "platform/engine/engine.h"
-#include "platform/services.h"
+#include "engine/app.h"
+#include "engine/automation/driver_commands.h"
+#include "engine/engine.h"
+#include "engine/services.h"
 
 namespace app {
 namespace {

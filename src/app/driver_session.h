@@ -1,5 +1,5 @@
 // The automation driver: one JSON command per line in, exactly one JSON answer per line out. Commands
-// come from the table in platform/automation/driver_commands.h; every answer has "ok", and a command
+// come from the table in engine/automation/driver_commands.h; every answer has "ok", and a command
 // that fails, does not parse or is unknown answers {"ok": false, "error": reason} and the session goes on.
 #pragma once
 

@@ -5,15 +5,15 @@
 #include <filesystem>
 
 #include "app/build_settings.h"
-#include "platform/engine/app.h"
-#include "platform/engine/log.h"
-#include "platform/engine/random.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene_loader.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/launch/launch_settings.h"
-#include "platform/render/picture_prefetch.h"
-#include "platform/storage/data_folder.h"
+#include "engine/app.h"
+#include "engine/launch/launch_settings.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/render/picture_prefetch.h"
+#include "engine/resources.h"
+#include "engine/scene_loader.h"
+#include "engine/scene_manager.h"
+#include "engine/storage/data_folder.h"
 
 namespace app {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "platform/render/renderer.h"
+#include "engine/render/renderer.h"
 
 namespace app {
 

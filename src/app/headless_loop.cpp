@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "app/game_startup.h"
-#include "platform/engine/app.h"
-#include "platform/engine/engine.h"
-#include "platform/services.h"
+#include "engine/app.h"
+#include "engine/engine.h"
+#include "engine/services.h"
 
 namespace app {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/game_startup.h"
 #include "app/headless_loop.h"
 #include "app/window_loop.h"
-#include "platform/adsandbox/engine_link.h"
+#include "standins/adsandbox/engine_link.h"
 
 int main(int argc, char** argv) {
     // Scene art comes and goes with the scenes. Keep every large block in a mapping of its own, so what a

@@ -9,11 +9,11 @@
 
 #include "app/back_key.h"
 #include "app/game_startup.h"
-#include "platform/engine/app.h"
-#include "platform/engine/engine.h"
-#include "platform/render/sdl_renderer.h"
-#include "platform/services.h"
-#include "platform/ui/pointer_input.h"
+#include "backend/sdl/sdl_renderer.h"
+#include "engine/app.h"
+#include "engine/engine.h"
+#include "engine/services.h"
+#include "engine/ui/pointer_input.h"
 
 namespace app {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/log.h"
-#include "platform/storage/bounded_json.h"
+#include "engine/log.h"
+#include "engine/storage/bounded_json.h"
 
 GamesInfo& GamesInfo::Instance() {
     static GamesInfo shared;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/asset_ref.h"
-#include "platform/korvo/test_ids.h"
+#include "engine/asset_ref.h"
+#include "standins/korvo/test_ids.h"
 
 struct GamesData {
     std::string appVersion;

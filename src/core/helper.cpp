@@ -8,8 +8,8 @@
 #include "ads/tarn_ads_manager.h"
 #include "core/save_data.h"
 #include "core/save_load.h"
-#include "platform/engine/object.h"
-#include "platform/materials/material_renderer.h"
+#include "engine/materials/material_renderer.h"
+#include "engine/object.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/asset_ref.h"
+#include "engine/asset_ref.h"
 
 namespace engine {
 class SceneObject;

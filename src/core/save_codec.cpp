@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/engine/log.h"
-#include "platform/storage/bounded_json.h"
-#include "platform/storage/json_int32.h"
+#include "engine/log.h"
+#include "engine/storage/bounded_json.h"
+#include "engine/storage/json_int32.h"
 
 namespace {
 using Json = nlohmann::ordered_json;

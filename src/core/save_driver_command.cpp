@@ -1,7 +1,7 @@
 // Driver command {"cmd":"save"}: the held save record as it would be written, as "value".
 #include "core/save_codec.h"
 #include "core/save_data.h"
-#include "platform/automation/driver_commands.h"
+#include "engine/automation/driver_commands.h"
 
 namespace {
 const automation::DriverCommand save{"save", [](const nlohmann::json&) {

@@ -4,9 +4,9 @@
 
 #include "core/save_codec.h"
 #include "core/save_data.h"
-#include "platform/engine/log.h"
-#include "platform/storage/data_folder.h"
-#include "platform/storage/text_file.h"
+#include "engine/log.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/text_file.h"
 
 namespace {
 // A real save is a few kilobytes; a file far beyond that is not one, and reading it whole could exhaust memory.

@@ -2,9 +2,9 @@
 
 #include "core/save_data.h"
 #include "core/save_load.h"
+#include "engine/audio/sound_output.h"
+#include "engine/registry.h"
 #include "flow/game_manager.h"
-#include "platform/audio/sound_output.h"
-#include "platform/engine/registry.h"
 
 void ApplyAudioSettings() {
     const SaveData& save = SaveData::Instance();

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/engine/asset_ref.h"
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/ui/image.h"
+#include "engine/asset_ref.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/ui/image.h"
 
 // Hands the held save record's switches to the audio listener.
 void ApplyAudioSettings();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/engine/app.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
+#include "engine/app.h"
+#include "engine/object.h"
+#include "engine/registry.h"
 
 namespace {
 // Enabled panels and navigations, latest last.

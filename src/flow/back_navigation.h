@@ -10,9 +10,9 @@
 
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/engine/listeners.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/listeners.h"
 
 namespace engine {
 class SceneObject;

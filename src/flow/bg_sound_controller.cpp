@@ -1,8 +1,8 @@
 #include "flow/bg_sound_controller.h"
 
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/world.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/world.h"
 
 STYLEDUEL_COMPONENT(BgSoundController) {}
 

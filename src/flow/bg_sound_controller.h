@@ -3,8 +3,8 @@
 // so the music already playing goes on without a restart.
 #pragma once
 
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
+#include "engine/component.h"
+#include "engine/handle.h"
 
 class BgSoundController : public engine::Component {
 public:

@@ -1,10 +1,10 @@
 #include "flow/consent_screen.h"
 
-#include "platform/engine/app.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/storage/preferences.h"
+#include "engine/app.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/scene_manager.h"
+#include "engine/storage/preferences.h"
 
 STYLEDUEL_COMPONENT(Tarn_ConsentScript) {
     t.Field("PrivacyPolicyLink", &Tarn_ConsentScript::PrivacyPolicyLink);

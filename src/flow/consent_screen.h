@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
+#include "engine/component.h"
+#include "engine/handle.h"
 
 namespace engine {
 class SceneObject;

@@ -1,6 +1,6 @@
 // Driver command {"cmd":"game"}: the in-memory game state's fields, as "value".
+#include "engine/automation/driver_commands.h"
 #include "flow/game_manager.h"
-#include "platform/automation/driver_commands.h"
 
 namespace {
 const automation::DriverCommand game{"game", [](const nlohmann::json&) {

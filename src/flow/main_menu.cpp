@@ -3,13 +3,13 @@
 #include "ads/log_events.h"
 #include "core/helper.h"
 #include "core/save_load.h"
+#include "engine/app.h"
+#include "engine/audio/sound_output.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/time.h"
 #include "flow/audio_settings.h"
 #include "flow/game_manager.h"
-#include "platform/audio/sound_output.h"
-#include "platform/engine/app.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/time.h"
 
 void Describe(engine::RecordBuilder<MainMenu_UI>& r) {
     r.Field("fillBar", &MainMenu_UI::fillBar);

@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "engine/component.h"
+#include "engine/field_codec.h"
+#include "engine/handle.h"
+#include "engine/ui/image.h"
 #include "flow/scenes.h"
 #include "flow/screen_loading.h"
-#include "platform/engine/component.h"
-#include "platform/engine/field_codec.h"
-#include "platform/engine/handle.h"
-#include "platform/ui/image.h"
 
 struct MainMenu_UI {
     engine::Handle<ui::Image> fillBar;               // the loading bar, 0 to 1

@@ -10,12 +10,12 @@
 #include "core/helper.h"
 #include "core/save_data.h"
 #include "core/save_load.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/time.h"
 #include "flow/game_manager.h"
 #include "flow/selection_list.h"
-#include "platform/engine/log.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/time.h"
 
 void Describe(engine::RecordBuilder<ModeSelection_Sounds>& r) {
     r.Field("selectionBtnSFX", &ModeSelection_Sounds::selectionBtnSFX);

@@ -7,15 +7,15 @@
 
 #include <cstdint>
 
+#include "catalogue/item_list.h"
+#include "catalogue/reward_type.h"
+#include "engine/audio/sound_player.h"
+#include "engine/component.h"
+#include "engine/field_codec.h"
+#include "engine/handle.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "flow/screen_loading.h"
-#include "platform/audio/sound_player.h"
-#include "platform/engine/component.h"
-#include "platform/engine/field_codec.h"
-#include "platform/engine/handle.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
-#include "styles/item_list.h"
-#include "styles/reward_type.h"
 
 struct ModeSelection_Sounds {
     engine::Handle<engine::SoundPlayer> selectionBtnSFX;  // every accepted tap on a mode

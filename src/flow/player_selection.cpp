@@ -4,12 +4,12 @@
 #include "ads/my_ads_manager.h"
 #include "core/save_data.h"
 #include "core/save_load.h"
+#include "engine/audio/sound_output.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/time.h"
 #include "flow/game_manager.h"
 #include "flow/selection_list.h"
-#include "platform/audio/sound_output.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/time.h"
 
 void Describe(engine::RecordBuilder<PlayerSelection_Sounds>& r) {
     r.Field("selectionBtnSFX", &PlayerSelection_Sounds::selectionBtnSFX);

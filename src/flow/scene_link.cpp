@@ -1,6 +1,6 @@
 #include "flow/scene_link.h"
 
-#include "platform/engine/registry.h"
+#include "engine/registry.h"
 
 STYLEDUEL_COMPONENT(SceneLink) {
     t.Field("scene", &SceneLink::scene);

@@ -1,8 +1,8 @@
 // A button target that opens one scene at once: the back button of a screen, or what back does there.
 #pragma once
 
+#include "engine/component.h"
 #include "flow/scenes.h"
-#include "platform/engine/component.h"
 
 class SceneLink : public engine::Component {
 public:

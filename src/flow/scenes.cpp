@@ -1,6 +1,6 @@
 #include "flow/scenes.h"
 
-#include "platform/engine/scene_manager.h"
+#include "engine/scene_manager.h"
 
 std::string_view SceneName(Scenes scene) {
     const auto names = EnumNames(scene);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine/log.h"
-#include "platform/engine/time.h"
+#include "engine/log.h"
+#include "engine/time.h"
 
 bool FillBar(ui::Image& bar, float seconds, float duration) {
     bar.fillLevel = duration > 0 ? bar.fillLevel + seconds / duration : 1;

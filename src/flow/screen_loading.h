@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/scene_manager.h"
+#include "engine/ui/image.h"
 #include "flow/scenes.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/ui/image.h"
 
 // Adds seconds / duration to the bar's fill amount and says whether it is full. A duration of zero or
 // less means no wait: the bar is full at once (a negative one would drain it and the screen never leaves).

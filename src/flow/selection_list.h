@@ -3,9 +3,9 @@
 // coins or a rewarded video, with the coin balance on screen.
 #pragma once
 
-#include "platform/engine/handle.h"
-#include "platform/ui/text.h"
-#include "styles/item_list.h"
+#include "catalogue/item_list.h"
+#include "engine/handle.h"
+#include "engine/ui/text.h"
 
 namespace selection {
 

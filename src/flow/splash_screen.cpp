@@ -2,13 +2,13 @@
 
 #include "core/games_info.h"
 #include "core/save_load.h"
+#include "engine/app.h"
+#include "engine/audio/sound_output.h"
+#include "engine/registry.h"
+#include "engine/time.h"
 #include "flow/audio_settings.h"
 #include "flow/game_manager.h"
 #include "flow/screen_loading.h"
-#include "platform/audio/sound_output.h"
-#include "platform/engine/app.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/time.h"
 
 void Describe(engine::RecordBuilder<SplashProperties>& r) {
     r.Field("splashImage", &SplashProperties::splashImage);

@@ -3,11 +3,11 @@
 // for the rest of the run.
 #pragma once
 
+#include "engine/component.h"
+#include "engine/field_codec.h"
+#include "engine/handle.h"
+#include "engine/ui/image.h"
 #include "flow/scenes.h"
-#include "platform/engine/component.h"
-#include "platform/engine/field_codec.h"
-#include "platform/engine/handle.h"
-#include "platform/ui/image.h"
 
 // The splash's settings and views, filled from scene data.
 struct SplashProperties {

@@ -1,9 +1,9 @@
 #include "levels/boutique_client.h"
 
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/time.h"
 #include "levels/boutique_level.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/time.h"
 
 #include <cmath>
 

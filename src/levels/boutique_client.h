@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/asset_ref.h"
+#include "engine/camera/world_sprite.h"
+#include "engine/component.h"
+#include "engine/handle.h"
 #include "levels/drop_target.h"
-#include "platform/camera/world_sprite.h"
-#include "platform/engine/asset_ref.h"
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
 
 class BoutiqueLevel;
 struct BoutiqueItem;

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/camera/world_sprite.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/time.h"
+#include "engine/world.h"
 #include "flow/game_manager.h"
 #include "levels/boutique_client.h"
 #include "levels/screen_parts.h"
-#include "platform/camera/world_sprite.h"
-#include "platform/engine/log.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/time.h"
-#include "platform/engine/world.h"
 
 void Describe(engine::RecordBuilder<BoutiqueItem>& r) {
     r.Field("slot", &BoutiqueItem::slot);

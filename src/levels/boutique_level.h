@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset_ref.h"
+#include "engine/audio/sound_player.h"
+#include "engine/component.h"
+#include "engine/field_codec.h"
+#include "engine/handle.h"
+#include "engine/ui/text.h"
 #include "levels/drag.h"
 #include "levels/enemy_spawner.h"
 #include "levels/game_controller.h"
 #include "levels/game_tutorial.h"
-#include "platform/audio/sound_player.h"
-#include "platform/engine/asset_ref.h"
-#include "platform/engine/component.h"
-#include "platform/engine/field_codec.h"
-#include "platform/engine/handle.h"
-#include "platform/ui/text.h"
 
 class BoutiqueClient;
 

@@ -1,7 +1,7 @@
 #include "levels/chosen_portrait.h"
 
+#include "engine/registry.h"
 #include "flow/game_manager.h"
-#include "platform/engine/registry.h"
 
 STYLEDUEL_COMPONENT(ChosenPortrait) {
     t.Field("image", &ChosenPortrait::image);

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/asset_ref.h"
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
+#include "engine/asset_ref.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 class ChosenPortrait : public engine::Component {
 public:

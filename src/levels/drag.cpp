@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/camera/camera2d.h"
+#include "engine/camera/world_sprite.h"
+#include "engine/object.h"
+#include "engine/physics/physics2d.h"
+#include "engine/registry.h"
+#include "engine/ui/image.h"
 #include "levels/drop_target.h"
-#include "platform/camera/camera2d.h"
-#include "platform/camera/world_sprite.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/physics/physics2d.h"
-#include "platform/ui/image.h"
 
 STYLEDUEL_COMPONENT(Drag) {
     t.Field("isCanvasObject", &Drag::isCanvasObject);

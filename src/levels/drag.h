@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "anim/scale_ping_pong.h"
-#include "platform/audio/sound_player.h"
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/engine/math.h"
-#include "platform/particles/particle_system.h"
-#include "platform/physics/collision_box.h"
-#include "platform/ui/pointer_handlers.h"
+#include "engine/audio/sound_player.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collision_box.h"
+#include "engine/ui/pointer_handlers.h"
 
 class Drag : public engine::Component,
              public ui::PointerPressHandler,

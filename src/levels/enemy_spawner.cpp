@@ -1,7 +1,7 @@
 #include "levels/enemy_spawner.h"
 
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
+#include "engine/object.h"
+#include "engine/registry.h"
 
 STYLEDUEL_COMPONENT(MyEnemySpawner) {
     t.Field("robotPrefabs", &MyEnemySpawner::robotPrefabs);

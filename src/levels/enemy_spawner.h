@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/engine/prefab.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/prefab.h"
 
 class MyEnemySpawner : public engine::Component {
 public:

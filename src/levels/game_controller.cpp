@@ -6,16 +6,16 @@
 #include "core/helper.h"
 #include "core/save_data.h"
 #include "core/save_load.h"
+#include "engine/audio/sound_output.h"
+#include "engine/camera/camera2d.h"
+#include "engine/log.h"
+#include "engine/registry.h"
+#include "engine/scene_manager.h"
+#include "engine/time.h"
+#include "engine/world.h"
 #include "flow/game_manager.h"
 #include "levels/reward_formula.h"
 #include "levels/screen_parts.h"
-#include "platform/audio/sound_output.h"
-#include "platform/camera/camera2d.h"
-#include "platform/engine/log.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/time.h"
-#include "platform/engine/world.h"
 
 void Describe(engine::RecordBuilder<GamePlay_Sounds>& r) {
     r.Field("bgMusic", &GamePlay_Sounds::bgMusic);

@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "ads/offer_rewards.h"
+#include "engine/asset_ref.h"
+#include "engine/audio/sound_player.h"
+#include "engine/component.h"
+#include "engine/field_codec.h"
+#include "engine/handle.h"
+#include "engine/listeners.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "flow/scenes.h"
-#include "platform/audio/sound_player.h"
-#include "platform/engine/asset_ref.h"
-#include "platform/engine/component.h"
-#include "platform/engine/field_codec.h"
-#include "platform/engine/handle.h"
-#include "platform/engine/listeners.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
 
 struct GamePlay_Sounds {
     engine::Handle<engine::SoundPlayer> bgMusic, defaultBtnSFX, winSFX, loseSFX, gameCompleteSFX, countDownSFX;
@@ -75,7 +76,7 @@ struct Gameplay_PlayerProps {
 };
 void Describe(engine::RecordBuilder<Gameplay_PlayerProps>& r);
 
-class Tarn_GameController : public engine::Component {
+class Tarn_GameController : public engine::Component, public OfferRewards {
 public:
     GamePlay_Sounds soundProps;
     Gameplay_UI gameplay_UI;
@@ -107,7 +108,7 @@ public:
     void StartPlaying();
     void LevelComplete();
     void LevelFailed();
-    void DoubleYourReward();
+    void DoubleYourReward() override;
     void PauseGame();
     void ResumeGame();
     void RetryLevel();
@@ -115,8 +116,8 @@ public:
     void MainMenu();
     void CheckLevelStatus() {}
     // Our game's answers to the revive and skip offers of a failed level.
-    void RevivePlayer();
-    void SkipLevel();
+    void RevivePlayer() override;
+    void SkipLevel() override;
 
     // The level being played, or null when there are no level records.
     Gameplay_Level_Props* CurrentLevelProps();

@@ -1,9 +1,9 @@
 #include "levels/game_tutorial.h"
 
-#include "platform/engine/log.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/time.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/time.h"
 
 STYLEDUEL_COMPONENT(GameTutorial) {
     t.Field("Instruction", &GameTutorial::Instruction);

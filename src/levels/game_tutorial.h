@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
+#include "engine/component.h"
+#include "engine/handle.h"
 
 class GameTutorial : public engine::Component {
 public:

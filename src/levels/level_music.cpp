@@ -1,9 +1,9 @@
 #include "levels/level_music.h"
 
+#include "engine/audio/sound_player.h"
+#include "engine/object.h"
+#include "engine/registry.h"
 #include "flow/bg_sound_controller.h"
-#include "platform/audio/sound_player.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
 
 STYLEDUEL_COMPONENT(LevelMusic) {}
 

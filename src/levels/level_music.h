@@ -2,7 +2,7 @@
 // level's scene is open and goes on again when it closes.
 #pragma once
 
-#include "platform/engine/component.h"
+#include "engine/component.h"
 
 class LevelMusic : public engine::Component {
 public:

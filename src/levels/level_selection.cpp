@@ -6,13 +6,13 @@
 #include "core/helper.h"
 #include "core/save_data.h"
 #include "core/save_load.h"
+#include "engine/audio/sound_output.h"
+#include "engine/log.h"
+#include "engine/registry.h"
+#include "engine/scene_manager.h"
+#include "engine/time.h"
 #include "flow/game_manager.h"
 #include "levels/screen_parts.h"
-#include "platform/audio/sound_output.h"
-#include "platform/engine/log.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/time.h"
 
 void Describe(engine::RecordBuilder<LevelSelection_Sounds>& r) {
     r.Field("bgMusic", &LevelSelection_Sounds::bgMusic);

@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/asset_ref.h"
+#include "engine/audio/sound_player.h"
+#include "engine/component.h"
+#include "engine/field_codec.h"
+#include "engine/handle.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "flow/scenes.h"
-#include "platform/audio/sound_player.h"
-#include "platform/engine/asset_ref.h"
-#include "platform/engine/component.h"
-#include "platform/engine/field_codec.h"
-#include "platform/engine/handle.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
 
 struct LevelSelection_Sounds {
     engine::Handle<engine::SoundPlayer> bgMusic;

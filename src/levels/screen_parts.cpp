@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ads/log_events.h"
-#include "platform/engine/log.h"
+#include "engine/log.h"
 
 namespace levels {
 

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/audio/sound_player.h"
-#include "platform/engine/handle.h"
-#include "platform/engine/object.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
+#include "engine/audio/sound_player.h"
+#include "engine/handle.h"
+#include "engine/object.h"
+#include "engine/scene_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace levels {
 

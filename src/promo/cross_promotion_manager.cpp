@@ -1,10 +1,10 @@
 #include "promo/cross_promotion_manager.h"
 
 #include "core/games_info.h"
-#include "platform/engine/log.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/world.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/world.h"
 #include "promo/promo_addresses.h"
 
 STYLEDUEL_COMPONENT(CrossPromotionManager) {

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/engine/routine.h"
-#include "platform/net/web_request.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/net/web_request.h"
+#include "engine/routine.h"
 
 class CrossPromotionManager : public engine::Component {
 public:

@@ -1,6 +1,6 @@
 #include "promo/daily_reward_ui.h"
 
-#include "platform/engine/registry.h"
+#include "engine/registry.h"
 
 STYLEDUEL_COMPONENT(DailyRewardUI) {
     t.Field("textDay", &DailyRewardUI::textDay);

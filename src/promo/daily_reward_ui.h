@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/engine/math.h"
-#include "platform/engine/object.h"
-#include "platform/rewards/daily_rewards.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "promo/daily_rewards.h"
 
 enum class DailyRewardState : std::int32_t { UNCLAIMED_AVAILABLE, UNCLAIMED_UNAVAILABLE, CLAIMED };
 constexpr std::array<std::string_view, 3> EnumNames(DailyRewardState) {

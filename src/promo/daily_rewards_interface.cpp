@@ -3,10 +3,10 @@
 #include "core/coins.h"
 #include "core/save_data.h"
 #include "core/save_load.h"
+#include "engine/registry.h"
+#include "engine/scene_manager.h"
+#include "engine/ui/layout.h"
 #include "flow/game_manager.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/registry.h"
-#include "platform/ui/layout.h"
 
 STYLEDUEL_COMPONENT(DailyRewardsInterface) {
     t.Field("layoutType", &DailyRewardsInterface::layoutType);

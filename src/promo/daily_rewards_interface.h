@@ -9,17 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/engine/object.h"
-#include "platform/engine/prefab.h"
-#include "platform/rewards/daily_rewards.h"
-#include "platform/ui/button.h"
-#include "platform/ui/grid_layout.h"
-#include "platform/ui/image.h"
-#include "platform/ui/scroll_view.h"
-#include "platform/ui/text.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/object.h"
+#include "engine/prefab.h"
+#include "engine/ui/button.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "promo/daily_reward_ui.h"
+#include "promo/daily_rewards.h"
 
 enum class DailyRewardsLayout : std::int32_t { vertical, horizontal };
 constexpr std::array<std::string_view, 2> EnumNames(DailyRewardsLayout) { return {"vertical", "horizontal"}; }

@@ -1,8 +1,8 @@
 // Driver command {"cmd":"feed"}: the promotion feed record as the game holds it now, as "value": the
 // promoted games (with the size of each icon that has arrived, or null) and the ad settings.
 #include "core/games_info.h"
-#include "platform/automation/driver_commands.h"
-#include "platform/render/renderer.h"
+#include "engine/automation/driver_commands.h"
+#include "engine/render/renderer.h"
 
 namespace {
 const automation::DriverCommand feed{"feed", [](const nlohmann::json&) {

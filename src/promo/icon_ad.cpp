@@ -1,8 +1,8 @@
 #include "promo/icon_ad.h"
 
 #include "core/games_info.h"
-#include "platform/engine/app.h"
-#include "platform/engine/registry.h"
+#include "engine/app.h"
+#include "engine/registry.h"
 
 STYLEDUEL_COMPONENT(IconAd) {
     t.Field("adIcon", &IconAd::adIcon);

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/engine/object.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 
 class IconAd : public engine::Component {
 public:

@@ -1,6 +1,6 @@
 #include "promo/promo_addresses.h"
 
-#include "platform/launch/launch_settings.h"
+#include "engine/launch/launch_settings.h"
 
 namespace promo {
 

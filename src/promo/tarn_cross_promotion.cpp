@@ -1,10 +1,10 @@
 #include "promo/tarn_cross_promotion.h"
 
-#include "platform/engine/app.h"
-#include "platform/engine/log.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/time.h"
+#include "engine/app.h"
+#include "engine/log.h"
+#include "engine/registry.h"
+#include "engine/resources.h"
+#include "engine/time.h"
 #include "promo/developer_file.h"
 
 STYLEDUEL_COMPONENT(Tarn_CrossPromotion) {

@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/asset_ref.h"
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/engine/object.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
+#include "engine/asset_ref.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 struct Games {
     Games(std::string name, engine::Sprite icon, std::string bundleId, std::string appId)

@@ -7,9 +7,9 @@
 #include "core/coins.h"
 #include "core/save_data.h"
 #include "core/save_load.h"
+#include "engine/object.h"
+#include "engine/registry.h"
 #include "flow/game_manager.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
 
 namespace styles {
 

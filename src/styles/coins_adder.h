@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "platform/audio/sound_player.h"
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
-#include "platform/ui/text.h"
+#include "engine/audio/sound_player.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/ui/text.h"
 
 namespace styles {
 

@@ -1,7 +1,7 @@
 // The fashion mode's rules and save lists.
 #include "styles/fashion_style.h"
 
-#include "platform/engine/registry.h"
+#include "engine/registry.h"
 
 namespace styles {
 namespace {

@@ -1,7 +1,7 @@
 // The Indian mode's category table, rules and registration.
 #include "styles/indian_style.h"
 
-#include "platform/engine/registry.h"
+#include "engine/registry.h"
 
 namespace styles {
 namespace {

@@ -1,8 +1,8 @@
 // The judges' breakdown of the result screen.
 #include "styles/judge_breakdown.h"
 
-#include "platform/engine/registry.h"
-#include "styles/star_row.h"
+#include "catalogue/star_row.h"
+#include "engine/registry.h"
 
 namespace styles {
 

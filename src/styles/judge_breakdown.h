@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/field_codec.h"
-#include "platform/engine/handle.h"
+#include "engine/component.h"
+#include "engine/field_codec.h"
+#include "engine/handle.h"
 #include "styles/style_mode.h"
 #include "styles/style_views.h"
 

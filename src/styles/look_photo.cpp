@@ -4,11 +4,11 @@
 #include <chrono>
 #include <ctime>
 
-#include "platform/engine/log.h"
-#include "platform/engine/registry.h"
-#include "platform/services.h"
-#include "platform/storage/pictures.h"
-#include "platform/ui/scene_renderer.h"
+#include "engine/log.h"
+#include "engine/registry.h"
+#include "engine/services.h"
+#include "engine/storage/pictures.h"
+#include "engine/ui/scene_renderer.h"
 
 namespace styles {
 namespace {

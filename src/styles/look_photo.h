@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
+#include "engine/component.h"
 #include "styles/style_views.h"
 
 namespace styles {

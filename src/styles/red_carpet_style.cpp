@@ -1,7 +1,7 @@
 // The red-carpet mode's rules and save lists.
 #include "styles/red_carpet_style.h"
 
-#include "platform/engine/registry.h"
+#include "engine/registry.h"
 
 namespace styles {
 namespace {

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "anim/mrs_manager.h"
+#include "catalogue/reward_type.h"
+#include "engine/audio/sound_player.h"
+#include "engine/component.h"
+#include "engine/particles/particle_system.h"
+#include "engine/registry.h"
 #include "flow/scenes.h"
-#include "platform/audio/sound_player.h"
-#include "platform/engine/component.h"
-#include "platform/engine/registry.h"
-#include "platform/particles/particle_system.h"
 #include "styles/coins_adder.h"
 #include "styles/garment_rules.h"
-#include "styles/reward_type.h"
 #include "styles/style_table.h"
 #include "styles/style_views.h"
 

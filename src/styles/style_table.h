@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/item_list.h"
 #include "core/save_data.h"
-#include "platform/engine/asset_ref.h"
-#include "platform/engine/handle.h"
-#include "platform/engine/object.h"
-#include "platform/ui/image.h"
-#include "styles/item_list.h"
+#include "engine/asset_ref.h"
+#include "engine/handle.h"
+#include "engine/object.h"
+#include "engine/ui/image.h"
 
 namespace styles {
 

@@ -4,12 +4,12 @@
 // in a scene; the controllers test each one before use.
 #pragma once
 
-#include "platform/engine/field_codec.h"
-#include "platform/engine/handle.h"
-#include "platform/engine/object.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
+#include "engine/field_codec.h"
+#include "engine/handle.h"
+#include "engine/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace styles {
 

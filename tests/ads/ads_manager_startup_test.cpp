@@ -4,10 +4,10 @@
 
 #include "ads/my_ads_manager.h"
 #include "ads_fixture.h"
-#include "platform/engine/log.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/world.h"
-#include "platform/korvo/test_ids.h"
+#include "engine/log.h"
+#include "engine/scene_manager.h"
+#include "engine/world.h"
+#include "standins/korvo/test_ids.h"
 #include "support/case_name.h"
 
 namespace {

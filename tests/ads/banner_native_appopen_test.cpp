@@ -6,9 +6,9 @@
 
 #include "ads/native_ad_handler.h"
 #include "ads_fixture.h"
-#include "platform/engine/app.h"
-#include "platform/engine/log.h"
-#include "platform/engine/world.h"
+#include "engine/app.h"
+#include "engine/log.h"
+#include "engine/world.h"
 
 namespace {
 

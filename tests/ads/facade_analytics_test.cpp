@@ -10,9 +10,9 @@
 #include "ads/log_events.h"
 #include "ads/tarn_ads_manager.h"
 #include "ads_fixture.h"
-#include "platform/engine/log.h"
-#include "support/temp_data_folder.h"
+#include "engine/log.h"
 #include "support/case_name.h"
+#include "support/temp_data_folder.h"
 
 namespace {
 

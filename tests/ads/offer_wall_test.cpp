@@ -9,11 +9,11 @@
 
 #include "ads/offer_wall.h"
 #include "core/save_data.h"
+#include "engine/log.h"
+#include "engine/scene_loader.h"
+#include "engine/world.h"
 #include "flow/game_manager.h"
 #include "levels/game_controller.h"
-#include "platform/engine/log.h"
-#include "platform/engine/scene_loader.h"
-#include "platform/engine/world.h"
 #include "support/engine_fixture.h"
 #include "support/temp_data_folder.h"
 

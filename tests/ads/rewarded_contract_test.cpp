@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ads_fixture.h"
+#include "engine/log.h"
+#include "engine/time.h"
 #include "support/temp_data_folder.h"
-#include "platform/engine/log.h"
-#include "platform/engine/time.h"
 
 namespace {
 

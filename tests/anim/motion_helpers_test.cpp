@@ -5,8 +5,8 @@
 #include "anim/rotate_circle.h"
 #include "anim/scale_ping_pong.h"
 #include "anim/scroller_manager.h"
-#include "platform/engine/time.h"
-#include "platform/engine/world.h"
+#include "engine/time.h"
+#include "engine/world.h"
 #include "support/engine_fixture.h"
 
 namespace {

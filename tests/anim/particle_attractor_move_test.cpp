@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/world.h"
+#include "engine/world.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/log.h"
-#include "platform/engine/time.h"
-#include "platform/engine/world.h"
-#include "platform/tween/tweens.h"
-#include "platform/ui/image.h"
+#include "engine/log.h"
+#include "engine/time.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/world.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/case_name.h"
 #include "support/driven_game.h"
 #include "support/file_size_limit.h"
-#include "support/case_name.h"
 
 using json = nlohmann::json;
 

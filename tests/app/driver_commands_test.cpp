@@ -8,13 +8,13 @@
 
 #include "app/driver_clock.h"
 #include "app/driver_session.h"
-#include "platform/automation/driver_commands.h"
-#include "platform/engine/log.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/world.h"
-#include "support/engine_fixture.h"
+#include "engine/automation/driver_commands.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/world.h"
 #include "support/case_name.h"
+#include "support/engine_fixture.h"
 
 using json = nlohmann::json;
 

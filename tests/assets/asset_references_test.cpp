@@ -17,11 +17,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/component.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene_loader.h"
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/resources.h"
+#include "engine/scene_loader.h"
 
 namespace {
 

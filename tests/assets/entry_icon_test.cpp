@@ -14,10 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/object.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene_loader.h"
-#include "platform/ui/child_layout.h"
+#include "engine/object.h"
+#include "engine/resources.h"
+#include "engine/scene_loader.h"
+#include "engine/ui/child_layout.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -16,11 +16,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/object.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene_loader.h"
-#include "platform/engine/world.h"
-#include "platform/services.h"
+#include "engine/object.h"
+#include "engine/resources.h"
+#include "engine/scene_loader.h"
+#include "engine/services.h"
+#include "engine/world.h"
 #include "support/engine_fixture.h"
 #include "support/frame_cells.h"
 

@@ -8,9 +8,9 @@
 
 #include "core/save_data.h"
 #include "core/save_load.h"
-#include "platform/engine/log.h"
-#include "platform/engine/world.h"
-#include "platform/materials/material_renderer.h"
+#include "engine/log.h"
+#include "engine/materials/material_renderer.h"
+#include "engine/world.h"
 #include "support/engine_fixture.h"
 #include "support/temp_data_folder.h"
 

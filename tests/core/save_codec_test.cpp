@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/engine/log.h"
+#include "engine/log.h"
 #include "support/case_name.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/save_codec.h"
 #include "core/save_data.h"
 #include "core/save_load.h"
-#include "platform/engine/log.h"
+#include "engine/log.h"
 #include "support/temp_data_folder.h"
 
 namespace {

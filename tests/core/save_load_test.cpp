@@ -9,9 +9,9 @@
 
 #include "core/save_codec.h"
 #include "core/save_data.h"
-#include "platform/engine/log.h"
-#include "support/temp_data_folder.h"
+#include "engine/log.h"
 #include "support/file_size_limit.h"
+#include "support/temp_data_folder.h"
 
 namespace {
 

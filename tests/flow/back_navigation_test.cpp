@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/app.h"
-#include "platform/engine/object.h"
-#include "platform/engine/world.h"
+#include "engine/app.h"
+#include "engine/object.h"
+#include "engine/world.h"
 #include "support/engine_fixture.h"
 
 namespace {

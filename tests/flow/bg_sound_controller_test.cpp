@@ -2,13 +2,13 @@
 // loses its music object as it is created, before it can start.
 #include "flow/bg_sound_controller.h"
 
+#include "engine/audio/sound_files.h"
+#include "engine/audio/sound_player.h"
+#include "engine/registry.h"
+#include "engine/scene_manager.h"
+#include "engine/services.h"
+#include "engine/world.h"
 #include "flow_fixture.h"
-#include "platform/audio/sound_player.h"
-#include "platform/audio/sound_files.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/world.h"
-#include "platform/services.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The consent scene as it ships: its buttons, tapped where a player would tap them, reach the screen.
 #include <gtest/gtest.h>
 
+#include "engine/app.h"
+#include "engine/resources.h"
+#include "engine/scene_manager.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/world.h"
 #include "flow/game_manager.h"
-#include "platform/engine/app.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/world.h"
-#include "platform/storage/preferences.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/pointer_input.h"
 #include "support/engine_fixture.h"
 #include "support/temp_data_folder.h"
 

@@ -1,12 +1,12 @@
 // The consent screen: the dialog on first start, what Yes and No leave for the next run, and the links.
 #include "flow/consent_screen.h"
 
+#include "engine/app.h"
+#include "engine/registry.h"
+#include "engine/scene_manager.h"
+#include "engine/storage/preferences.h"
+#include "engine/world.h"
 #include "flow_fixture.h"
-#include "platform/engine/app.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/world.h"
-#include "platform/storage/preferences.h"
 #include "support/child_process.h"
 
 namespace {

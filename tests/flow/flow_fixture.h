@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/resources.h"
 #include "flow/game_manager.h"
-#include "platform/engine/resources.h"
 #include "support/engine_fixture.h"
 #include "support/temp_data_folder.h"
 

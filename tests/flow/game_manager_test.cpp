@@ -3,12 +3,12 @@
 
 #include "core/save_data.h"
 #include "core/save_load.h"
+#include "engine/log.h"
+#include "engine/registry.h"
+#include "engine/scene_manager.h"
+#include "engine/world.h"
 #include "flow/scenes.h"
 #include "flow_fixture.h"
-#include "platform/engine/log.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/world.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/sound_player.h"
 #include "menu_fixture.h"
-#include "platform/audio/sound_player.h"
 #include "support/case_name.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/resources.h"
-#include "platform/engine/scene_loader.h"
+#include "engine/resources.h"
+#include "engine/scene_loader.h"
 
 namespace {
 

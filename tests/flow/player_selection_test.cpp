@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/sound_player.h"
+#include "engine/time.h"
 #include "menu_fixture.h"
-#include "platform/audio/sound_player.h"
-#include "platform/engine/time.h"
 #include "support/case_name.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/games_info.h"
+#include "engine/app.h"
+#include "engine/audio/sound_output.h"
+#include "engine/scene_manager.h"
+#include "engine/time.h"
+#include "engine/world.h"
 #include "flow_fixture.h"
-#include "platform/audio/sound_output.h"
-#include "platform/engine/app.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/time.h"
-#include "platform/engine/world.h"
 
 namespace {
 

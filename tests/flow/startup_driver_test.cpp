@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/storage/preferences.h"
+#include "engine/storage/preferences.h"
 #include "support/driven_game.h"
 #include "support/temp_data_folder.h"
 

@@ -2,11 +2,11 @@
 // sound-length reader in the normal test run.
 #include <gtest/gtest.h>
 
+#include "engine/resources.h"
 #include "fuzz/driver_line_check.h"
 #include "fuzz/preferences_check.h"
 #include "fuzz/scene_loader_check.h"
 #include "fuzz/sound_length_check.h"
-#include "platform/engine/resources.h"
 #include "support/engine_fixture.h"
 #include "support/fuzz_corpus.h"
 

@@ -12,14 +12,14 @@
 
 #include "app/driver_clock.h"
 #include "app/driver_session.h"
-#include "platform/adsandbox/behaviour.h"
-#include "platform/adsandbox/engine_link.h"
-#include "platform/engine/app.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/log.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/storage/data_folder.h"
+#include "engine/app.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/scene_manager.h"
+#include "engine/storage/data_folder.h"
 #include "fuzz/scratch_folder.h"
+#include "standins/adsandbox/behaviour.h"
+#include "standins/adsandbox/engine_link.h"
 
 // Lines that only ask for long runs of frames are skipped: they are slow, not wrong.
 inline bool DriverCheckSkips(std::string_view line) {

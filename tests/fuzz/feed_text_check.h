@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/games_info.h"
-#include "platform/engine/log.h"
+#include "engine/log.h"
 
 inline bool SameRecord(const GamesInfo& a, const GamesInfo& b) {
     if (a.gamesData.size() != b.gamesData.size()) return false;

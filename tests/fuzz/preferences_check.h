@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/log.h"
-#include "platform/storage/preferences.h"
+#include "engine/log.h"
+#include "engine/storage/preferences.h"
 #include "fuzz/scratch_folder.h"
 
 inline const std::filesystem::path& PreferencesCheckFolder() {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/save_codec.h"
-#include "platform/engine/log.h"
+#include "engine/log.h"
 
 inline void CheckSaveTextInput(std::string_view bytes) {
     engine::ClearLog();  // mismatch lines would pile up over millions of inputs

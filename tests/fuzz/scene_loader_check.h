@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/log.h"
-#include "platform/engine/object.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene_loader.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/resources.h"
+#include "engine/scene_loader.h"
 #include "fuzz/scratch_folder.h"
 
 // The asset root the check writes its files to.

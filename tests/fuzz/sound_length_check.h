@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/audio/sound_duration.h"
+#include "engine/audio/sound_duration.h"
 
 inline void CheckSoundLengthInput(std::string_view bytes) {
     const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());

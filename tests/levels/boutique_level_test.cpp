@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "engine/camera/camera2d.h"
 #include "level_scene_fixture.h"
 #include "levels/boutique_client.h"
 #include "levels/boutique_level.h"
-#include "platform/camera/camera2d.h"
 
 namespace {
 

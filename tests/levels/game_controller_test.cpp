@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/save_load.h"
+#include "engine/time.h"
 #include "level_scene_fixture.h"
 #include "levels/game_controller.h"
 #include "levels/reward_formula.h"
-#include "platform/adsandbox/stage.h"
-#include "platform/engine/time.h"
+#include "standins/adsandbox/stage.h"
 
 namespace {
 

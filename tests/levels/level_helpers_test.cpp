@@ -7,15 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/camera/camera2d.h"
+#include "engine/registry.h"
+#include "engine/scene_loader.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/world.h"
 #include "levels/drag.h"
 #include "levels/drop_target.h"
 #include "levels/enemy_spawner.h"
 #include "levels/game_tutorial.h"
-#include "platform/camera/camera2d.h"
-#include "platform/engine/registry.h"
-#include "platform/engine/scene_loader.h"
-#include "platform/engine/world.h"
-#include "platform/ui/pointer_input.h"
 #include "support/engine_fixture.h"
 
 namespace {

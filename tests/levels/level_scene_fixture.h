@@ -12,15 +12,15 @@
 #include <gtest/gtest.h>
 
 #include "core/save_data.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/resources.h"
+#include "engine/scene_manager.h"
+#include "engine/services.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/world.h"
 #include "flow/game_manager.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/object.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/world.h"
-#include "platform/services.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/pointer_input.h"
 #include "support/engine_fixture.h"
 #include "support/temp_data_folder.h"
 

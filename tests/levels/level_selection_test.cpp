@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/save_load.h"
+#include "engine/log.h"
+#include "engine/scene_loader.h"
+#include "level_scene_fixture.h"
 #include "levels/level_selection.h"
 #include "levels/screen_parts.h"
-#include "level_scene_fixture.h"
-#include "platform/engine/log.h"
-#include "platform/engine/scene_loader.h"
 
 namespace {
 

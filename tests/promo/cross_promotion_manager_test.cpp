@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "platform/engine/app.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/world.h"
+#include "engine/app.h"
+#include "engine/scene_manager.h"
+#include "engine/world.h"
 #include "promo_fixture.h"
 
 namespace {

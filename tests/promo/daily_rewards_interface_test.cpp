@@ -7,11 +7,11 @@
 
 #include "core/save_data.h"
 #include "core/save_load.h"
+#include "engine/scene_manager.h"
+#include "engine/storage/preferences.h"
+#include "engine/world.h"
 #include "flow/game_manager.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/world.h"
-#include "platform/rewards/wall_clock.h"
-#include "platform/storage/preferences.h"
+#include "promo/wall_clock.h"
 #include "support/engine_fixture.h"
 #include "support/temp_data_folder.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/games_info.h"
-#include "platform/engine/log.h"
+#include "engine/log.h"
 
 namespace {
 

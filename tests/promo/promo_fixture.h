@@ -12,10 +12,10 @@
 #include <thread>
 
 #include "core/games_info.h"
+#include "engine/launch/launch_settings.h"
+#include "engine/log.h"
+#include "engine/services.h"
 #include "flow/game_manager.h"
-#include "platform/engine/log.h"
-#include "platform/launch/launch_settings.h"
-#include "platform/services.h"
 #include "support/engine_fixture.h"
 #include "support/local_web_server.h"
 #include "support/temp_data_folder.h"

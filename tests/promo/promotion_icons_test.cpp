@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "core/games_info.h"
-#include "platform/engine/app.h"
-#include "platform/engine/log.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/time.h"
-#include "platform/engine/world.h"
+#include "engine/app.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/scene_manager.h"
+#include "engine/time.h"
+#include "engine/world.h"
 #include "promo/developer_file.h"
 #include "promo/icon_ad.h"
 #include "promo/tarn_cross_promotion.h"

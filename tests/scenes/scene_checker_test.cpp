@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/resources.h"
-#include "platform/engine/scene_loader.h"
+#include "engine/resources.h"
+#include "engine/scene_loader.h"
 
 namespace {
 

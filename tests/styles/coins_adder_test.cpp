@@ -10,12 +10,12 @@
 
 #include "core/save_data.h"
 #include "core/save_load.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/clip_cache.h"
+#include "engine/services.h"
+#include "engine/time.h"
+#include "engine/world.h"
 #include "flow/game_manager.h"
-#include "platform/audio/audio_mixer.h"
-#include "platform/audio/clip_cache.h"
-#include "platform/engine/time.h"
-#include "platform/engine/world.h"
-#include "platform/services.h"
 #include "support/engine_fixture.h"
 #include "support/temp_data_folder.h"
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/item_info.h"
+#include "engine/ui/image.h"
 #include "levels/level_scene_fixture.h"
-#include "platform/ui/image.h"
-#include "styles/item_info.h"
 #include "support/case_name.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The rank rule over whole lists, the badges of each lock state and the tap order of locked entries.
-#include "styles/item_rules.h"
+#include "catalogue/item_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/world.h"
-#include "styles/card_rank.h"
-#include "styles/item_info.h"
-#include "styles/item_list.h"
+#include "catalogue/card_rank.h"
+#include "catalogue/item_info.h"
+#include "catalogue/item_list.h"
+#include "engine/world.h"
 #include "support/engine_fixture.h"
 
 namespace {

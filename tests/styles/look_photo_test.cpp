@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/ui/scene_renderer.h"
-#include "platform/ui/text.h"
+#include "../engine/ui/ui_fixture.h"
+#include "engine/ui/scene_renderer.h"
+#include "engine/ui/text.h"
 #include "support/temp_data_folder.h"
-#include "../platform/ui/ui_fixture.h"
 
 namespace ui::testing {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/world.h"
+#include "engine/scene_manager.h"
+#include "engine/world.h"
+#include "style_mode_fixture.h"
 #include "styles/fashion_style.h"
 #include "styles/indian_style.h"
 #include "styles/red_carpet_style.h"
-#include "style_mode_fixture.h"
 #include "support/engine_fixture.h"
 #include "support/temp_data_folder.h"
 

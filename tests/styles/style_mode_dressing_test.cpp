@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/particles/particle_system.h"
 #include "style_mode_fixture.h"
-#include "platform/particles/particle_system.h"
 #include "support/case_name.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/adsandbox/stage.h"
+#include "standins/adsandbox/stage.h"
 #include "style_mode_fixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ads/analytics_recorder.h"
-#include "platform/engine/random.h"
-#include "platform/engine/scene_manager.h"
+#include "engine/random.h"
+#include "engine/scene_manager.h"
 #include "style_mode_fixture.h"
 #include "styles/judge_breakdown.h"
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/audio/sound_output.h"
-#include "platform/engine/time.h"
+#include "engine/audio/sound_output.h"
+#include "engine/time.h"
 #include "style_mode_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/adsandbox/stage.h"
+#include "standins/adsandbox/stage.h"
 #include "style_mode_fixture.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/random.h"
 #include "levels/level_scene_fixture.h"
-#include "platform/engine/random.h"
 #include "styles/style_mode.h"
 #include "support/stored_look.h"
 

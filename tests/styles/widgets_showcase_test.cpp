@@ -6,18 +6,18 @@
 
 #include <filesystem>
 
-#include "flow/game_manager.h"
-#include "platform/engine/log.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene_loader.h"
-#include "platform/ui/image.h"
-#include "platform/ui/pointer_input.h"
-#include "platform/ui/text.h"
-#include "platform/ui/ui_fixture.h"
+#include "catalogue/item_list_preview.h"
 #include "core/save_data.h"
-#include "platform/particles/particle_system.h"
+#include "engine/log.h"
+#include "engine/particles/particle_system.h"
+#include "engine/resources.h"
+#include "engine/scene_loader.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_fixture.h"
+#include "flow/game_manager.h"
 #include "styles/coins_adder.h"
-#include "styles/item_list_preview.h"
 #include "support/temp_data_folder.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-#include "platform/adsandbox/behaviour.h"
-#include "platform/adsandbox/engine_link.h"
-#include "platform/adsandbox/stage.h"
-#include "platform/korvo/mobile_ads.h"
-#include "platform/zephra/advertisement.h"
+#include "standins/adsandbox/behaviour.h"
+#include "standins/adsandbox/engine_link.h"
+#include "standins/adsandbox/stage.h"
+#include "standins/korvo/mobile_ads.h"
+#include "standins/zephra/advertisement.h"
 
 class AdNetworksTest : public ::testing::Test {
 protected:

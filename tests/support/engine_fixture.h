@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/app.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/log.h"
+#include "engine/app.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 
 namespace testing_support {
 

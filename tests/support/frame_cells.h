@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/renderer.h"
+#include "engine/render/renderer.h"
 
 namespace testing_support {
 

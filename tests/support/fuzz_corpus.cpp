@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/engine/log.h"
+#include "engine/log.h"
 #include "support/temp_data_folder.h"
 
 void ReplayFuzzCorpus(const char* name, const std::function<void(std::string_view)>& check) {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/render/renderer.h"
+#include "engine/render/renderer.h"
 
 namespace testing_support {
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "core/save_data.h"
-#include "platform/engine/log.h"
-#include "platform/storage/data_folder.h"
+#include "engine/log.h"
+#include "engine/storage/data_folder.h"
 
 TempDataFolder::TempDataFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "styleduel-test-XXXXXX").string();

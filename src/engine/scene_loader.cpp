@@ -1,0 +1,349 @@
+#include "engine/scene_loader.h"
+
+#include <algorithm>
+
+#include "engine/load_context.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/resources.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+using json = nlohmann::json;
+// How many includes (or templates) may stand inside each other: deep enough for any real scene, and a
+// file that includes itself, or a template that names itself, stops instead of recursing forever.
+constexpr int kMaxDepth = 16;
+
+json& TemplatesStore() {
+    static json templates = json::object();
+    return templates;
+}
+
+// `chain` holds the files being expanded around this value: a file met again inside itself is a loop,
+// reported at once (expanding it until the depth limit would read it over and over). The same file
+// included side by side is fine.
+bool ExpandIncludes(json& value, std::vector<std::string>& problems, std::vector<std::string>& chain) {
+    if (chain.size() > kMaxDepth) {
+        problems.push_back("includes nested too deeply");
+        return false;
+    }
+    if (value.is_object()) {
+        if (value.size() == 1 && value.contains("$include") && value["$include"].is_string()) {
+            std::string path = value["$include"].get<std::string>();
+            if (std::find(chain.begin(), chain.end(), path) != chain.end()) {
+                problems.push_back("include loop: " + path + " is included inside itself");
+                value = nullptr;
+                return false;
+            }
+            auto text = Resources::ReadText(path);
+            if (!text) {
+                problems.push_back("included file not found: " + path);
+                value = nullptr;
+                return false;
+            }
+            json included = json::parse(*text, nullptr, false);
+            if (included.is_discarded()) {
+                problems.push_back("included file is not valid JSON: " + path);
+                value = nullptr;
+                return false;
+            }
+            value = std::move(included);
+            chain.push_back(std::move(path));
+            const bool ok = ExpandIncludes(value, problems, chain);
+            chain.pop_back();
+            return ok;
+        }
+        bool ok = true;
+        for (auto& [k, v] : value.items()) ok = ExpandIncludes(v, problems, chain) && ok;
+        return ok;
+    }
+    if (value.is_array()) {
+        bool ok = true;
+        for (auto& v : value) ok = ExpandIncludes(v, problems, chain) && ok;
+        return ok;
+    }
+    return true;
+}
+
+// The text at `key` of an object description, or "" when the description is no object or the value no text
+// (whoever reads the member for real reports that).
+std::string TextMember(const json& value, const char* key) {
+    if (!value.is_object()) return "";
+    auto it = value.find(key);
+    return it != value.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+json* FindComponentSpec(json& objectSpec, const std::string& type) {
+    auto comps = objectSpec.find("components");
+    if (comps == objectSpec.end() || !comps->is_array()) return nullptr;
+    for (auto& c : *comps)
+        if (c.is_object() && TextMember(c, "type") == type) return &c;
+    return nullptr;
+}
+
+// The descriptions a "set" path names; a "*" step stands for every child (every entry of a list).
+void FindChildSpecs(json& objectSpec, std::string_view path, std::vector<json*>& found) {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    if (path.empty()) { found.push_back(&objectSpec); return; }
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    auto children = objectSpec.find("children");
+    if (children == objectSpec.end() || !children->is_array()) return;
+    for (auto& c : *children) {
+        if (!c.is_object() || (part != "*" && TextMember(c, "name") != part)) continue;
+        FindChildSpecs(c, rest, found);
+        if (part != "*") return;
+    }
+}
+
+// Turns a template instance into a plain object description, in place (nested instances included): each
+// instance costs one copy of its template, and plain descriptions are never copied. `chain` holds the
+// templates being expanded around this description: a template met again inside itself is a loop, reported
+// at once (expanding it until the depth limit would copy it over and over, exponentially).
+void ExpandTemplates(json& desc, const json& templates, std::vector<std::string>& problems,
+                     std::vector<std::string>& chain) {
+    if (!desc.is_object()) return;
+    if (auto named = desc.find("template"); named != desc.end()) {
+        if (!named->is_string()) {
+            problems.push_back("a template name must be a text: " + named->dump());
+            desc = json::object();
+            return;
+        }
+        const std::string name = named->get<std::string>();
+        auto body = templates.is_object() ? templates.find(name) : templates.end();
+        if (body == templates.end()) {
+            problems.push_back("unknown template " + name);
+            desc = json::object();
+            return;
+        }
+        if (!body->is_object()) {
+            problems.push_back("template " + name + " must be an object");
+            desc = json::object();
+            return;
+        }
+        if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
+            problems.push_back("template loop: " + name + " is used inside itself");
+            desc = json::object();
+            return;
+        }
+        if (chain.size() >= kMaxDepth) {
+            problems.push_back("templates nested too deeply");
+            desc = json::object();
+            return;
+        }
+        json out = *body;
+        chain.push_back(name);
+        ExpandTemplates(out, templates, problems, chain);
+        chain.pop_back();
+        // The instance's own values move into the copy: the instance is replaced by it.
+        for (auto& [key, value] : desc.items()) {
+            if (key == "template" || key == "set") continue;
+            // Lists are merged into the template's own; anything else (a list replacing a non-list too)
+            // replaces the template's value, and the object's reader reports it when it is wrong.
+            const bool merge = value.is_array() && (!out.contains(key) || out[key].is_array());
+            if (key == "components" && merge) {
+                for (auto& c : value) {
+                    json* existing = c.is_object() ? FindComponentSpec(out, TextMember(c, "type")) : nullptr;
+                    if (existing) existing->update(c);
+                    else out["components"].push_back(std::move(c));
+                }
+            } else if (key == "children" && merge) {
+                for (auto& c : value) out["children"].push_back(std::move(c));
+            } else {
+                out[key] = std::move(value);
+            }
+        }
+        if (auto set = desc.find("set"); set != desc.end() && set->is_object()) {
+            for (auto& [key, value] : set->items()) {
+                auto colon = key.find(':');
+                std::string childPath = colon == std::string::npos ? "" : key.substr(0, colon);
+                std::string rest = colon == std::string::npos ? key : key.substr(colon + 1);
+                std::vector<json*> targets;
+                FindChildSpecs(out, childPath, targets);
+                if (targets.empty()) { problems.push_back("set: no child " + childPath); continue; }
+                auto dot = rest.find('.');
+                for (json* child : targets) {
+                    if (dot == std::string::npos) { (*child)[rest] = value; continue; }
+                    json* comp = FindComponentSpec(*child, rest.substr(0, dot));
+                    if (!comp) { problems.push_back("set: no component " + rest.substr(0, dot) + " on " + childPath); break; }
+                    (*comp)[rest.substr(dot + 1)] = value;
+                }
+            }
+        }
+        desc = std::move(out);
+    }
+    if (auto children = desc.find("children"); children != desc.end() && children->is_array())
+        for (auto& c : *children) ExpandTemplates(c, templates, problems, chain);
+}
+
+struct PendingFields {
+    Component* component;
+    SceneObject* owner;
+    const json* desc;
+    std::string where;
+};
+
+std::unique_ptr<SceneObject> CreateTree(const json& desc, LoadContext& ctx, std::vector<PendingFields>& fields,
+                                       const std::string& parentPath) {
+    const auto name = desc.find("name");
+    const bool named = name != desc.end() && name->is_string();
+    auto object = std::make_unique<SceneObject>(named ? name->get<std::string>() : "SceneObject");
+    const std::string path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
+    LoadContext sub;
+    auto problem = [&](const std::string& what) { ctx.problems.push_back(path + ": " + what); };
+    if (name != desc.end() && !named) problem("name must be a text");
+    for (auto& [key, value] : desc.items()) {
+        if (key == "name" || key == "components" || key == "children") continue;
+        sub.problems.clear();
+        if (key == "id") {
+            if (!value.is_string()) { problem("id must be a text"); continue; }
+            if (!ctx.objectsById.emplace(value.get<std::string>(), object.get()).second) problem("duplicate id " + value.get<std::string>());
+        } else if (key == "shown") {
+            if (value.is_boolean()) object->SetShown(value.get<bool>()); else problem("shown must be a bool");
+        } else if (key == "persistent") {
+            if (value.is_boolean()) object->SetPersistent(value.get<bool>()); else problem("persistent must be a bool");
+        } else if (key == "position") {
+            Codec<Vec3>::Read(object->localOffset, value, sub);
+        } else if (key == "rotation") {
+            Codec<Vec3>::Read(object->localEuler, value, sub);
+        } else if (key == "scale") {
+            Codec<Vec3>::Read(object->localScale, value, sub);
+        } else if (key == "rect") {
+            RectLayout& r = object->rect();
+            if (!value.is_object()) { problem("rect must be an object"); continue; }
+            // "stretch" first, whatever the key order, so that a "size" beside it insets the stretched rect.
+            if (auto st = value.find("stretch"); st != value.end()) {
+                if (!st->is_boolean()) problem("stretch must be a bool");
+                else if (st->get<bool>()) { r.anchorFrom = {0, 0}; r.anchorTo = {1, 1}; r.sizeOffset = {0, 0}; }
+            }
+            for (auto& [rk, rv] : value.items()) {
+                if (rk == "stretch") continue;
+                if (rk == "anchorFrom") Codec<Vec2>::Read(r.anchorFrom, rv, sub);
+                else if (rk == "anchorTo") Codec<Vec2>::Read(r.anchorTo, rv, sub);
+                else if (rk == "anchor") { Codec<Vec2>::Read(r.anchorFrom, rv, sub); r.anchorTo = r.anchorFrom; }
+                else if (rk == "pivot") Codec<Vec2>::Read(r.pivot, rv, sub);
+                else if (rk == "size") Codec<Vec2>::Read(r.sizeOffset, rv, sub);
+                else problem("unknown rect key " + rk);
+            }
+        } else {
+            problem("unknown key " + key);
+        }
+        for (auto& p : sub.problems) problem(key + ": " + p);
+    }
+    if (auto comps = desc.find("components"); comps != desc.end()) {
+        if (!comps->is_array()) problem("components must be a list");
+        else
+            for (const auto& c : *comps) {
+                if (!c.is_object()) { problem("a component must be an object: " + c.dump()); continue; }
+                const std::string type = TextMember(c, "type");
+                const TypeInfo* info = Registry::Find(type);
+                if (!info) { problem("unknown component type " + (type.empty() ? c.dump() : type)); continue; }
+                Component* component = object->AddComponent(info->create());
+                fields.push_back({component, object.get(), &c, path + ": " + type});
+            }
+    }
+    if (auto children = desc.find("children"); children != desc.end()) {
+        if (!children->is_array()) problem("children must be a list");
+        else
+            for (const auto& child : *children)
+                if (child.is_object()) object->AddChild(CreateTree(child, ctx, fields, path));
+                else problem("a child must be an object");
+    }
+    return object;
+}
+
+void FillFields(std::vector<PendingFields>& fields, LoadContext& ctx) {
+    for (auto& f : fields) {
+        const TypeInfo* info = f.component->typeInfo();
+        ctx.owner = f.owner;
+        for (auto& [key, value] : f.desc->items()) {
+            if (key == "type") continue;
+            ctx.where = f.where + "." + key;
+            const FieldInfo* field = info->FindField(key);
+            if (!field) { ctx.Problem("unknown field"); continue; }
+            field->read(*f.component, value, ctx);
+        }
+    }
+    ctx.where.clear();
+    for (std::size_t i = 0; i < ctx.fixups.size(); ++i) ctx.fixups[i]();
+    ctx.fixups.clear();
+}
+}  // namespace
+
+std::string SceneLoader::ScenePath(std::string_view sceneName) { return "scenes/" + std::string(sceneName) + ".json"; }
+
+bool SceneLoader::ReadDocument(std::string_view sceneName, json& out, std::vector<std::string>& problems) {
+    auto text = Resources::ReadText(ScenePath(sceneName));
+    if (!text) {
+        problems.push_back("scene not found: " + std::string(sceneName));
+        return false;
+    }
+    out = json::parse(*text, nullptr, false);
+    if (out.is_discarded() || !out.is_object()) {
+        problems.push_back("scene is not a JSON object: " + std::string(sceneName));
+        return false;
+    }
+    std::vector<std::string> chain;
+    ExpandIncludes(out, problems, chain);
+    return true;
+}
+
+SceneBuild SceneLoader::Build(const json& document) {
+    SceneBuild build;
+    LoadContext ctx;
+    static const json noTemplates = json::object();
+    const auto found = document.find("templates");
+    const json& templates = found != document.end() ? *found : noTemplates;
+    std::vector<PendingFields> fields;
+    std::vector<json> expanded;
+    if (auto objects = document.find("objects"); objects != document.end() && objects->is_array()) {
+        expanded.reserve(objects->size());
+        std::vector<std::string> chain;
+        for (const auto& o : *objects) ExpandTemplates(expanded.emplace_back(o), templates, ctx.problems, chain);
+    } else {
+        ctx.problems.push_back("scene has no objects list");
+    }
+    for (auto& [key, value] : document.items())
+        if (key != "objects" && key != "templates") ctx.problems.push_back("unknown scene key " + key);
+    for (const auto& desc : expanded) {
+        if (!desc.is_object()) { ctx.problems.push_back("an object must be a JSON object"); continue; }
+        build.roots.push_back(CreateTree(desc, ctx, fields, ""));
+    }
+    FillFields(fields, ctx);
+    build.problems = std::move(ctx.problems);
+    return build;
+}
+
+std::vector<std::string> SceneLoader::Check(std::string_view sceneName) {
+    json doc;
+    std::vector<std::string> problems;
+    if (!ReadDocument(sceneName, doc, problems)) return problems;
+    SceneBuild build = Build(doc);
+    problems.insert(problems.end(), build.problems.begin(), build.problems.end());
+    return problems;
+}
+
+SceneObject* SceneLoader::Clone(const json& desc, SceneObject* parent, const json& templates) {
+    LoadContext ctx;
+    std::vector<PendingFields> fields;
+    const json& t = templates.is_object() && !templates.empty() ? templates : ActiveTemplates();
+    std::vector<std::string> chain;
+    json expanded = desc;
+    ExpandTemplates(expanded, t, ctx.problems, chain);
+    if (!expanded.is_object()) {
+        ctx.problems.push_back("an object must be a JSON object");
+        expanded = json::object();
+    }
+    auto tree = CreateTree(expanded, ctx, fields, parent ? parent->Path() : "");
+    FillFields(fields, ctx);
+    for (const auto& p : ctx.problems) Log("Clone: " + p);
+    return parent ? parent->AddChild(std::move(tree)) : World::Get().AddRoot(std::move(tree));
+}
+
+const json& SceneLoader::ActiveTemplates() { return TemplatesStore(); }
+void SceneLoader::SetShownTemplates(json templates) { TemplatesStore() = std::move(templates); }
+
+}  // namespace engine

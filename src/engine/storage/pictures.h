@@ -1,0 +1,34 @@
+// Where the game keeps the pictures the player saves, and how one is written. Pictures go to the user's
+// pictures folder ($HOME/Pictures when it exists); without one, or when the run keeps its data in a
+// folder of its own choosing (--data-dir, tests, QA), they go to the data folder, so such a run never
+// writes outside it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace storage {
+
+// The image as PNG bytes in memory; what went wrong otherwise.
+std::optional<std::string> EncodePng(const engine::Image& image, std::vector<std::uint8_t>& png);
+
+// The folder pictures are saved in.
+std::filesystem::path PicturesFolder();
+
+struct SavedPicture {
+    std::filesystem::path path;       // set when the picture was written
+    std::optional<std::string> failure;  // what went wrong, in words for the log
+};
+
+// Writes the image as a PNG named `stem`.png in the pictures folder (stem-2.png, stem-3.png ... when
+// that name is taken; an existing file is never replaced). The PNG is written to a new private file
+// beside it, flushed and renamed into place, so the folder holds the whole picture or none, and nothing
+// already at a temporary name (a link, another file) can send the bytes elsewhere.
+SavedPicture SavePng(const engine::Image& image, std::string_view stem);
+
+}  // namespace storage

@@ -1,7 +1,0 @@
-#include "platform/ui/column_layout.h"
-
-namespace ui {
-
-STYLEDUEL_COMPONENT(ColumnLayout) { DescribeLineLayout(t); }
-
-}  // namespace ui

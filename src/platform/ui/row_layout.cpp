@@ -1,7 +1,0 @@
-#include "platform/ui/row_layout.h"
-
-namespace ui {
-
-STYLEDUEL_COMPONENT(RowLayout) { DescribeLineLayout(t); }
-
-}  // namespace ui
