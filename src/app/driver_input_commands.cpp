@@ -2,9 +2,9 @@
 #include <cmath>
 #include <functional>
 
+#include "app/screen_point.h"
 #include "engine/automation/driver_args.h"
 #include "engine/automation/driver_commands.h"
-#include "engine/camera/camera2d.h"
 #include "engine/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -32,13 +32,10 @@ const automation::DriverCommand tap{"tap", [](const json& command) {
 }};
 
 // The output pixel at an object's centre: a UI object's rect, or a level object through the main 2D camera.
-engine::Vec2 ScreenPointOf(const engine::SceneObject& object) {
+engine::Vec2 ScreenPointArg(const engine::SceneObject& object) {
     if (!object.isShownInTree()) throw CommandError(object.Path() + " is not active");
-    if (const auto centre = ui::Canvas::ScreenCenterOf(object)) return *centre;
-    const engine::Camera2D* camera = engine::Camera2D::main();
-    if (!camera) throw CommandError(object.Path() + " has no rect and there is no 2D camera");
-    const engine::Vec3 p = camera->WorldToScreen(object.position());
-    return {p.x, p.y};
+    if (const auto point = ScreenPointOf(object)) return *point;
+    throw CommandError(object.Path() + " has no rect and there is no 2D camera");
 }
 
 // A point given as [x, y] output pixels, or the centre of the object at a path.
@@ -56,7 +53,7 @@ engine::Vec2 PointArg(const json& command, const char* pointKey, const char* pat
     if (auto it = command.find(pathKey); it != command.end() && it->is_string()) {
         engine::SceneObject* object = engine::World::Get().FindPath(it->get<std::string>());
         if (!object) throw CommandError("no object at " + it->get<std::string>());
-        return ScreenPointOf(*object);
+        return ScreenPointArg(*object);
     }
     throw CommandError(std::string("give ") + pointKey + " or " + pathKey);
 }

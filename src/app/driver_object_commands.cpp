@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "app/screen_point.h"
 #include "engine/automation/driver_args.h"
 #include "engine/automation/driver_commands.h"
 #include "engine/object.h"
@@ -63,6 +64,7 @@ const automation::DriverCommand get{"get", [](const json& command) {
         const engine::Rect r = object.WorldRect();
         answer["rect"] = {r.x, r.y, r.w, r.h};
     }
+    if (const auto point = ScreenPointOf(object)) answer["screen"] = {point->x, point->y};
     return answer;
 }};
 

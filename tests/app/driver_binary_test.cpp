@@ -193,4 +193,25 @@ INSTANTIATE_TEST_SUITE_P(Table, GameExitCodes,
                                                     "cannot load scene NoSuchScene"}),
                          support::ByName());
 
+// `get` places an object on the output as a tap or a drag would press it: a UI object at its rect's centre,
+// a level object through the 2D camera; a hidden object has no place.
+TEST(DriverBinary, GetPlacesAnObjectWhereATapOrADragPressesIt) {
+    DrivenGame game(SmallFrame({"--scene", "MyGamePlay"}));
+    game.Ask({{"cmd", "step"}, {"frames", 2}});
+    const json start = game.Ask({{"cmd", "get"}, {"path", "Canvas/Instruction/Card/Start"}});
+    const json tapped = game.Ask({{"cmd", "tap"}, {"path", "Canvas/Instruction/Card/Start"}});
+    EXPECT_EQ(start["screen"], json::array({tapped["x"], tapped["y"]}));
+    EXPECT_FALSE(game.Ask({{"cmd", "get"}, {"path", "Canvas/Instruction"}}).contains("screen")) << "hidden once started";
+
+    game.Ask({{"cmd", "wait"}, {"seconds", 1.5}});
+    const json card = game.Ask({{"cmd", "get"}, {"path", "Boutique/Rack/Card2"}});
+    const json client = game.Ask({{"cmd", "get"}, {"path", "Boutique/Clients/Client"}});
+    const json dragged = game.Ask({{"cmd", "drag"}, {"path", "Boutique/Rack/Card2"}, {"toPath", "Boutique/Clients/Client"}});
+    EXPECT_FALSE(card.contains("rect")) << "a level object";
+    EXPECT_EQ(card["screen"], dragged["from"]);
+    EXPECT_EQ(client["screen"], dragged["to"]);
+    game.Ask({{"cmd", "quit"}});
+    EXPECT_EQ(game.Wait(), 0);
+}
+
 }  // namespace
