@@ -155,6 +155,10 @@
       if (!driveExport) return JSON.stringify({ ok: false, error: 'the game has not started yet' });
       return driveExport(String(line));
     },
+    // How many picture and sound decodes and data folder writes are still under way (0: all done).
+    pending() {
+      return typeof module?.styleduelPending === 'function' ? module.styleduelPending() : 0;
+    },
   };
   window.styleduel = styleduel;
 
