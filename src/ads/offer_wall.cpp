@@ -19,6 +19,7 @@ void Describe(engine::RecordBuilder<Rewarded_Videos_Properties>& r) {
 STYLEDUEL_COMPONENT(Tarn_OfferWall) {
     t.Field("videosProperties", &Tarn_OfferWall::videosProperties);
     t.Field("SequenceID", &Tarn_OfferWall::SequenceID);
+    t.Field("noVideoPanel", &Tarn_OfferWall::noVideoPanel);
     t.Method("SetupOfferWalls", &Tarn_OfferWall::SetupOfferWalls);
     t.Method("DisableOfferWalls", &Tarn_OfferWall::DisableOfferWalls);
     t.Method("EnableOfferWalls", &Tarn_OfferWall::EnableOfferWalls);
@@ -84,8 +85,14 @@ engine::Routine Tarn_OfferWall::CheckRewardedVideo() { co_await engine::WaitReal
 
 void Tarn_OfferWall::ShowRewardedVideo(std::int32_t index) {
     rewardIndex = index;
-    waitingForVideo_ = true;
-    Tarn_AdsManager::ShowRewardedVideo(SequenceID, "Rewarded Video");
+    // With no video ready the player is told so, as on every screen, and the offer stays. Nothing is
+    // asked of an ads manager that has none, so no other network's video comes up over the notice;
+    // without a manager the facade logs that there is none.
+    MyAdsManager* ads = MyAdsManager::Instance();
+    const bool ready = ads && ads->IsKorvoRewardedAvailable();
+    if (ready) waitingForVideo_ = true;
+    else if (noVideoPanel) noVideoPanel->SetShown(true);
+    if (ready || !ads) Tarn_AdsManager::ShowRewardedVideo(SequenceID, "Rewarded Video");
 }
 
 void Tarn_OfferWall::RewardedVideoCompleted() {

@@ -1,8 +1,9 @@
 // The offer wall of the level screens: rewarded-video offers for in-level rewards (a coin boost, a
 // revive, a skip of the level). Each offer is a panel with a watch-video button; a tap asks the placement
-// facade for a rewarded video and remembers the offer; when the video grants its reward the offer is paid
-// and every offer hides. The offers show when a level's result panel appears (the gameplay controller's
-// ad hook calls EnableOfferWalls).
+// facade for a rewarded video and remembers the offer (with no video ready it shows the no-video panel
+// instead, as every screen does); when the video grants its reward the offer is paid and every offer
+// hides. The offers show when a level's result panel appears (the gameplay controller's ad hook calls
+// EnableOfferWalls).
 #pragma once
 
 #include <array>
@@ -31,6 +32,8 @@ class Tarn_OfferWall : public engine::Component {
 public:
     std::vector<Rewarded_Videos_Properties> videosProperties;
     std::int32_t SequenceID = 5;
+    // Our game: shown when an offer is taken with no video ready (optional).
+    engine::Handle<engine::SceneObject> noVideoPanel;
 
     void Start() override;
     void OnEnabled() override;

@@ -250,9 +250,13 @@ engine::Routine Tarn_GameController::ShowStartInstruction() {
     levels::SetLabel(gameplay_UI.startInstruction, "");
     const Gameplay_Level_Props* level = CurrentLevelProps();
     const std::string text = level ? level->levelInstruction : std::string();
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t n = CharLength(text, at);
-        at += n;
+    // One character per 0.01 s of real time from the start, the first at once: a frame longer than that
+    // types every character that fell due in it.
+    const double start = engine::Time::realSeconds();
+    std::size_t at = 0, typed = 0;
+    while (at < text.size()) {
+        const auto due = static_cast<std::size_t>((engine::Time::realSeconds() - start) / 0.01 + 1e-6) + 1;
+        for (; at < text.size() && typed < due; ++typed) at += CharLength(text, at);
         levels::SetLabel(gameplay_UI.startInstruction, text.substr(0, at));
         co_await engine::WaitRealSeconds{0.01f};
     }
@@ -328,8 +332,7 @@ engine::Routine Tarn_GameController::LevelCompleteAction() {
     levels::StopSound(soundProps.bgMusic);
     levels::PlaySound(soundProps.winSFX);
     if (IsLastLevel()) {
-        levels::Show(gameplay_UI.gameCompletePanel, true);
-        levels::ReportEvent("gameplay_completed", "started");
+        ShowGameComplete();
     } else {
         UnlockNextLevel();
         levels::Show(gameplay_UI.levelCompletePanel, true);
@@ -339,6 +342,11 @@ engine::Routine Tarn_GameController::LevelCompleteAction() {
     Tarn_SaveLoad::SaveProgress();
     engine::Time::SetTimeScale(0);
     ShowAds(SequenceID);
+}
+
+void Tarn_GameController::ShowGameComplete() {
+    levels::Show(gameplay_UI.gameCompletePanel, true);
+    levels::ReportEvent("gameplay_completed", "started");
 }
 
 void Tarn_GameController::LevelFailed() {
@@ -412,8 +420,15 @@ void Tarn_GameController::RevivePlayer() {
     }
 }
 
+// A skipped level ends as if it were done: the next level opens, and the last one ends the game.
 void Tarn_GameController::SkipLevel() {
     if (!failed_) return;
+    failed_ = false;
+    if (IsLastLevel()) {
+        levels::Show(gameplay_UI.levelFailPanel, false);
+        ShowGameComplete();
+        return;
+    }
     UnlockNextLevel();
     Tarn_SaveLoad::SaveProgress();
     NextLevel();

@@ -136,6 +136,7 @@ private:
     void ShowCoins();
     void ShowControls(bool shown);
     void UnlockNextLevel();
+    void ShowGameComplete();
     void Leave(std::string_view event, std::string scene);
     engine::Routine ShowStartInstruction();
     engine::Routine TimeManager();

@@ -13,6 +13,7 @@
 #include "level_scene_fixture.h"
 #include "levels/game_controller.h"
 #include "levels/reward_formula.h"
+#include "standins/adsandbox/behaviour.h"
 #include "standins/adsandbox/stage.h"
 
 namespace {
@@ -21,6 +22,10 @@ using nlohmann::json;
 
 class GameController : public LevelSceneTest {
 protected:
+    void TearDown() override {
+        LevelSceneTest::TearDown();
+        adsandbox::ResetBehaviour();
+    }
     // Opens the gameplay scene on a level (0-based), letting the test change the controller's scene data
     // before its first frame. The level's instruction is off unless the test turns it back on.
     void Play(int level, const std::function<void(Tarn_GameController&)>& change = {}, int unlocked = 1, int coins = 2000) {
@@ -263,6 +268,52 @@ TEST_F(GameController, ARevivedLevelPlaysOnWithMoreTime) {
     EXPECT_EQ(Clock(), "00 : 19");
 }
 
+// With no video to watch, an offer's Watch says so, like every other screen, and the offer stays.
+TEST_F(GameController, WatchingAnOfferWithNoVideoReadyShowsTheNoVideoPanel) {
+    for (std::string_view network : adsandbox::kNetworks) adsandbox::BehaviourOf(network).For(adsandbox::Format::Rewarded).fill = false;
+    Play(0, [](Tarn_GameController& g) { g.gameplay_Level_Props[0].timeInSeconds = 2; });
+    Run(4);
+    ASSERT_TRUE(Controller().failed());
+    Tap("Canvas/FailPanel/Card/SkipOffer/Watch");
+    Step(2);
+    EXPECT_EQ(adsandbox::Stage::Current(), nullptr);
+    EXPECT_TRUE(At("Canvas/NoVideo").isShown());
+    EXPECT_TRUE(At("Canvas/FailPanel/Card/SkipOffer").isShown()) << "the offer stays for another try";
+    Tap("Canvas/NoVideo/Card/Yes");
+    EXPECT_FALSE(At("Canvas/NoVideo").isShown());
+    EXPECT_TRUE(At("Canvas/FailPanel").isShown());
+}
+
+struct SkipCase {
+    const char* name;
+    int level, unlockedBefore;
+    bool gameComplete;      // the last level ends on the game-complete panel, not on itself again
+    int selectedAfter, unlockedAfter;
+};
+
+class Skipping : public GameController, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(Skipping, ASkippedLevelEndsAsIfItWereDone) {
+    const SkipCase& c = GetParam();
+    Play(c.level, [&](Tarn_GameController& g) { g.gameplay_Level_Props[static_cast<std::size_t>(c.level)].timeInSeconds = 2; },
+         c.unlockedBefore);
+    Run(3.5f);
+    ASSERT_TRUE(Controller().failed());
+    Controller().SkipLevel();
+    Step(2);
+    EXPECT_FALSE(At("Canvas/FailPanel").isShown());
+    EXPECT_EQ(At("Canvas/GameCompletePanel").isShown(), c.gameComplete);
+    EXPECT_EQ(At("Canvas/Loading").isShown(), !c.gameComplete);
+    EXPECT_EQ(GameManager::Instance().selectedLevel, c.selectedAfter);
+    EXPECT_EQ(SavedFile()["LevelsUnlocked"], c.unlockedAfter);
+    EXPECT_FALSE(Controller().failed()) << "a second skip does nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Skipping,
+                         ::testing::Values(SkipCase{"FirstOfTen", 0, 1, false, 1, 2},
+                                           SkipCase{"LastLevel", 9, 10, true, 9, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GameController, NextLevelMovesOnExceptFromTheLastLevel) {
     Play(0);
     Controller().NextLevel();
@@ -306,6 +357,21 @@ TEST_F(GameController, TheInstructionIsTypedWhileTimeStandsAndTheClockStartsWith
     EXPECT_EQ(engine::Time::timeScale(), 1);
     Run(1.05f);
     EXPECT_EQ(Clock(), "01 : 29");
+}
+
+// The instruction types at its own pace in real time, one character per 0.01 s, however long a frame is.
+TEST_F(GameController, TheInstructionTypesOneCharacterPerHundredthOfASecond) {
+    const std::string text(120, 'a');
+    Play(0, [&](Tarn_GameController& g) {
+        g.gameplay_Level_Props[0].showInstruction = true;
+        g.gameplay_Level_Props[0].levelInstruction = text;
+    });
+    Run(0.5f);
+    const std::size_t typed = Get<ui::Text>("Canvas/Instruction/Card/Text").text.size();
+    EXPECT_GE(typed, 49u);
+    EXPECT_LE(typed, 52u);
+    Run(0.75f);
+    EXPECT_EQ(Get<ui::Text>("Canvas/Instruction/Card/Text").text, text);
 }
 
 }  // namespace
