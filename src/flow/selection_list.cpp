@@ -10,7 +10,14 @@
 
 namespace selection {
 
-void SyncWithPlayers(styles::ItemList& list) { save_lists::Sync(*SaveData::Instance().Players, list.itemValues); }
+void SyncWithPlayers(styles::ItemList& list) {
+    SaveData& save = SaveData::Instance();
+    auto& players = *save.Players;
+    // Everything bought opens every player, also the positions a screen adds later.
+    if (save.purchasedEverything && players.size() < list.itemValues.size())
+        players.resize(list.itemValues.size(), PlayerProps(false));
+    save_lists::Sync(players, list.itemValues);
+}
 
 bool HasEntry(const styles::ItemList* list, int index) {
     return list && index >= 0 && static_cast<std::size_t>(index) < list->itemValues.size();

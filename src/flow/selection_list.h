@@ -9,8 +9,8 @@
 
 namespace selection {
 
-// Grows Players to the list's length (new positions take the scene's lock flags) and puts the saved
-// flags on the entries. The caller saves.
+// Grows Players to the list's length (new positions take the scene's lock flags, or come in unlocked
+// once everything was bought) and puts the saved flags on the entries. The caller saves.
 void SyncWithPlayers(styles::ItemList& list);
 
 // Whether `index` is an entry of the list (a negative index never is).

@@ -44,6 +44,22 @@ TEST_F(PlayerSelectionScreen, FiveCharactersAfterThreeStoredPositionsKeepTheStor
     EXPECT_EQ(TextOf(Card("Nora") + "/CoinLock/Price/Amount"), "4000");
 }
 
+// Everything bought on mode selection before character selection ever opened: the two characters that
+// screen adds come in unlocked with the three it stored.
+TEST_F(PlayerSelectionScreen, PositionsAddedAfterEverythingWasBoughtComeInUnlocked) {
+    Held(2000);
+    Open("ModeSelection");
+    Tap("Canvas/Modes/UnlockAll");
+    Tap("Canvas/UnlockEverything/Card/Yes");
+    ASSERT_EQ(SavedLocks(), (std::vector<bool>{false, false, false}));
+    Open("MyPlayerSelection");
+    EXPECT_EQ(SavedLocks(), (std::vector<bool>(5, false)));
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Entry(i).isLocked) << "character " << i;
+    EXPECT_FALSE(Shown(Card("Aisha") + "/VideoLock"));
+    EXPECT_FALSE(Shown(Card("Nora") + "/CoinLock"));
+    EXPECT_EQ(json::parse(SaveFile())["Players"][4]["isLocked"], false);
+}
+
 TEST_F(PlayerSelectionScreen, ALongerStoredListKeepsItsTail) {
     Held(2000, {false, true, true, false, false, true, false});
     Open("MyPlayerSelection");
