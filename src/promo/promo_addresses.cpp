@@ -13,6 +13,10 @@ std::string ServerAddress(std::string_view setting) {
 std::string FeedAddress(std::string_view server) { return std::string(server) + "Links/LinksForVelmora.json"; }
 
 std::optional<std::string> IconAddress(std::string_view server, std::string_view appName, std::string& problem) {
+    if (appName.empty()) {
+        problem = "the game has no name to fetch an icon by";
+        return std::nullopt;
+    }
     for (std::string_view leaving : {"/", "..", "?", "#"}) {
         if (appName.find(leaving) != std::string_view::npos) {
             problem = "the name \"" + std::string(appName) + "\" holds \"" + std::string(leaving) +

@@ -13,7 +13,8 @@ namespace promo {
 // The server to use: the launch override when there is one, else the setting; always ending in "/".
 std::string ServerAddress(std::string_view setting);
 std::string FeedAddress(std::string_view server);
-// The icon's address, or none (with the reason) for a name holding "/", "..", "?" or "#".
+// The icon's address, or none (with the reason) for an empty name (the feed gave none, or no text) or a
+// name holding "/", "..", "?" or "#".
 std::optional<std::string> IconAddress(std::string_view server, std::string_view appName, std::string& problem);
 // Every byte outside the unreserved set (letters, digits, "-", ".", "_", "~") as %XX.
 std::string PercentEncode(std::string_view text);

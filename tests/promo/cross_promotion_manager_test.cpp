@@ -77,8 +77,8 @@ TEST_F(FeedDownload, WithoutGamesDataTheListFromBeforeGetsItsIcons) {
 
 struct IconName {
     const char* name;
-    const char* appName;
-    const char* requested;  // the path asked for, or "" for none
+    nlohmann::json appName;  // as the feed gives it; null: the entry has no appName
+    const char* requested;   // the path asked for, or "" for none
 };
 void PrintTo(const IconName& c, std::ostream* os) { *os << c.name; }
 
@@ -86,7 +86,9 @@ class IconNames : public FeedDownload, public ::testing::WithParamInterface<Icon
 
 TEST_P(IconNames, AreEncodedOrRefused) {
     const IconName& c = GetParam();
-    nlohmann::json feed = {{"gamesData", {{{"appName", c.appName}, {"appLink", "l"}}}}};
+    nlohmann::json game = {{"appLink", "l"}};
+    if (!c.appName.is_null()) game["appName"] = c.appName;
+    nlohmann::json feed = {{"gamesData", nlohmann::json::array({game})}};
     server.Put("Links/LinksForVelmora.json", feed.dump());
     Manager();
     ASSERT_TRUE(RunUntil([] { return FeedApplied(); }));
@@ -98,7 +100,7 @@ TEST_P(IconNames, AreEncodedOrRefused) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         Step(5);
         EXPECT_TRUE(IconRequests(server.Requests()).empty());
-        EXPECT_EQ(LogLinesContaining("Promotion icon not fetched: the name"), 1u);
+        EXPECT_EQ(LogLinesContaining("Promotion icon not fetched: "), 1u);
     }
 }
 
@@ -109,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                       IconName{"percentAndUnicode", "100% Café", "/Icons/100%25%20Caf%C3%A9.png"},
                       IconName{"slash", "a/b", ""}, IconName{"parent", "..", ""},
                       IconName{"parentPrefix", "..%2fsecret", ""}, IconName{"query", "a?b=1", ""},
-                      IconName{"fragment", "a#b", ""}),
+                      IconName{"fragment", "a#b", ""}, IconName{"number", 42, ""},
+                      IconName{"list", nlohmann::json::array({"Game0"}), ""}, IconName{"missing", nullptr, ""},
+                      IconName{"empty", "", ""}),
     [](const ::testing::TestParamInfo<IconName>& info) { return std::string(info.param.name); });
 
 struct FeedFailure {
@@ -153,8 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FeedDownload, TheDefaultServerIsNeverContacted) {
     auto& manager = Manager();
     manager.feedServer = CrossPromotionManager().feedServer;
-    ASSERT_TRUE(RunUntil([] { return LogLinesContaining("Could not resolve host") > 0; }));
-    EXPECT_EQ(LogLinesContaining("https://promo.styleduel.invalid/Links/LinksForVelmora.json: Could not resolve host"), 1u);
+    ASSERT_TRUE(RunUntil([] { return LogLinesContaining("promo.styleduel.invalid") > 0; }));
+    EXPECT_EQ(LogLinesContaining("https://promo.styleduel.invalid/Links/LinksForVelmora.json: not looked up: "
+                                 "promo.styleduel.invalid is a reserved name that never resolves"),
+              1u);
+    EXPECT_EQ(LogLinesContaining("resolve host"), 0u) << "no lookup was made, so none failed";
 }
 
 TEST_F(FeedDownload, TheLaunchServerReplacesBothSettings) {

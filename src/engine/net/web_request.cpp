@@ -38,7 +38,8 @@ bool RefusedBeforeSending(Transfer& t) {
         why = "only http and https addresses are fetched";
     } else if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
         const std::string_view name(host);
-        if (name == "invalid" || name.ends_with(".invalid")) why = "Could not resolve host: " + std::string(name);
+        if (name == "invalid" || name.ends_with(".invalid"))
+            why = "not looked up: " + std::string(name) + " is a reserved name that never resolves";
     }
     curl_free(scheme);
     curl_free(host);

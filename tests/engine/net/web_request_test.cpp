@@ -148,7 +148,10 @@ TEST_F(WebRequestTest, ReservedHostIsNeverLookedUp) {
     auto request = net::WebRequest::Get("https://promo.styleduel.invalid/Links/LinksForVelmora.json", TestLimits());
     request.Send();
     EXPECT_TRUE(request.complete());  // answered at once, with no transfer
-    EXPECT_NE(request.error().find("Could not resolve host: promo.styleduel.invalid"), std::string::npos);
+    EXPECT_NE(request.error().find("not looked up: promo.styleduel.invalid is a reserved name that never resolves"),
+              std::string::npos)
+        << request.error();
+    EXPECT_EQ(request.error().find("resolve host"), std::string::npos) << "no lookup was made, so none failed";
 }
 
 TEST_F(WebRequestTest, DroppingARunningRequestEndsItsTransfer) {
