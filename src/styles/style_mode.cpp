@@ -75,6 +75,12 @@ const CategoryRow* StyleMode::RowOfSlot(Slot slot) const {
     return nullptr;
 }
 
+const CategoryRow* StyleMode::RowOfButton(int button) const {
+    for (const CategoryRow& row : rows_)
+        if (row.button == button) return &row;
+    return nullptr;
+}
+
 // --- enabling, start-up and refresh -----------------------------------------------------------------
 
 void StyleMode::OnEnabled() {
@@ -101,6 +107,12 @@ void StyleMode::Start() {
     else
         Show(screen_->unlockEverythingPanel, true);
     GetItemsInfo();
+    if (screen_->itemCategoriesPanel) {
+        std::vector<WornMark*> marks;
+        screen_->itemCategoriesPanel->FindComponentsBelow(marks, true);
+        wornMarks_.assign(marks.begin(), marks.end());
+    }
+    ShowWornMarks();
     StartRoutine(AdDelay(kInterstitialGap));
     LogEvents::Instance().EventStarted(rules_->startedLabel, rules_->startedLabel, "Started");
 }
@@ -266,6 +278,7 @@ void StyleMode::SelectItem(int index) {
     ShowBalance();
     GetItemsInfo();
     CheckStatus();
+    ShowWornMarks();
 }
 
 // A tap on a locked entry: a video entry asks for its video (the reward unlocks it later); a coin entry
@@ -306,6 +319,14 @@ void StyleMode::PutOnEntry(const CategoryRow& row, const ItemList& list, std::si
         CheckInterstitialAD();
     } else if (!(row.noAdCheckPastSprites && (!row.worn || entry >= row.worn->size()))) {
         CheckInterstitialAD();
+    }
+}
+
+void StyleMode::ShowWornMarks() {
+    for (const auto& mark : wornMarks_) {
+        if (!mark) continue;
+        const CategoryRow* row = RowOfButton(mark->category);
+        Show(mark->mark, row && *row->rank >= 0);
     }
 }
 

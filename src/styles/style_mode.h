@@ -23,6 +23,7 @@
 #include "styles/garment_rules.h"
 #include "styles/style_table.h"
 #include "styles/style_views.h"
+#include "styles/worn_mark.h"
 
 namespace styles {
 
@@ -141,6 +142,9 @@ protected:
 private:
     const CategoryRow* RowOf(int value) const;
     const CategoryRow* RowOfSlot(Slot slot) const;
+    const CategoryRow* RowOfButton(int button) const;
+    // Each category button's mark shows while an item of its category is worn (and so judged).
+    void ShowWornMarks();
     ItemList* ListOf(const CategoryRow& row) const { return row.list ? row.list->get() : nullptr; }
     Outfit ReadOutfit() const;
     void WriteOutfit(const Outfit& outfit);
@@ -157,6 +161,7 @@ private:
     const ModeRules* rules_ = nullptr;
     GarmentFlags garments_;
     StyleScreenUI* screen_ = nullptr;
+    std::vector<engine::Handle<WornMark>> wornMarks_;  // on the category buttons, found at start
     std::vector<JudgedCategory> judged_;
     int resultsShown_ = 0;
     bool judgingStarted_ = false;

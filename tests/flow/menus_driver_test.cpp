@@ -79,8 +79,10 @@ TEST(MenusDriver, BuyingAModeAndTheMusicSwitchOutliveARestart) {
         EXPECT_EQ(Wait(game, 4.2), "IndianStyle");
         if (!game.Ask({{"cmd", "ad"}})["ad"].is_null()) game.Ask({{"cmd", "ad"}, {"action", "close"}});
 
-        game.Ask({{"cmd", "back"}});  // the phone's back button: home
-        EXPECT_EQ(Wait(game, 4.5), "MyMainMenu");
+        game.Ask({{"cmd", "back"}});  // the phone's back button: one screen back, then home
+        EXPECT_EQ(Wait(game, 0.1), "ModeSelection");
+        game.Ask({{"cmd", "back"}});
+        EXPECT_EQ(Wait(game, 0.1), "MyMainMenu");
         CloseDailyReward(game);
         Tap(game, "Canvas/Menu/Music");
         EXPECT_EQ(game.Ask({{"cmd", "save"}})["value"]["isMusic"], false);

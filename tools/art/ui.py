@@ -91,6 +91,9 @@ def glyph(name, cx, cy, s, col="#ffffff"):
     if name == "quit":
         return L("M%s,%s A32,32 0 1,1 %s,%s" % (f(cx + 20 * k), f(cy - 24 * k), f(cx - 20 * k), f(cy - 24 * k))) + \
             L("M%s,%s V%s" % (f(cx), f(cy - 38 * k), f(cy - 2 * k)))
+    if name == "tick":
+        return L("M%s,%s L%s,%s L%s,%s" % (f(cx - 26 * k), f(cy + 2 * k), f(cx - 8 * k), f(cy + 22 * k), f(cx + 28 * k),
+                                          f(cy - 22 * k)), 14)
     if name == "lock":
         return line("M%s,%s a18,18 0 0,1 36,0 v12" % (f(cx - 18 * k), f(cy - 6 * k)), OUTLINE, 16 * k) + \
             line("M%s,%s a18,18 0 0,1 36,0 v12" % (f(cx - 18 * k), f(cy - 6 * k)), "#dfe6ef", 9 * k) + \
@@ -218,6 +221,8 @@ def badge(ctx, kind):
         return 80, 80, [circle(40, 40, 34, ctx.linear(["#c9a4ff", "#8a4fff"]), width=5), glyph("video", 40, 40, 0.55)]
     if kind == "lock":
         return 80, 80, [circle(40, 40, 34, "#ffffff", width=5), glyph("lock", 40, 42, 0.7)]
+    if kind == "worn":
+        return 80, 80, [circle(40, 40, 34, ctx.linear(["#7fe8b8", "#2fc98a"]), width=5), glyph("tick", 40, 40, 0.6)]
     # Coin badge: a pill with a coin; the price text goes in the empty right part.
     return 170, 72, ['<rect x="4" y="6" width="162" height="60" rx="30" fill="#fff7d6" stroke="%s" stroke-width="5"/>'
                      % OUTLINE, coin(ctx, 0, 26).replace("<g>", '<g transform="translate(38,36)">', 1)]
@@ -317,7 +322,7 @@ def write(w, art):
     ui["coin"] = put("ui/coin", lambda c: (96, 100, [coin(c, 48, 42)]))
     ui["star_on"] = put("ui/star_on", star, True)
     ui["star_off"] = put("ui/star_off", star, False)
-    for kind in ("video", "lock", "coin"):
+    for kind in ("video", "lock", "coin", "worn"):
         ui["badge_" + kind] = put("ui/badge_" + kind, badge, kind)
     ui["chest_closed"] = put("ui/chest_closed", chest, False)
     ui["chest_open"] = put("ui/chest_open", chest, True)
