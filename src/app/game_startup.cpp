@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "app/build_settings.h"
 #include "engine/app.h"
@@ -61,12 +62,27 @@ std::string StartScene(const Options& options, std::string& error) {
     if (!ReadBuildSettings(build, error)) return {};
     return build.scenes.front();
 }
+
+// Every scene --scene can open (the scene files under the asset roots), by name, in order.
+std::string SceneNames() {
+    std::set<std::string> names;
+    for (const std::filesystem::path& root : engine::Resources::Roots()) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(root / "scenes", ec))
+            if (entry.path().extension() == ".json" && entry.is_regular_file(ec)) names.insert(entry.path().stem().string());
+    }
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
 }  // namespace
 
 std::string LoadStartScene(const Options& options) {
     std::string error;
     const std::string scene = StartScene(options, error);
     if (scene.empty()) return error;
+    if (!engine::Resources::Resolve(engine::SceneLoader::ScenePath(scene)))
+        return "cannot load scene " + scene + ": there is no such scene; the scenes are: " + SceneNames();
     if (!engine::SceneManager::LoadNow(scene)) {
         const auto& problems = engine::SceneManager::LastProblems();
         return "cannot load scene " + scene + (problems.empty() ? "" : ": " + problems.front());

@@ -177,6 +177,16 @@ struct ExitCase {
 };
 class GameExitCodes : public ::testing::TestWithParam<ExitCase> {};
 
+// A scene name that is not one says which names are.
+TEST(GameStart, AnUnknownSceneListsEveryScene) {
+    const GameRun run = RunGame({"--drive", "--scene", "Nope"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot load scene Nope: there is no such scene; the scenes are: "), std::string::npos) << run.err;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(STYLEDUEL_ASSETS_DIR) / "scenes"))
+        if (file.path().extension() == ".json")
+            EXPECT_NE(run.err.find(file.path().stem().string()), std::string::npos) << file.path();
+}
+
 TEST_P(GameExitCodes, WithAClearReasonOnStandardError) {
     const GameRun run = RunGame(GetParam().args);
     EXPECT_EQ(run.exitCode, GetParam().code);
