@@ -7,7 +7,7 @@ if(BENCH_SOURCES)
   add_executable(bare_sdl_start bench/bare_start/bare_sdl_start.cpp)
   target_link_libraries(bare_sdl_start PRIVATE PkgConfig::SDL2)
   # The allocation counter is the test binary's own (it replaces the global operator new).
-  add_executable(styleduel_bench ${BENCH_SOURCES} tests/support/allocation_count.cpp)
+  add_executable(styleduel_bench ${BENCH_SOURCES} tests/support/allocation_count.cpp tests/support/component_types.cpp)
   target_include_directories(styleduel_bench PRIVATE bench tests)
   target_link_libraries(styleduel_bench PRIVATE styleduel_app styleduel_game styleduel_engine benchmark::benchmark_main)
   target_compile_definitions(styleduel_bench PRIVATE

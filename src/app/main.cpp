@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/component_types.h"
 #include "app/driver_session.h"
 #include "app/game_startup.h"
 #include "app/headless_loop.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     // scene change frees goes back to the system at once (by default the C library raises this threshold
     // after the first such free and keeps later pictures on a heap that does not shrink).
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    app::RegisterComponentTypes();
     const app::ParseResult parsed = app::ParseCommandLine(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "styleduel: %s\n%s", parsed.error.c_str(), app::Usage().c_str());

@@ -7,6 +7,7 @@
 //       t.Field("speed", &Spinner::speed);
 //       t.Method("Spin", &Spinner::Spin);
 //   }
+// and the folder's list (component_types.cpp) names it: STYLEDUEL_REGISTER(Spinner);
 // Plain records used as field types describe their fields with an ADL-found free function:
 //   void Describe(engine::RecordBuilder<SplashProperties>& r) { r.Field("waitTime", &SplashProperties::waitTime); }
 // Enums used as field types name their values (0, 1, 2 ... in order) with an ADL-found free function:
@@ -155,9 +156,23 @@ struct ComponentRegistrar {
 
 }  // namespace engine
 
-// Registers a component type under its own name; the body that follows receives `t`, a TypeBuilder<T>.
+// Defines how a component type registers under its own name; the body that follows receives `t`, a
+// TypeBuilder<T>. The type is registered when its folder's list (component_types.cpp beside it) runs at
+// start-up, so no link can leave a type out without a word.
 #define STYLEDUEL_COMPONENT(T)                                                                     \
     static void StyleduelDescribe_##T(::engine::TypeBuilder<T>& t);                                \
-    [[maybe_unused]] static const ::engine::ComponentRegistrar<T> styleduelRegistrar_##T{#T,       \
-                                                                 StyleduelDescribe_##T};           \
+    void StyleduelRegister_##T() { ::engine::ComponentRegistrar<T>{#T, StyleduelDescribe_##T}; }    \
     static void StyleduelDescribe_##T([[maybe_unused]] ::engine::TypeBuilder<T>& t)
+
+// One entry of a folder's list: registers T, whose STYLEDUEL_COMPONENT stands in the same namespace.
+#define STYLEDUEL_REGISTER(T)             \
+    do {                                  \
+        void StyleduelRegister_##T();     \
+        StyleduelRegister_##T();          \
+    } while (false)
+
+// For component types that tests and benchmarks define for themselves: registered as the program starts.
+#define STYLEDUEL_TEST_COMPONENT(T)                                                                   \
+    void StyleduelRegister_##T();                                                                     \
+    [[maybe_unused]] static const bool styleduelRegistered_##T = (StyleduelRegister_##T(), true);     \
+    STYLEDUEL_COMPONENT(T)

@@ -31,7 +31,7 @@ public:
     void Bump() { ++count; }
     void Throw() { throw std::runtime_error("probe broke"); }
 };
-STYLEDUEL_COMPONENT(DriverProbe) {
+STYLEDUEL_TEST_COMPONENT(DriverProbe) {
     t.Field("count", &DriverProbe::count);
     t.Field("speed", &DriverProbe::speed);
     t.Field("label", &DriverProbe::label);

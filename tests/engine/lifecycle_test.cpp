@@ -31,7 +31,7 @@ public:
     void Bump() { ++counter; }
     void Add(int n) { counter += n; }
 };
-STYLEDUEL_COMPONENT(Recorder) {
+STYLEDUEL_TEST_COMPONENT(Recorder) {
     t.Field("tag", &Recorder::tag);
     t.Field("counter", &Recorder::counter);
     t.Method("Bump", &Recorder::Bump);

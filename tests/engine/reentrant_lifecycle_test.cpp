@@ -45,7 +45,7 @@ private:
         if (Hook h = std::exchange(hook, nullptr)) h(*this);
     }
 };
-STYLEDUEL_COMPONENT(Probe) { t.Field("tag", &Probe::tag); }
+STYLEDUEL_TEST_COMPONENT(Probe) { t.Field("tag", &Probe::tag); }
 
 // Tagged before it is attached, so that its OnCreate and OnEnabled are journalled under its own tag.
 Probe* AddProbe(SceneObject* o, std::string tag) {

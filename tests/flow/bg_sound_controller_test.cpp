@@ -19,7 +19,7 @@ public:
     static inline std::vector<std::string> started;
     void Start() override { started.push_back(tag); }
 };
-STYLEDUEL_COMPONENT(MusicProbe) { t.Field("tag", &MusicProbe::tag); }
+STYLEDUEL_TEST_COMPONENT(MusicProbe) { t.Field("tag", &MusicProbe::tag); }
 
 std::string SceneWithMusic(const std::string& tag) {
     return R"({"objects": [

@@ -17,7 +17,7 @@ public:
     static inline int shown = 0;
     void OnEnabled() override { ++shown; }
 };
-STYLEDUEL_COMPONENT(ShowCounter) {}
+STYLEDUEL_TEST_COMPONENT(ShowCounter) {}
 
 class ConsentScreen : public FlowTest {
 protected:

@@ -17,7 +17,7 @@ class SaveUsingScreen : public engine::Component {
 public:
     void Start() override { GameManager::LoadSaveOnce(); }
 };
-STYLEDUEL_COMPONENT(SaveUsingScreen) {}
+STYLEDUEL_TEST_COMPONENT(SaveUsingScreen) {}
 
 int LoadsLogged() {
     int loads = 0;

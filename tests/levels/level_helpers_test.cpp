@@ -29,7 +29,7 @@ public:
     int drops = 0;
     void OnDrop(Drag&) override { ++drops; }
 };
-STYLEDUEL_COMPONENT(DropCounter) {}
+STYLEDUEL_TEST_COMPONENT(DropCounter) {}
 
 class LevelHelpers : public testing_support::EngineTest {
 protected:

@@ -138,7 +138,7 @@ TEST_F(Physics2DTest, TriggersReportEnterAndExitOnce) {
 struct Spawner : Component {
     std::vector<Prefab> prefabs;
 };
-STYLEDUEL_COMPONENT(Spawner) { t.Field("prefabs", &Spawner::prefabs); }
+STYLEDUEL_TEST_COMPONENT(Spawner) { t.Field("prefabs", &Spawner::prefabs); }
 
 TEST_F(Physics2DTest, PrefabFieldsHoldTemplatesAndSpecsAndMakeCopies) {
     SceneLoader::SetShownTemplates(nlohmann::json::parse(

@@ -16,7 +16,7 @@ public:
     int clicks = 0;
     void Count() { ++clicks; }
 };
-STYLEDUEL_COMPONENT(ClickProbe) {
+STYLEDUEL_TEST_COMPONENT(ClickProbe) {
     t.Field("clicks", &ClickProbe::clicks);
     t.Method("Count", &ClickProbe::Count);
 }

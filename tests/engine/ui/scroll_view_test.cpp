@@ -16,7 +16,7 @@ public:
     int clicks = 0;
     void Count() { ++clicks; }
 };
-STYLEDUEL_COMPONENT(RowProbe) { t.Method("Count", &RowProbe::Count); }
+STYLEDUEL_TEST_COMPONENT(RowProbe) { t.Method("Count", &RowProbe::Count); }
 
 // A list 800 x 1000 at (100, 100) holding 20 rows of 200: 4000 units of content.
 std::string ListScene(int rows = 20) {

@@ -16,7 +16,7 @@ public:
     int presses = 0;
     void OnPointerPress(const PointerEvent&) override { ++presses; }
 };
-STYLEDUEL_COMPONENT(PressCounter) {}
+STYLEDUEL_TEST_COMPONENT(PressCounter) {}
 
 // A camera 20 units high on the 108x192 output (one unit is 9.6 pixels), a world box at the centre, one
 // higher up under a canvas picture that covers the top of the screen.
