@@ -85,14 +85,18 @@ engine::Routine Tarn_OfferWall::CheckRewardedVideo() { co_await engine::WaitReal
 
 void Tarn_OfferWall::ShowRewardedVideo(std::int32_t index) {
     rewardIndex = index;
-    // With no video ready the player is told so, as on every screen, and the offer stays. Nothing is
-    // asked of an ads manager that has none, so no other network's video comes up over the notice;
-    // without a manager the facade logs that there is none.
     MyAdsManager* ads = MyAdsManager::Instance();
-    const bool ready = ads && ads->IsKorvoRewardedAvailable();
-    if (ready) waitingForVideo_ = true;
-    else if (noVideoPanel) noVideoPanel->SetShown(true);
-    if (ready || !ads) Tarn_AdsManager::ShowRewardedVideo(SequenceID, "Rewarded Video");
+    if (ads && ads->IsKorvoRewardedAvailable()) {
+        waitingForVideo_ = true;
+        Tarn_AdsManager::ShowRewardedVideo(SequenceID, "Rewarded Video");
+        return;
+    }
+    // With no video ready the player is told so, as on every screen, and the offer stays for another
+    // try: a fresh video is asked for, and none comes up over the notice. Without an ads manager the
+    // facade logs that there is none.
+    if (noVideoPanel) noVideoPanel->SetShown(true);
+    if (ads) ads->RequestKorvoRewardedAd();
+    else Tarn_AdsManager::ShowRewardedVideo(SequenceID, "Rewarded Video");
 }
 
 void Tarn_OfferWall::RewardedVideoCompleted() {

@@ -426,6 +426,10 @@ void Tarn_GameController::SkipLevel() {
     failed_ = false;
     if (IsLastLevel()) {
         levels::Show(gameplay_UI.levelFailPanel, false);
+        // The panel shows what the level paid: a skipped level was not won, so no win reward.
+        const Gameplay_Level_Props* level = CurrentLevelProps();
+        const std::int32_t paid = coins::Add(totalReward, level ? level->loseReward : 0);
+        levels::SetLabel(gameplay_UI.gameCompleteCoins, std::to_string(paid));
         ShowGameComplete();
         return;
     }

@@ -270,7 +270,8 @@ TEST_F(GameController, ARevivedLevelPlaysOnWithMoreTime) {
 
 // With no video to watch, an offer's Watch says so, like every other screen, and the offer stays.
 TEST_F(GameController, WatchingAnOfferWithNoVideoReadyShowsTheNoVideoPanel) {
-    for (std::string_view network : adsandbox::kNetworks) adsandbox::BehaviourOf(network).For(adsandbox::Format::Rewarded).fill = false;
+    for (std::string_view network : adsandbox::kNetworks)
+        adsandbox::BehaviourOf(network).For(adsandbox::Format::Rewarded).fill = false;
     Play(0, [](Tarn_GameController& g) { g.gameplay_Level_Props[0].timeInSeconds = 2; });
     Run(4);
     ASSERT_TRUE(Controller().failed());
@@ -282,6 +283,17 @@ TEST_F(GameController, WatchingAnOfferWithNoVideoReadyShowsTheNoVideoPanel) {
     Tap("Canvas/NoVideo/Card/Yes");
     EXPECT_FALSE(At("Canvas/NoVideo").isShown());
     EXPECT_TRUE(At("Canvas/FailPanel").isShown());
+
+    // The tap asked for a fresh video: once one has loaded, the same offer plays it.
+    adsandbox::ResetBehaviour();
+    Tap("Canvas/FailPanel/Card/SkipOffer/Watch");
+    EXPECT_TRUE(At("Canvas/NoVideo").isShown()) << "still loading";
+    Tap("Canvas/NoVideo/Card/Yes");
+    Run(1.5f);
+    Tap("Canvas/FailPanel/Card/SkipOffer/Watch");
+    Step(2);
+    EXPECT_NE(adsandbox::Stage::Current(), nullptr) << "the video shows";
+    adsandbox::Stage::Close();
 }
 
 struct SkipCase {
@@ -295,8 +307,9 @@ class Skipping : public GameController, public ::testing::WithParamInterface<Ski
 
 TEST_P(Skipping, ASkippedLevelEndsAsIfItWereDone) {
     const SkipCase& c = GetParam();
-    Play(c.level, [&](Tarn_GameController& g) { g.gameplay_Level_Props[static_cast<std::size_t>(c.level)].timeInSeconds = 2; },
-         c.unlockedBefore);
+    Play(
+        c.level, [&](Tarn_GameController& g) { g.gameplay_Level_Props[static_cast<std::size_t>(c.level)].timeInSeconds = 2; },
+        c.unlockedBefore);
     Run(3.5f);
     ASSERT_TRUE(Controller().failed());
     Controller().SkipLevel();
@@ -307,6 +320,10 @@ TEST_P(Skipping, ASkippedLevelEndsAsIfItWereDone) {
     EXPECT_EQ(GameManager::Instance().selectedLevel, c.selectedAfter);
     EXPECT_EQ(SavedFile()["LevelsUnlocked"], c.unlockedAfter);
     EXPECT_FALSE(Controller().failed()) << "a second skip does nothing";
+    if (c.gameComplete)
+        EXPECT_EQ(Get<ui::Text>("Canvas/GameCompletePanel/Card/Reward/Coins").text,
+                  std::to_string(SaveData::Instance().Coins - 2000))
+            << "what the level paid, and no win reward";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Skipping,

@@ -41,7 +41,8 @@ protected:
     static std::vector<std::string> Marked() {
         std::vector<std::string> marked;
         for (const auto& button : At(kCategoryPanel).children())
-            if (const engine::SceneObject* mark = button->Child("Worn"); mark && mark->isShown()) marked.push_back(button->name());
+            if (const engine::SceneObject* mark = button->Child("Worn"); mark && mark->isShown())
+                marked.push_back(button->name());
         return marked;
     }
 };
@@ -66,7 +67,8 @@ TEST_P(DressingScreen, TheTipShowsOnTheFirstVisitOfEachModeOnly) {
     ASSERT_TRUE(At(kTip).isShownInTree()) << "first visit";
     Tap(kTip);
     EXPECT_FALSE(At(kTip).isShown()) << "a tap puts it away";
-    EXPECT_NE(ReadFile(folder / "Preferences.json").find("TipSeen." + scene), std::string::npos) << "kept on the device";
+    EXPECT_NE(ReadFile(folder / "Preferences.json").find("TipSeen." + scene), std::string::npos)
+        << "kept on the device";
     OpenNew(scene);
     EXPECT_FALSE(At(kTip).isShown()) << "second visit";
     for (const char* other : kScenes) {
