@@ -6,10 +6,12 @@ namespace styles {
 void RegisterStylesComponentTypes() {
     STYLEDUEL_REGISTER(CoinsAdder);
     STYLEDUEL_REGISTER(FashionStyle);
+    STYLEDUEL_REGISTER(FirstVisitTip);
     STYLEDUEL_REGISTER(IndianStyle);
     STYLEDUEL_REGISTER(JudgeBreakdown);
     STYLEDUEL_REGISTER(LookPhoto);
     STYLEDUEL_REGISTER(RedCarpetStyle);
+    STYLEDUEL_REGISTER(WornMark);
 }
 
 }  // namespace styles
