@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstring>
 #include <tuple>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "support/driven_game.h"
 #include "support/frame_cells.h"
 #include "support/local_web_server.h"
+#include "support/png_image.h"
 #include "support/temp_data_folder.h"
 
 using json = nlohmann::json;
@@ -31,29 +31,11 @@ constexpr int kTolerance = 16;  // as the outfit preview: anti-aliasing noise st
 const std::filesystem::path kExpected = STYLEDUEL_EXPECTED_DIR;
 const std::filesystem::path kOutput = STYLEDUEL_TEST_OUTPUT_DIR;
 
-engine::Image ReadPng(const std::filesystem::path& file) {
-    engine::Image image;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return image;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
-    return image;
-}
-
 // Takes a screenshot and compares it with the stored cells of `name`.
 void ExpectScreen(DrivenGame& game, const TempDataFolder& scratch, const std::string& name) {
     const auto png = scratch / (name + ".png");
     ASSERT_EQ(game.Ask({{"cmd", "screenshot"}, {"file", png.string()}})["ok"], true);
-    const auto actual = testing_support::CellGrid::Of(ReadPng(png), kCell);
+    const auto actual = testing_support::CellGrid::Of(testing_support::ReadPngImage(png), kCell);
     const auto cellsFile = kExpected / (name + ".cells");
     if (std::getenv("STYLEDUEL_UPDATE_EXPECTED")) {
         std::ofstream(cellsFile, std::ios::binary) << actual.ToText();
