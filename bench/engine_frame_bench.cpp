@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "backend/sdl/sdl_renderer.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -40,7 +41,7 @@ void BuildStressScene(Renderer& renderer) {
     std::vector<TexturePtr> discs;
     for (int i = 0; i < bench::kSpriteTextures; ++i) {
         SDL_Surface* s = bench::MakeSpriteSurface(i);
-        discs.push_back(renderer.CreateTexture(s));
+        discs.push_back(backend::sdl::Native(renderer).CreateTexture(s));
         SDL_FreeSurface(s);
     }
     const Vec2 spriteSize{float(bench::kSpriteSize), float(bench::kSpriteSize)};

@@ -7,18 +7,19 @@
 
 #include "backend/sdl/sdl_renderer.h"
 #include "engine/render/text_rasterizer.h"
+#include "engine/resources.h"
 #include "stress_frame.h"
 
 namespace {
 
 void BM_RendererStressFrame(benchmark::State& state) {
-    auto renderer = engine::SdlRenderer::CreateOffscreen({bench::kFrameWidth, bench::kFrameHeight});
+    auto renderer = backend::sdl::SdlRenderer::CreateOffscreen({bench::kFrameWidth, bench::kFrameHeight});
     // The baked copy of the bare loop's font file, found through the game's own asset roots.
-    engine::TextRasterizer text(*renderer);
+    auto text = backend::CreateTextRasterizer(*renderer, [](std::string_view path) { return engine::Resources::Resolve(path); });
     engine::TextStyle style;
     style.font = "fonts/" + bench::kLabelFontFile;
     style.pointSize = bench::kLabelPointSize;
-    if (!text.Font(style.font, style.pointSize)) {
+    if (text->LineHeight(style) == 0) {
         state.SkipWithError("no font");
         return;
     }
@@ -34,7 +35,7 @@ void BM_RendererStressFrame(benchmark::State& state) {
     };
     std::vector<Label> labels;
     for (int i = 0; i < bench::kLabels; ++i) {
-        const engine::RenderedText rendered = text.Render(style, "Label " + std::to_string(i));
+        const engine::RenderedText rendered = text->Render(style, "Label " + std::to_string(i));
         const SDL_FPoint at = bench::Scatter(i + bench::kSprites, rendered.size.w, rendered.size.h);
         labels.push_back({rendered.texture, {at.x, at.y, float(rendered.size.w), float(rendered.size.h)}});
     }

@@ -9,6 +9,7 @@
 //                              its files (a fresh texture cache each time, as on the first visit).
 // Run them together (one run, interleaved) and read the engine frame as a ratio to the bare loop.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -78,12 +79,31 @@ public:
     void Present() override { inner_.Present(); }
     Size OutputSize() const override { return inner_.OutputSize(); }
     Image ReadPixels() override { return inner_.ReadPixels(); }
-    TexturePtr CreateTexture(SDL_Surface* surface) override {
-        TexturePtr texture = inner_.CreateTexture(surface);
-        if (!texture || !surface) return texture;
+    TexturePtr CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) override {
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
+                                                               32, width * 4, SDL_PIXELFORMAT_RGBA32);
+        TexturePtr texture = Keep(inner_.CreateTexture(width, height, rgba), view ? SDL_DuplicateSurface(view) : nullptr);
+        SDL_FreeSurface(view);
+        return texture;
+    }
+    TexturePtr LoadTexture(const std::filesystem::path& file, std::string& error) override {
+        return Keep(inner_.LoadTexture(file, error), IMG_Load(file.string().c_str()));
+    }
+    TexturePtr DecodeTexture(std::span<const std::uint8_t> bytes, std::string& error) override {
+        return Keep(inner_.DecodeTexture(bytes, error),
+                    IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    }
+
+private:
+    // Notes the pixels of a texture made (the surface is the recorder's from now on).
+    TexturePtr Keep(TexturePtr texture, SDL_Surface* surface) {
+        if (!texture || !surface) {
+            SDL_FreeSurface(surface);
+            return texture;
+        }
         SDL_Surface*& kept = pixels_[texture.get()];  // an address may come back after its texture went
         if (kept) SDL_FreeSurface(kept);
-        kept = SDL_DuplicateSurface(surface);
+        kept = surface;
         return texture;
     }
 
@@ -117,7 +137,7 @@ public:
         if (!media_ || folder_.empty()) return;
         recorder_ = std::make_unique<RecordingRenderer>(media_->renderer());
         textures_ = std::make_unique<TextureCache>(*recorder_);
-        text_ = std::make_unique<TextRasterizer>(*recorder_);
+        text_ = backend::CreateTextRasterizer(*recorder_, [](std::string_view path) { return Resources::Resolve(path); });
         Services& s = Services::Get();
         s.renderer = recorder_.get(), s.textures = textures_.get(), s.text = text_.get();
         SaveData::Instance() = SaveData();

@@ -9,7 +9,7 @@ if(BENCH_SOURCES)
   # The allocation counter is the test binary's own (it replaces the global operator new).
   add_executable(styleduel_bench ${BENCH_SOURCES} tests/support/allocation_count.cpp tests/support/component_types.cpp)
   target_include_directories(styleduel_bench PRIVATE bench tests)
-  target_link_libraries(styleduel_bench PRIVATE styleduel_app styleduel_game styleduel_engine benchmark::benchmark_main)
+  target_link_libraries(styleduel_bench PRIVATE styleduel_app styleduel_game styleduel_engine styleduel_backend benchmark::benchmark_main)
   target_compile_definitions(styleduel_bench PRIVATE
     STYLEDUEL_BINARY="$<TARGET_FILE:styleduel>" STYLEDUEL_BARE_START="$<TARGET_FILE:bare_sdl_start>"
     STYLEDUEL_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets" STYLEDUEL_BAKED_DIR="${CMAKE_BINARY_DIR}/baked")

@@ -11,14 +11,15 @@ if(STYLEDUEL_FUZZ)
   add_executable(save_text_fuzz
     tests/fuzz/save_text_fuzz.cpp
     src/core/save_codec.cpp src/core/save_data.cpp
-    src/engine/storage/bounded_json.cpp src/engine/log.cpp)
+    src/engine/storage/bounded_json.cpp src/backend/log.cpp)
   target_include_directories(save_text_fuzz PRIVATE src tests)
   target_compile_options(save_text_fuzz PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
   target_link_options(save_text_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(save_text_fuzz PRIVATE nlohmann_json::nlohmann_json)
   # The promotion feed reader and the developer file reader, the same way.
   foreach(reader feed_text developer_file)
-    add_executable(${reader}_fuzz tests/fuzz/${reader}_fuzz.cpp src/engine/storage/bounded_json.cpp src/engine/log.cpp)
+    add_executable(${reader}_fuzz tests/fuzz/${reader}_fuzz.cpp src/engine/storage/bounded_json.cpp src/backend/log.cpp
+      src/backend/sdl/pugixml_reader.cpp)
     target_include_directories(${reader}_fuzz PRIVATE src tests)
     target_compile_options(${reader}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
     target_link_options(${reader}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
@@ -30,7 +31,7 @@ if(STYLEDUEL_FUZZ)
   # Readers that need little: the preference store and the sound-length reader.
   add_executable(preferences_fuzz tests/fuzz/preferences_fuzz.cpp
     src/engine/storage/preferences.cpp src/engine/storage/text_file.cpp src/engine/storage/data_folder.cpp
-    src/engine/storage/bounded_json.cpp src/engine/log.cpp)
+    src/engine/storage/bounded_json.cpp src/backend/log.cpp src/backend/sdl/sdl_data_folder.cpp)
   add_executable(sound_length_fuzz tests/fuzz/sound_length_fuzz.cpp
     src/engine/audio/sound_duration.cpp src/engine/audio/wav_header.cpp)
   foreach(target preferences_fuzz sound_length_fuzz)
@@ -43,7 +44,7 @@ if(STYLEDUEL_FUZZ)
   # The scene loader and the driver need the whole engine (every component type registered), and the
   # driver the game too: their own instrumented copies of the engine, game and app objects.
   set(FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
-  add_library(fuzz_engine OBJECT ${ENGINE_SOURCES})
+  add_library(fuzz_engine OBJECT ${ENGINE_SOURCES} ${BACKEND_SOURCES})
   target_compile_definitions(fuzz_engine PRIVATE
     STYLEDUEL_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets" STYLEDUEL_BAKED_DIR="${CMAKE_BINARY_DIR}/baked")
   target_link_libraries(fuzz_engine PUBLIC PkgConfig::SDL2 PkgConfig::CURL nlohmann_json::nlohmann_json

@@ -6,7 +6,7 @@ file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*_test.cpp)
 file(GLOB_RECURSE TEST_SUPPORT CONFIGURE_DEPENDS tests/support/*.cpp)
 add_executable(styleduel_tests ${TEST_SOURCES} ${TEST_SUPPORT})
 target_include_directories(styleduel_tests PRIVATE tests)
-target_link_libraries(styleduel_tests PRIVATE styleduel_app styleduel_game styleduel_engine GTest::gtest GTest::gmock GTest::gtest_main)
+target_link_libraries(styleduel_tests PRIVATE styleduel_app styleduel_game styleduel_engine styleduel_backend GTest::gtest GTest::gmock GTest::gtest_main)
 target_compile_definitions(styleduel_tests PRIVATE
   STYLEDUEL_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
   STYLEDUEL_BINARY="$<TARGET_FILE:styleduel>")

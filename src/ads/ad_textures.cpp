@@ -1,8 +1,6 @@
 // Upload of native ad pictures, once per picture and renderer.
 #include "ads/ad_textures.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -30,12 +28,7 @@ engine::TexturePtr AdTexture(const korvo::Texture& picture) {
     for (const Uploaded& u : uploads)
         if (u.cache == cache && u.picture.lock() == picture) return u.texture;
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(picture->rgba.data()), picture->width, picture->height, 32, picture->width * 4,
-        SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    engine::TexturePtr texture = cache->FromSurface(surface);
-    SDL_FreeSurface(surface);
+    engine::TexturePtr texture = cache->FromPixels(picture->width, picture->height, picture->rgba);
     uploads.push_back({picture, cache, texture});
     return texture;
 }

@@ -60,7 +60,7 @@ const automation::DriverCommand screenshot{"screenshot", [](const json& command)
     engine::Renderer* renderer = engine::Services::Get().renderer;
     if (!renderer) throw CommandError("no renderer to take a screenshot from");
     ui::SceneRenderer::RenderFrame();
-    if (!renderer->SaveScreenshot(file)) throw CommandError("cannot write the screenshot to " + file);
+    if (!engine::SaveScreenshot(*renderer, file)) throw CommandError("cannot write the screenshot to " + file);
     const engine::Size size = renderer->OutputSize();
     return json{{"file", file}, {"width", size.w}, {"height", size.h}};
 }};

@@ -1,6 +1,5 @@
 // Entry point of the game executable: reads the command line and runs the game in a window, headless,
 // or under the automation driver.
-#include <SDL.h>
 #include <malloc.h>
 
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include "app/game_startup.h"
 #include "app/headless_loop.h"
 #include "app/window_loop.h"
+#include "backend/window.h"
 #include "standins/adsandbox/engine_link.h"
 
 int main(int argc, char** argv) {
@@ -37,6 +37,6 @@ int main(int argc, char** argv) {
                      : options.headless ? app::RunHeadless(options)
                                         : app::RunWindowed(options);
     adsandbox::ShutDownNetworks();
-    SDL_Quit();
+    backend::ShutDown();
     return code;
 }

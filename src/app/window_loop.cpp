@@ -1,15 +1,14 @@
-// The window run: the SDL event pump (quit, return to the foreground, the back key, pointer input), the
-// measured and clamped frame time, a frame cap without vsync.
+// The window run: the window's events (quit, return to the foreground, the back key, pointer input), the
+// measured and clamped frame time, frames paced by the backend (a loop on the desktop, the browser's
+// animation frames in the browser).
 #include "app/window_loop.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 
 #include "app/back_key.h"
 #include "app/game_startup.h"
-#include "backend/sdl/sdl_renderer.h"
+#include "backend/window.h"
 #include "engine/app.h"
 #include "engine/engine.h"
 #include "engine/services.h"
@@ -19,54 +18,52 @@ namespace app {
 namespace {
 // A long stall (a dragged window, a debugger) counts as one slow frame, not as seconds of game time.
 constexpr double kMaxFrameSeconds = 0.1;
-// Without vsync the loop waits out the rest of the frame instead of spinning.
-constexpr double kTargetFrameSeconds = 1.0 / 60;
 
-void HandleEvent(const SDL_Event& event, engine::SdlRenderer& renderer) {
-    if (event.type == SDL_QUIT) engine::App::Quit();
-    if (event.type == SDL_APP_DIDENTERFOREGROUND ||
-        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED))
-        engine::App::NotifyForeground();
-    // Escape on a keyboard, the back button on a phone; a held key repeats nothing.
-    if (event.type == SDL_KEYDOWN && !event.key.repeat &&
-        (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
-        PressBack();
-    renderer.HandleEvent(event);
-    ui::PointerInput::HandleSdlEvent(event);
-}
+static_assert(backend::WindowEvents::kMousePointer == ui::PointerInput::kMouse);
+
+// What the window reports, handed to the game.
+class GameEvents final : public backend::WindowEvents {
+public:
+    void Quit() override { engine::App::Quit(); }
+    void Foreground() override { engine::App::NotifyForeground(); }
+    void Back() override { PressBack(); }
+    void Press(engine::Vec2 at, int pointer) override { ui::PointerInput::Press(at, pointer); }
+    void Move(engine::Vec2 at, int pointer) override { ui::PointerInput::Move(at, pointer); }
+    void Release(engine::Vec2 at, int pointer) override { ui::PointerInput::Release(at, pointer); }
+    void Scroll(engine::Vec2 at, engine::Vec2 notches) override {
+        ui::PointerInput::Scroll(at, notches * ui::PointerInput::kWheelNotch);
+    }
+};
 }  // namespace
 
 int RunWindowed(const Options& options) {
     PrefetchStartPictures(options);
-    auto media = engine::MediaStack::Windowed("Style Duel", FrameSize(options));
+    // The media stack lives as long as the frames run (in the browser, past this function's return).
+    static std::unique_ptr<engine::MediaStack> media;
+    media = engine::MediaStack::Windowed("Style Duel", FrameSize(options));
     if (!media) {
         std::fprintf(stderr, "styleduel: cannot open the game window (no display?); try --headless\n");
         return 1;
     }
-    auto& renderer = static_cast<engine::SdlRenderer&>(media->renderer());
     if (std::string error = LoadStartScene(options); !error.empty()) {
         std::fprintf(stderr, "styleduel: %s\n", error.c_str());
+        media.reset();
         return 1;
     }
     engine::App::KeepDisplayAwake();
 
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (!engine::App::QuitRequested()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) HandleEvent(event, renderer);
-        if (engine::App::QuitRequested()) break;
-
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double delta = std::clamp((now - last) / ticksPerSecond, 0.0, kMaxFrameSeconds);
-        last = now;
-        engine::Engine::Frame(static_cast<float>(delta));
+    backend::RunFrames([](double seconds) {
+        static GameEvents events;
+        backend::PollEvents(media->renderer(), events);
+        if (engine::App::QuitRequested()) {
+            engine::Engine::Reset();
+            media.reset();
+            return false;
+        }
+        engine::Engine::Frame(static_cast<float>(std::clamp(seconds, 0.0, kMaxFrameSeconds)));
         NoteFramePresented();
-
-        const double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-        if (spent < kTargetFrameSeconds) SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000));
-    }
-    engine::Engine::Reset();
+        return true;
+    });
     return 0;
 }
 

@@ -1,7 +1,6 @@
 #include "core/save_load.h"
 
-#include <openssl/evp.h>
-
+#include "backend/sha256.h"
 #include "core/save_codec.h"
 #include "core/save_data.h"
 #include "engine/log.h"
@@ -77,15 +76,13 @@ void Tarn_SaveLoad::DeleteProgress() {
 }
 
 std::string Tarn_SaveLoad::HashGenerator(std::string_view saveContent) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(saveContent.data(), saveContent.size(), digest, &length, EVP_sha256(), nullptr);
+    const backend::Sha256Digest digest = backend::Sha256(saveContent);
     static constexpr char kHex[] = "0123456789abcdef";
     std::string text;
-    text.reserve(2 * length);
-    for (unsigned int i = 0; i < length; ++i) {
-        text += kHex[digest[i] >> 4];
-        text += kHex[digest[i] & 0x0f];
+    text.reserve(2 * digest.size());
+    for (const std::uint8_t byte : digest) {
+        text += kHex[byte >> 4];
+        text += kHex[byte & 0x0f];
     }
     return text;
 }

@@ -1,7 +1,7 @@
 #include "engine/app.h"
 
-#include <SDL.h>
-
+#include "backend/links.h"
+#include "backend/window.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -35,8 +35,9 @@ bool App::OpenURL(std::string_view url) {
     }
     S().links.emplace_back(url);
     if (S().record) return true;
-    if (SDL_OpenURL(std::string(url).c_str()) != 0) {
-        Log("Could not open link " + std::string(url) + ": " + SDL_GetError());
+    std::string error;
+    if (!backend::OpenLink(std::string(url), error)) {
+        Log("Could not open link " + std::string(url) + ": " + error);
         return false;
     }
     return true;
@@ -70,7 +71,7 @@ void App::NotifyBack() { S().back.Notify(); }
 
 void App::KeepDisplayAwake() {
     S().awake = true;
-    SDL_DisableScreenSaver();
+    backend::KeepDisplayAwake();
 }
 bool App::displayKeptAwake() { return S().awake; }
 

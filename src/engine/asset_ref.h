@@ -6,9 +6,13 @@
 #include <memory>
 #include <string>
 
+namespace backend {
+class Texture;
+}  // namespace backend
+
 namespace engine {
 
-class Texture;
+using backend::Texture;
 
 struct Sprite {
     std::string path;

@@ -1,16 +1,13 @@
-// The debug log: every line goes to standard error and to an in-memory list that tests and the driver read.
+// The debug log, which the backends write to as well (backend/log.h), under the engine's names.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
+#include "backend/log.h"
 
 namespace engine {
 
-void Log(std::string_view line);
-const std::vector<std::string>& LogLines();
-void ClearLog();
-// Silences standard error (the in-memory list still fills), for tests and benchmarks that log a lot.
-void SetLogEcho(bool echo);
+using backend::ClearLog;
+using backend::Log;
+using backend::LogLines;
+using backend::SetLogEcho;
 
 }  // namespace engine

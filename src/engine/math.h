@@ -1,17 +1,14 @@
-// Small value types shared by the whole engine: vectors, colours and rectangles.
+// Small value types shared by the whole engine: vectors, colours and rectangles (the flat ones are the
+// backends' too).
 #pragma once
 
 #include <cmath>
 
+#include "backend/geometry.h"
+
 namespace engine {
 
-struct Vec2 {
-    float x = 0, y = 0;
-    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
-    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
-    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
-    constexpr bool operator==(const Vec2&) const = default;
-};
+using backend::Vec2;
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;
@@ -27,22 +24,7 @@ struct Vec3 {
 inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-// Colour with float channels in [0, 1].
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-    constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
-    constexpr bool operator==(const Color&) const = default;
-};
-
-// Axis-aligned rectangle: x, y is the top-left corner in screen-like coordinates (y down).
-struct Rect {
-    float x = 0, y = 0, w = 0, h = 0;
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
-    constexpr Vec2 Center() const { return {x + w / 2, y + h / 2}; }
-    constexpr bool Overlaps(const Rect& o) const {
-        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
-    }
-    constexpr bool operator==(const Rect&) const = default;
-};
+using backend::Color;
+using backend::Rect;
 
 }  // namespace engine

@@ -1,6 +1,8 @@
+// Setting up and installing the media services on the backend's window or offscreen frame.
 #include "engine/services.h"
 
-#include "backend/sdl/sdl_renderer.h"
+#include "backend/window.h"
+#include "engine/resources.h"
 
 namespace engine {
 
@@ -11,7 +13,7 @@ Services& Services::Get() {
 
 std::unique_ptr<MediaStack> MediaStack::Offscreen(Size size) {
     std::unique_ptr<MediaStack> stack(new MediaStack);
-    stack->renderer_ = SdlRenderer::CreateOffscreen(size);
+    stack->renderer_ = backend::OpenOffscreen(size);
     if (!stack->renderer_) return nullptr;
     stack->audio_ = std::make_unique<AudioMixer>(AudioMixer::Mode::Simulated);
     stack->Install();
@@ -20,7 +22,7 @@ std::unique_ptr<MediaStack> MediaStack::Offscreen(Size size) {
 
 std::unique_ptr<MediaStack> MediaStack::Windowed(const char* title, Size size) {
     std::unique_ptr<MediaStack> stack(new MediaStack);
-    stack->renderer_ = SdlRenderer::CreateWindowed(title, size);
+    stack->renderer_ = backend::OpenWindow(title, size);
     if (!stack->renderer_) return nullptr;
     stack->audio_ = std::make_unique<AudioMixer>(AudioMixer::Mode::Device);
     stack->Install();
@@ -29,7 +31,7 @@ std::unique_ptr<MediaStack> MediaStack::Windowed(const char* title, Size size) {
 
 void MediaStack::Install() {
     textures_ = std::make_unique<TextureCache>(*renderer_);
-    text_ = std::make_unique<TextRasterizer>(*renderer_);
+    text_ = backend::CreateTextRasterizer(*renderer_, [](std::string_view path) { return Resources::Resolve(path); });
     clips_ = std::make_unique<ClipCache>(*audio_);
     Services::Get() = {renderer_.get(), textures_.get(), text_.get(), audio_.get(), clips_.get()};
 }

@@ -106,13 +106,13 @@ TEST_F(OutfitPreview, FrameMatchesTheStoredCells) {
     if (std::getenv("STYLEDUEL_UPDATE_EXPECTED")) {
         WriteFile(kExpected, actual.ToText());
         std::filesystem::create_directories(kOutput);
-        media_->renderer().SaveScreenshot(shot);
+        engine::SaveScreenshot(media_->renderer(), shot);
         GTEST_SKIP() << "expectation rewritten: " << kExpected << "; look at " << shot;
     }
     const auto cmp = testing_support::Compare(actual, Expected(), kTolerance);
     if (cmp.sameShape && cmp.cellsOver == 0) return;
     std::filesystem::create_directories(kOutput);
-    media_->renderer().SaveScreenshot(shot);
+    engine::SaveScreenshot(media_->renderer(), shot);
     WriteFile(kOutput / "OutfitPreview.cells", actual.ToText());
     ADD_FAILURE() << "the outfit preview differs from " << kExpected << ": "
                   << (cmp.sameShape ? "" : "frame or cell size changed; ") << cmp.cellsOver << " cells over "

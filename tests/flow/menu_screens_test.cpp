@@ -58,7 +58,7 @@ TEST_P(MenuScreens, LookAsStored) {
         renderer.ReadPixels(),
         {c.name, std::filesystem::path(STYLEDUEL_EXPECTED_DIR) / (base + ".cells"),
          std::filesystem::path(STYLEDUEL_TEST_OUTPUT_DIR) / (base + ".png"), kCell, kTolerance},
-        [&](const std::filesystem::path& picture) { renderer.SaveScreenshot(picture); });
+        [&](const std::filesystem::path& picture) { engine::SaveScreenshot(renderer, picture); });
 }
 
 INSTANTIATE_TEST_SUITE_P(

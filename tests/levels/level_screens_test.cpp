@@ -63,7 +63,7 @@ TEST_P(LevelScreens, LookAsStored) {
         renderer.ReadPixels(),
         {shot.name, kExpected / (std::string(shot.name) + ".cells"), kOutput / (std::string(shot.name) + ".png"), kCell,
          kTolerance},
-        [&](const std::filesystem::path& picture) { renderer.SaveScreenshot(picture); });
+        [&](const std::filesystem::path& picture) { engine::SaveScreenshot(renderer, picture); });
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -122,7 +122,7 @@ TEST_P(StyleScreens, LookAsStored) {
     auto& renderer = media_->renderer();
     testing_support::ExpectLooksAsStored(
         renderer.ReadPixels(), {name, kExpected / (name + ".cells"), kOutput / (name + ".png"), kCell, kTolerance},
-        [&](const std::filesystem::path& picture) { renderer.SaveScreenshot(picture); });
+        [&](const std::filesystem::path& picture) { engine::SaveScreenshot(renderer, picture); });
 }
 
 std::vector<Shot> AllShots() {

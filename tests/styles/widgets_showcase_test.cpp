@@ -57,7 +57,7 @@ TEST_F(WidgetsShowcase, FrameShowsStarsBadgesAndPrices) {
     const engine::Image frame = Frame();
     const std::filesystem::path shots = std::filesystem::path(STYLEDUEL_BINARY).parent_path() / "screenshots";
     std::filesystem::create_directories(shots);
-    EXPECT_TRUE(media_->renderer().SaveScreenshot(shots / "item_list.png"));
+    EXPECT_TRUE(engine::SaveScreenshot(media_->renderer(), shots / "item_list.png"));
 
     // Ten entries rank 1,1,2,2,3,3,4,4,5,5: the second shows one gold star, the ninth all five.
     EXPECT_TRUE(Gold(At(frame, Centre(Entry(2) + "/Stars/Star1"))));

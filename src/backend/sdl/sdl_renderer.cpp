@@ -2,12 +2,14 @@
 #include "backend/sdl/sdl_renderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cmath>
 
-#include "engine/log.h"
+#include "backend/log.h"
+#include "backend/sdl/sdl_pictures.h"
 
-namespace engine {
+namespace backend::sdl {
 namespace {
 
 class SdlTexture final : public Texture {
@@ -221,4 +223,44 @@ TexturePtr SdlRenderer::CreateTexture(SDL_Surface* surface) {
     return std::make_shared<SdlTexture>(texture, Size{surface->w, surface->h}, opaque, alive_);
 }
 
-}  // namespace engine
+TexturePtr SdlRenderer::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
+                                                              32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        LogSdlError("Cannot create a texture");
+        return nullptr;
+    }
+    TexturePtr texture = CreateTexture(surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+TexturePtr SdlRenderer::LoadTexture(const std::filesystem::path& file, std::string& error) {
+    SurfacePtr surface = TakePrefetched(file);
+    if (!surface) surface.reset(IMG_Load(file.string().c_str()));
+    if (!surface) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    return CreateTexture(surface.get());
+}
+
+TexturePtr SdlRenderer::DecodeTexture(std::span<const std::uint8_t> bytes, std::string& error) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr surface(stream ? IMG_Load_RW(stream, 1) : nullptr);
+    if (!surface) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    return CreateTexture(surface.get());
+}
+
+}  // namespace backend::sdl
+
+namespace backend {
+
+std::unique_ptr<Renderer> OpenWindow(const std::string& title, Size size) { return sdl::SdlRenderer::CreateWindowed(title, size); }
+std::unique_ptr<Renderer> OpenOffscreen(Size size) { return sdl::SdlRenderer::CreateOffscreen(size); }
+
+}  // namespace backend

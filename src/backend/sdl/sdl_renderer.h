@@ -5,14 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/renderer.h"
+#include "backend/renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
+struct SDL_Surface;
 union SDL_Event;
 
-namespace engine {
+namespace backend::sdl {
 
 class SdlRenderer final : public Renderer {
 public:
@@ -36,7 +37,11 @@ public:
     void Present() override;
     Size OutputSize() const override { return frameSize_; }
     Image ReadPixels() override;
-    TexturePtr CreateTexture(SDL_Surface* surface) override;
+    TexturePtr CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) override;
+    TexturePtr LoadTexture(const std::filesystem::path& file, std::string& error) override;
+    TexturePtr DecodeTexture(std::span<const std::uint8_t> bytes, std::string& error) override;
+    // A texture of an SDL surface's pixels (text, pictures decoded here); null (logged) when it cannot be made.
+    TexturePtr CreateTexture(SDL_Surface* surface);
 
 protected:
     void ApplyClip(const std::optional<Rect>& clip) override;
@@ -55,4 +60,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-}  // namespace engine
+// The SDL renderer behind a Renderer this backend made.
+inline SdlRenderer& Native(Renderer& renderer) { return static_cast<SdlRenderer&>(renderer); }
+
+}  // namespace backend::sdl

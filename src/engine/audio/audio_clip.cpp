@@ -1,10 +1,9 @@
 // Decoding sound files into clips.
 #include "engine/audio/audio_clip.h"
 
-#include <SDL_mixer.h>
-
 #include <vector>
 
+#include "backend/sound.h"
 #include "engine/audio/sound_duration.h"
 #include "engine/audio/wav_header.h"
 #include "engine/log.h"
@@ -12,14 +11,14 @@
 namespace engine {
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name, std::span<const std::uint8_t> bytes,
-                                                 bool withSamples) {
+                                                 backend::SoundDevice* device) {
     const std::optional<double> duration = ReadSoundDuration(bytes);
     if (!duration) {
         Log("Sound unreadable: " + name + " (not a WAV or Ogg Vorbis file)");
         return nullptr;
     }
-    Mix_Chunk* chunk = nullptr;
-    if (withSamples) {
+    std::shared_ptr<const backend::SoundSamples> samples;
+    if (device) {
         // The decoder sizes its buffer by the data chunk's header: one that claims more than the file holds
         // is decoded from a copy that claims what is there.
         std::vector<std::uint8_t> bounded;
@@ -32,17 +31,14 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name, std::s
             put32(wav->dataOffset - 4, wav->dataBytes);
             bytes = bounded;
         }
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-        if (!chunk) {
-            Log("Sound unreadable: " + name + " (" + Mix_GetError() + ")");
+        std::string error;
+        samples = device->Decode(bytes, error);
+        if (!samples) {
+            Log("Sound unreadable: " + name + " (" + error + ")");
             return nullptr;
         }
     }
-    return std::shared_ptr<const AudioClip>(new AudioClip(name, *duration, chunk));
-}
-
-AudioClip::~AudioClip() {
-    if (chunk_) Mix_FreeChunk(chunk_);
+    return std::shared_ptr<const AudioClip>(new AudioClip(name, *duration, std::move(samples)));
 }
 
 }  // namespace engine

@@ -7,30 +7,33 @@
 #include <span>
 #include <string>
 
-struct Mix_Chunk;
+namespace backend {
+class SoundDevice;
+class SoundSamples;
+}  // namespace backend
 
 namespace engine {
 
 class AudioClip {
 public:
-    // Null (with a log line) when the bytes are not a sound. Samples are decoded only when withSamples is
-    // set, which needs an open audio device; without them the clip can still be played in simulation.
+    // Null (with a log line) when the bytes are not a sound. Samples are decoded only for a device (an
+    // open audio device); without one the clip can still be played in simulation.
     static std::shared_ptr<const AudioClip> Load(const std::string& name, std::span<const std::uint8_t> bytes,
-                                                 bool withSamples);
-    ~AudioClip();
+                                                 backend::SoundDevice* device);
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& Name() const { return name_; }
     double Duration() const { return duration_; }
-    Mix_Chunk* Chunk() const { return chunk_; }
+    // The samples decoded for the device; null when there was none.
+    const std::shared_ptr<const backend::SoundSamples>& Samples() const { return samples_; }
 
 private:
-    AudioClip(std::string name, double duration, Mix_Chunk* chunk)
-        : name_(std::move(name)), duration_(duration), chunk_(chunk) {}
+    AudioClip(std::string name, double duration, std::shared_ptr<const backend::SoundSamples> samples)
+        : name_(std::move(name)), duration_(duration), samples_(std::move(samples)) {}
     std::string name_;
     double duration_;
-    Mix_Chunk* chunk_;
+    std::shared_ptr<const backend::SoundSamples> samples_;
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 

@@ -1,8 +1,5 @@
-// Voices on SDL2_mixer channels (one chunk per channel, looping in place for music), or simulated.
+// Voices on the device's channels (one clip per channel, looping in place for music), or simulated.
 #include "engine/audio/audio_mixer.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,35 +8,15 @@
 #include "engine/log.h"
 
 namespace engine {
-namespace {
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-}  // namespace
 
 AudioMixer::AudioMixer(Mode mode) {
     if (mode != Mode::Device) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log(std::string("Audio device unavailable, sounds are simulated: ") + SDL_GetError());
-        return;
-    }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log(std::string("Audio device unavailable, sounds are simulated: ") + Mix_GetError());
-        Mix_Quit();
-        // SDL's audio subsystem stays up until SDL_Quit at exit: shutting it down now would wait for its
-        // device hot-plug thread (about a tenth of a second) before the game's first frame.
-        return;
-    }
-    Mix_AllocateChannels(kChannels);
-    device_ = true;
+    std::string error;
+    device_ = backend::OpenSoundDevice(kChannels, error);
+    if (!device_) Log("Audio device unavailable, sounds are simulated: " + error);
 }
 
-AudioMixer::~AudioMixer() {
-    if (!device_) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
+AudioMixer::~AudioMixer() = default;
 
 Voice AudioMixer::Play(const AudioClipPtr& clip, bool loop, float volume) {
     if (!clip) return {};
@@ -50,12 +27,14 @@ Voice AudioMixer::Play(const AudioClipPtr& clip, bool loop, float volume) {
     }
     const int channel = static_cast<int>(free - slots_.begin());
     if (device_) {
-        if (!clip->Chunk() || Mix_PlayChannel(channel, clip->Chunk(), loop ? -1 : 0) < 0) {
-            Log("Cannot play " + clip->Name() + ": " + Mix_GetError());
+        std::string error;
+        if (!clip->Samples()) error = "no samples decoded";
+        if (!error.empty() || !device_->Play(channel, clip->Samples(), loop, error)) {
+            Log("Cannot play " + clip->Name() + ": " + error);
             return {};
         }
-        Mix_Volume(channel, MixVolume(volume));
-        if (paused_) Mix_Pause(channel);
+        device_->SetVolume(channel, volume);
+        if (paused_) device_->Pause(channel);
     }
     free->clip = clip;
     free->loop = loop;
@@ -71,7 +50,7 @@ const AudioMixer::Slot* AudioMixer::Find(Voice voice) const {
 }
 
 void AudioMixer::Retire(Slot& slot) {
-    if (device_) Mix_HaltChannel(static_cast<int>(&slot - slots_.data()));
+    if (device_) device_->Halt(static_cast<int>(&slot - slots_.data()));
     slot.clip.reset();
 }
 
@@ -85,7 +64,7 @@ void AudioMixer::StopAll() {
 }
 
 void AudioMixer::SetVolume(Voice voice, float volume) {
-    if (Find(voice) && device_) Mix_Volume(voice.channel, MixVolume(volume));
+    if (Find(voice) && device_) device_->SetVolume(voice.channel, volume);
 }
 
 bool AudioMixer::IsPlaying(Voice voice) const { return Find(voice) != nullptr; }
@@ -109,14 +88,14 @@ void AudioMixer::SetPaused(bool paused) {
     paused_ = paused;
     if (!device_) return;
     if (paused)
-        Mix_Pause(-1);
+        device_->PauseAll();
     else
-        Mix_Resume(-1);
+        device_->ResumeAll();
 }
 
 void AudioMixer::SetMasterVolume(float volume) {
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (device_) Mix_MasterVolume(MixVolume(masterVolume_));
+    if (device_) device_->SetMasterVolume(masterVolume_);
 }
 
 void AudioMixer::Update(double unscaledSeconds) {
@@ -125,7 +104,7 @@ void AudioMixer::Update(double unscaledSeconds) {
         const int channel = static_cast<int>(&slot - slots_.data());
         if (device_) {
             // The device decides when a sound is over; the position only follows it.
-            if (!Mix_Playing(channel)) {
+            if (!device_->IsPlaying(channel)) {
                 slot.clip.reset();
                 continue;
             }

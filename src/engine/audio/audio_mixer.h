@@ -1,11 +1,13 @@
-// The audio device and the voices playing on it, plus the global listener (pause all, master volume).
+// The audio device (the backend's) and the voices playing on it, plus the global listener (pause all, master volume).
 // With no device (headless runs, or when none can be opened) playback is simulated: each voice keeps a
 // play position that advances with Update, so whether a sound plays, loops or restarted stays visible.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
+#include "backend/sound.h"
 #include "engine/audio/audio_clip.h"
 
 namespace engine {
@@ -28,7 +30,9 @@ public:
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
 
-    bool HasDevice() const { return device_; }
+    bool HasDevice() const { return device_ != nullptr; }
+    // The device clips are decoded for; null when playback is simulated.
+    backend::SoundDevice* Device() const { return device_.get(); }
 
     // Starts the clip from its beginning; an empty voice (logged) when the clip is missing or every channel
     // is busy. Volume in [0, 1]. A sound started while the listener is paused waits for the resume.
@@ -62,7 +66,7 @@ private:
     const Slot* Find(Voice voice) const;
     void Retire(Slot& slot);
 
-    bool device_ = false;
+    std::unique_ptr<backend::SoundDevice> device_;
     bool paused_ = false;
     float masterVolume_ = 1;
     std::array<Slot, kChannels> slots_{};

@@ -18,7 +18,7 @@ AudioClipPtr ClipCache::Get(std::string_view path) {
     if (auto file = Resources::Resolve(path)) {
         std::ifstream in(*file, std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        clip = AudioClip::Load(name, bytes, mixer_.HasDevice());
+        clip = AudioClip::Load(name, bytes, mixer_.Device());
     } else {
         Log("Sound not found: " + name);
     }

@@ -1,15 +1,16 @@
 #include "engine/net/web_request.h"
 
-#include <curl/curl.h>
-
 #include <vector>
 
-#include "backend/sdl/http_client.h"
+#include "backend/web_transport.h"
 #include "engine/engine.h"
 #include "engine/render/texture_cache.h"
 #include "engine/services.h"
 
 namespace net {
+
+using backend::Transfer;
+using backend::WebTransport;
 
 struct RequestState {
     std::shared_ptr<Transfer> transfer = std::make_shared<Transfer>();
@@ -18,59 +19,53 @@ struct RequestState {
     engine::TexturePtr texture;
 
     ~RequestState() {
-        if (sent && !done && HttpClient::Alive()) HttpClient::Get().Cancel(*transfer);
+        if (sent && !done && WebTransport::Alive()) WebTransport::Get().Cancel(*transfer);
     }
 };
 
 namespace {
 
-// Answers that need no transfer: a malformed address, a scheme other than http(s), or a host under the
-// name reserved never to resolve (our placeholder server), which would only cost a lookup.
+// Answers that need no transfer: see backend::RefusedAddress.
 bool RefusedBeforeSending(Transfer& t) {
-    CURLU* parsed = curl_url();
-    char* scheme = nullptr;
-    char* host = nullptr;
-    std::string why;
-    if (!parsed || curl_url_set(parsed, CURLUPART_URL, t.url.c_str(), 0) != CURLUE_OK) {
-        why = "not a web address";
-    } else if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
-               (std::string_view(scheme) != "http" && std::string_view(scheme) != "https")) {
-        why = "only http and https addresses are fetched";
-    } else if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-        const std::string_view name(host);
-        if (name == "invalid" || name.ends_with(".invalid"))
-            why = "not looked up: " + std::string(name) + " is a reserved name that never resolves";
-    }
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(parsed);
+    const std::string why = backend::RefusedAddress(t.url);
     if (why.empty()) return false;
     t.result = Result::ConnectionError;
     t.error = t.url + ": " + why;
     return true;
 }
 
+// A picture the transport left undecoded (the browser's): the renderer decodes it.
+engine::TexturePtr DecodeOnMainThread(engine::TextureCache& textures, Transfer& t) {
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(t.body.data()), t.body.size());
+    engine::TexturePtr texture = textures.FromEncodedBytes(bytes);
+    t.body.clear();
+    return texture;
+}
+
 void Complete(RequestState& state) {
     Transfer& t = *state.transfer;
     if (t.result == Result::Success && t.kind == BodyKind::Png) {
         engine::TextureCache* textures = engine::Services::Get().textures;
-        if (textures && t.picture) state.texture = textures->FromSurface(t.picture.get());
+        if (textures && t.picture.width > 0)
+            state.texture = textures->FromPixels(t.picture.width, t.picture.height, t.picture.rgba);
+        else if (textures)
+            state.texture = DecodeOnMainThread(*textures, t);
         if (!state.texture) {
             t.result = Result::DataProcessingError;
             t.error = t.url + ": no renderer to hold the picture";
         }
     }
-    t.picture.reset();
+    t.picture = {};
     state.done = true;
 }
 
 // Start of every frame: finished transfers complete their requests on the main thread.
 void DeliverFinished() {
-    if (!HttpClient::Alive()) return;
+    if (!WebTransport::Alive()) return;
     static std::vector<std::shared_ptr<Transfer>> finished;
-    HttpClient::Get().TakeFinished(finished);
+    WebTransport::Get().TakeFinished(finished);
     for (auto& t : finished)
-        if (auto state = t->owner.lock()) Complete(*state);
+        if (auto owner = t->owner.lock()) Complete(*std::static_pointer_cast<RequestState>(owner));
     finished.clear();
 }
 const engine::SystemRegistrar delivery{engine::Phase::Input, 40, &DeliverFinished};
@@ -98,7 +93,7 @@ engine::WaitUntil WebRequest::Send() {
     if (!s.sent) {
         s.sent = true;
         if (RefusedBeforeSending(*s.transfer)) s.done = true;
-        else HttpClient::Get().Submit(s.transfer);
+        else WebTransport::Get().Submit(s.transfer);
     }
     return engine::WaitUntil([state = state_] { return state->done; });
 }

@@ -1,5 +1,5 @@
 // Web requests for the game's remote content: an HTTP(S) GET whose body is read as text, or decoded as a
-// PNG texture. The transfer runs on the transfer thread (http_client.h) and completes on the main loop at
+// PNG texture. The transfer runs in the backend's transport (backend/web_transport.h) and completes on the main loop at
 // the start of a frame, so a routine awaits it without ever blocking a frame:
 //   net::WebRequest request = net::WebRequest::Get(address);
 //   co_await request.Send();
@@ -14,22 +14,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/renderer.h"
+#include "backend/web_transport.h"
 #include "engine/routine.h"
+#include "engine/render/renderer.h"
 
 namespace net {
 
-enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
-
-struct Limits {
-    long connectTimeoutMs = 10'000;
-    long totalTimeoutMs = 30'000;
-    std::size_t maxBodyBytes = 2 * 1024 * 1024;
-    int maxRedirects = 4;
-    int maxImageSide = 2048;  // textures only: a larger width or height is refused before decoding
-};
-
-enum class BodyKind { Text, Png };
+using backend::BodyKind;
+using backend::Limits;
+using backend::Result;
 
 struct RequestState;
 

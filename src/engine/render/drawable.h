@@ -5,11 +5,16 @@
 
 #include "engine/math.h"
 
+namespace backend {
+class Renderer;
+class TextRasterizer;
+}  // namespace backend
+
 namespace engine {
 
-class Renderer;
+using backend::Renderer;
+using backend::TextRasterizer;
 class TextureCache;
-class TextRasterizer;
 
 // Canvas units (1080 wide reference, y down) to output pixels: pixel = offset + canvas * scale.
 struct DrawContext {

@@ -1,24 +1,17 @@
-// Decoding start-up pictures on worker threads, and naming the pictures of a scene document.
+// Naming the pictures of a scene document and handing the first screen's to the backend to decode ahead.
 #include "engine/render/picture_prefetch.h"
 
-#include <SDL_image.h>
-
-#include <future>
-#include <map>
+#include <filesystem>
 #include <string_view>
 #include <unordered_set>
 
+#include "backend/pictures.h"
 #include "engine/resources.h"
 
 namespace engine {
 namespace {
-// A first screen shows a handful of pictures; more threads than that would only compete with start-up.
+// A first screen shows a handful of pictures; decoding more ahead would only compete with start-up.
 constexpr std::size_t kMaxPrefetched = 8;
-
-std::map<std::string, std::future<SDL_Surface*>, std::less<>>& Pending() {
-    static std::map<std::string, std::future<SDL_Surface*>, std::less<>> pending;
-    return pending;
-}
 
 void CollectPictures(const nlohmann::json& value, std::vector<std::string>& out,
                      std::unordered_set<std::string_view>& seen) {
@@ -39,30 +32,14 @@ std::vector<std::string> NamedPictures(const nlohmann::json& scene) {
 }
 
 void PicturePrefetch::Start(const std::vector<std::string>& paths) {
-    IMG_Init(IMG_INIT_PNG);  // once, here, rather than racing in the workers
-    auto& pending = Pending();
+    std::vector<std::filesystem::path> files;
     for (const auto& path : paths) {
-        if (pending.size() >= kMaxPrefetched) break;
-        if (pending.contains(path)) continue;
-        const auto file = Resources::Resolve(path);
-        if (!file) continue;  // the cache logs it when it is asked for
-        pending.emplace(path, std::async(std::launch::async, [name = file->string()] { return IMG_Load(name.c_str()); }));
+        if (files.size() >= kMaxPrefetched) break;
+        if (auto file = Resources::Resolve(path)) files.push_back(*file);  // a missing one is logged when asked for
     }
+    backend::PrefetchPictures(files);
 }
 
-SDL_Surface* PicturePrefetch::Take(std::string_view path) {
-    auto& pending = Pending();
-    auto found = pending.find(path);
-    if (found == pending.end()) return nullptr;
-    SDL_Surface* surface = found->second.get();
-    pending.erase(found);
-    return surface;
-}
-
-void PicturePrefetch::Drop() {
-    for (auto& [path, decoding] : Pending())
-        if (SDL_Surface* surface = decoding.get()) SDL_FreeSurface(surface);
-    Pending().clear();
-}
+void PicturePrefetch::Drop() { backend::DropPrefetchedPictures(); }
 
 }  // namespace engine

@@ -1,13 +1,10 @@
 // Loading and sharing textures by path.
 #include "engine/render/texture_cache.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
+#include <vector>
 
 #include "engine/log.h"
-#include "engine/render/picture_prefetch.h"
 #include "engine/resources.h"
 
 namespace engine {
@@ -16,17 +13,10 @@ TexturePtr TextureCache::Get(std::string_view path) {
     if (auto found = textures_.find(path); found != textures_.end()) return found->second;
 
     TexturePtr texture;
-    if (SDL_Surface* prefetched = PicturePrefetch::Take(path)) {
-        texture = renderer_.CreateTexture(prefetched);
-        SDL_FreeSurface(prefetched);
-    } else if (auto file = Resources::Resolve(path)) {
-        SDL_Surface* surface = IMG_Load(file->string().c_str());
-        if (surface) {
-            texture = renderer_.CreateTexture(surface);
-            SDL_FreeSurface(surface);
-        } else {
-            Log("Texture unreadable: " + std::string(path) + " (" + IMG_GetError() + ")");
-        }
+    if (auto file = Resources::Resolve(path)) {
+        std::string error;
+        texture = renderer_.LoadTexture(*file, error);
+        if (!texture) Log("Texture unreadable: " + std::string(path) + " (" + error + ")");
     } else {
         Log("Texture not found: " + std::string(path));
     }
@@ -52,30 +42,25 @@ std::size_t TextureCache::ReleaseUnused() {
 TexturePtr TextureCache::Placeholder() {
     if (placeholder_) return placeholder_;
     constexpr int kSize = 64, kSquare = 8;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    const Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
-    const Uint32 black = SDL_MapRGBA(surface->format, 0, 0, 0, 255);
-    for (int y = 0; y < kSize; y += kSquare) {
-        for (int x = 0; x < kSize; x += kSquare) {
-            const SDL_Rect square{x, y, kSquare, kSquare};
-            SDL_FillRect(surface, &square, ((x + y) / kSquare) % 2 == 0 ? magenta : black);
+    std::vector<std::uint8_t> rgba(kSize * kSize * 4);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const bool magenta = ((x / kSquare + y / kSquare) % 2) == 0;
+            std::uint8_t* p = &rgba[(y * kSize + x) * 4];
+            p[0] = magenta ? 255 : 0;
+            p[1] = 0;
+            p[2] = magenta ? 255 : 0;
+            p[3] = 255;
         }
     }
-    placeholder_ = renderer_.CreateTexture(surface);
-    SDL_FreeSurface(surface);
+    placeholder_ = renderer_.CreateTexture(kSize, kSize, rgba);
     return placeholder_;
 }
 
 TexturePtr TextureCache::FromEncodedBytes(std::span<const std::uint8_t> bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (!surface) {
-        Log(std::string("Image bytes unreadable: ") + IMG_GetError());
-        return nullptr;
-    }
-    TexturePtr texture = renderer_.CreateTexture(surface);
-    SDL_FreeSurface(surface);
+    std::string error;
+    TexturePtr texture = renderer_.DecodeTexture(bytes, error);
+    if (!texture) Log("Image bytes unreadable: " + error);
     return texture;
 }
 

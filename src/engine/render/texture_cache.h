@@ -1,5 +1,5 @@
 // Textures by resource path, each loaded once and shared; missing art shows a magenta checker instead.
-// Also turns decoded image bytes (downloaded icons) and surfaces into textures.
+// Also turns image bytes (downloaded icons) and pixels made at run time into textures.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +29,10 @@ public:
     // Decodes PNG (or other image) bytes into a texture, for pictures that do not come from the asset roots.
     // Null, with a log line, when the bytes are not an image. Not cached: the caller keeps the handle.
     TexturePtr FromEncodedBytes(std::span<const std::uint8_t> bytes);
-    TexturePtr FromSurface(SDL_Surface* surface) { return renderer_.CreateTexture(surface); }
+    // A texture of tightly packed RGBA pixels (pictures made at run time). Not cached either.
+    TexturePtr FromPixels(int width, int height, std::span<const std::uint8_t> rgba) {
+        return renderer_.CreateTexture(width, height, rgba);
+    }
 
     // Drops the cache's own handles; textures still held elsewhere stay alive.
     void Clear() { textures_.clear(); }

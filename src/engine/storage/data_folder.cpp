@@ -1,10 +1,10 @@
 #include "engine/storage/data_folder.h"
 
-#include <SDL.h>
 
 #include <optional>
 #include <system_error>
 
+#include "backend/data_folder.h"
 #include "engine/log.h"
 
 namespace storage {
@@ -25,13 +25,12 @@ std::filesystem::path PlatformFolder(const FolderState& state) {
         engine::Log("Data folder asked for before the app named itself; using the working directory");
         return std::filesystem::current_path();
     }
-    char* raw = SDL_GetPrefPath(state.organisation.c_str(), state.app.c_str());
-    if (!raw) {
-        engine::Log(std::string("No per-user data folder (") + SDL_GetError() + "); using the working directory");
+    std::string error;
+    std::filesystem::path folder = backend::PlatformDataFolder(state.organisation, state.app, error);
+    if (folder.empty()) {
+        engine::Log("No per-user data folder (" + error + "); using the working directory");
         return std::filesystem::current_path();
     }
-    std::filesystem::path folder(raw);
-    SDL_free(raw);
     return folder;
 }
 }  // namespace

@@ -1,8 +1,6 @@
 // Where pictures go and how one is encoded and written without replacing or following anything.
 #include "engine/storage/pictures.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -15,36 +13,13 @@
 #include <system_error>
 #include <vector>
 
+#include "backend/data_folder.h"
+#include "backend/pictures.h"
 #include "engine/storage/data_folder.h"
 
 namespace storage {
 namespace {
 std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
-
-// An SDL stream that appends what is written to a byte vector (the PNG encoder writes into it).
-SDL_RWops* VectorWriter(std::vector<std::uint8_t>& bytes) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->hidden.unknown.data1 = &bytes;
-    rw->size = [](SDL_RWops* self) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
-    };
-    rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        auto* out = static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
-        const auto* p = static_cast<const std::uint8_t*>(data);
-        out->insert(out->end(), p, p + size * count);
-        return count;
-    };
-    rw->close = [](SDL_RWops* self) -> int {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return rw;
-}
 
 bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
     std::size_t done = 0;
@@ -70,19 +45,6 @@ std::filesystem::path FreeName(const std::filesystem::path& folder, std::string_
 }
 }  // namespace
 
-std::optional<std::string> EncodePng(const engine::Image& image, std::vector<std::uint8_t>& png) {
-    if (image.width <= 0 || image.height <= 0) return "no picture to save";
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
-                                                              image.width, image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return std::string("cannot make the picture: ") + SDL_GetError();
-    SDL_RWops* out = VectorWriter(png);
-    const bool encoded = out && IMG_SavePNG_RW(surface, out, 1) == 0;
-    SDL_FreeSurface(surface);
-    if (!encoded) return std::string("cannot encode the PNG: ") + IMG_GetError();
-    return std::nullopt;
-}
-
 std::filesystem::path PicturesFolder() {
     std::error_code ec;
     if (!DataFolderWasChosen())
@@ -95,7 +57,7 @@ std::filesystem::path PicturesFolder() {
 
 SavedPicture SavePng(const engine::Image& image, std::string_view stem) {
     std::vector<std::uint8_t> png;
-    if (auto failure = EncodePng(image, png)) return {{}, failure};
+    if (auto failure = backend::EncodePng(image, png)) return {{}, failure};
     const std::filesystem::path folder = PicturesFolder();
     const std::filesystem::path target = FreeName(folder, stem);
     // mkstemp makes a new file of its own (O_CREAT | O_EXCL): nothing already there is opened or followed.
@@ -109,6 +71,7 @@ SavedPicture SavePng(const engine::Image& image, std::string_view stem) {
         failure = Errno("cannot flush " + staging);
     if (::close(fd) != 0 && !failure) failure = Errno("cannot close " + staging);
     if (!failure && std::rename(staging.c_str(), target.c_str()) != 0) failure = Errno("cannot name " + target.string());
+    if (!failure) backend::FileChanged(target);
     if (failure) {
         ::unlink(staging.c_str());
         return {{}, failure};

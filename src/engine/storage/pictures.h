@@ -14,9 +14,6 @@
 
 namespace storage {
 
-// The image as PNG bytes in memory; what went wrong otherwise.
-std::optional<std::string> EncodePng(const engine::Image& image, std::vector<std::uint8_t>& png);
-
 // The folder pictures are saved in.
 std::filesystem::path PicturesFolder();
 

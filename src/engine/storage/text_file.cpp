@@ -12,6 +12,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "backend/data_folder.h"
+
 namespace storage {
 namespace {
 std::string Describe(const std::filesystem::path& path, const char* what, int error) {
@@ -155,11 +157,16 @@ Failure WriteTextFile(const std::filesystem::path& path, std::string_view text) 
         return failure;
     }
     SyncFolder(path.parent_path());
+    backend::FileChanged(path);
     return std::nullopt;
 }
 
 Failure DeleteFile(const std::filesystem::path& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Describe(path, "cannot delete", errno);
+    if (::unlink(path.c_str()) != 0) {
+        if (errno != ENOENT) return Describe(path, "cannot delete", errno);
+        return std::nullopt;
+    }
+    backend::FileChanged(path);
     return std::nullopt;
 }
 
@@ -182,7 +189,11 @@ std::optional<std::filesystem::path> FreeDamagedName(const std::filesystem::path
 std::optional<std::filesystem::path> MoveAsideAsDamaged(const std::filesystem::path& path, std::string& error) {
     auto candidate = FreeDamagedName(path, error);
     if (!candidate) return std::nullopt;
-    if (std::rename(path.c_str(), candidate->c_str()) == 0) return candidate;
+    if (std::rename(path.c_str(), candidate->c_str()) == 0) {
+        backend::FileChanged(path);
+        backend::FileChanged(*candidate);
+        return candidate;
+    }
     error = Describe(path, "cannot move aside", errno);
     return std::nullopt;
 }

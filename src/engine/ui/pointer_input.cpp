@@ -1,7 +1,5 @@
 #include "engine/ui/pointer_input.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <vector>
 
@@ -31,7 +29,6 @@ struct Queued {
     int id;
     Vec2 amount{};  // wheel
 };
-constexpr float kWheelNotch = 60;  // canvas units
 
 // One finger (or the mouse) from press to release.
 struct Pointer {
@@ -211,24 +208,6 @@ void DeliverScroll(Vec2 screen, Vec2 amount) {
     h->OnScroll(e, amount);
 }
 
-Vec2 WindowToOutput(Uint32 windowId, float x, float y) {
-    const engine::Renderer* renderer = engine::Services::Get().renderer;
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
-    int w = 0, h = 0;
-    if (window) SDL_GetWindowSize(window, &w, &h);
-    if (!renderer || w <= 0 || h <= 0) return {x, y};
-    // The output may have more pixels than the window has points (high-density screens).
-    const engine::Size out = renderer->OutputSize();
-    return {x * out.w / w, y * out.h / h};
-}
-
-Vec2 FingerToOutput(float x, float y) {
-    const engine::Renderer* renderer = engine::Services::Get().renderer;
-    const engine::Size out = renderer ? renderer->OutputSize() : engine::Size{1, 1};
-    return {x * out.w, y * out.h};
-}
-
-int FingerId(SDL_FingerID id) { return static_cast<int>(id & 0x3fffffff); }
 }  // namespace
 
 void PointerInput::Press(Vec2 screen, int id) { S().queue.push_back({Kind::Press, screen, id}); }
@@ -240,34 +219,6 @@ void PointerInput::Tap(Vec2 screen, int id) {
 }
 
 void PointerInput::Scroll(Vec2 screen, Vec2 amount) { S().queue.push_back({Kind::Scroll, screen, kMouse, amount}); }
-
-void PointerInput::HandleSdlEvent(const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-            if (e.type == SDL_MOUSEBUTTONDOWN) Press(WindowToOutput(e.button.windowID, e.button.x, e.button.y));
-            else Release(WindowToOutput(e.button.windowID, e.button.x, e.button.y));
-            return;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) return;
-            Move(WindowToOutput(e.motion.windowID, e.motion.x, e.motion.y));
-            return;
-        case SDL_MOUSEWHEEL: {
-            if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
-            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            Scroll(WindowToOutput(e.wheel.windowID, static_cast<float>(x), static_cast<float>(y)),
-                   {-e.wheel.x * kWheelNotch * flip, e.wheel.y * kWheelNotch * flip});
-            return;
-        }
-        case SDL_FINGERDOWN: Press(FingerToOutput(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId)); return;
-        case SDL_FINGERMOTION: Move(FingerToOutput(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId)); return;
-        case SDL_FINGERUP: Release(FingerToOutput(e.tfinger.x, e.tfinger.y), FingerId(e.tfinger.fingerId)); return;
-        default: return;
-    }
-}
 
 void PointerInput::Process() {
     State& s = S();

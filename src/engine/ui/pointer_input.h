@@ -9,13 +9,11 @@
 //   ui::PointerInput::Tap(*ui::Canvas::ScreenCenterOf(object));   // the driver's tap, delivered next frame
 //   ui::PointerInput::Process();                                  // ...or delivered at once
 //
-// The app hands every SDL event to HandleSdlEvent (mouse buttons and motion, fingers; mouse events that
-// SDL makes up from touches are dropped so a touch counts once; a wheel notch scrolls 60 canvas units).
+// The app hands on what the backend's window reports (mouse and touch presses, moves and releases, the
+// wheel, whose notch scrolls kWheelNotch canvas units).
 #pragma once
 
 #include "engine/math.h"
-
-union SDL_Event;
 
 namespace engine {
 class SceneObject;
@@ -26,6 +24,7 @@ namespace ui {
 class PointerInput {
 public:
     static constexpr int kMouse = -1;
+    static constexpr float kWheelNotch = 60;  // canvas units
 
     static void Press(engine::Vec2 screen, int pointerId = kMouse);
     static void Move(engine::Vec2 screen, int pointerId = kMouse);
@@ -34,7 +33,6 @@ public:
     static void Tap(engine::Vec2 screen, int pointerId = kMouse);
     // The mouse wheel at a spot; `amount` in canvas units (positive y scrolls a list back up).
     static void Scroll(engine::Vec2 screen, engine::Vec2 amount);
-    static void HandleSdlEvent(const SDL_Event& event);
 
     // Delivers every queued event now (after a layout refresh). The Input phase calls it every frame.
     static void Process();

@@ -6,7 +6,7 @@
 // farther outside the visible area than its own size is skipped whole, so a long list costs about what
 // its visible entries cost. The walk allocates nothing once warmed up.
 //
-// Screenshots: the renderer keeps the last frame, so after a step `renderer.SaveScreenshot(file)` shows
+// Screenshots: the renderer keeps the last frame, so after a step `engine::SaveScreenshot(renderer, file)` shows
 // it; to capture the current state without running a frame, call RenderFrame() first.
 #pragma once
 
@@ -14,11 +14,16 @@
 
 #include "engine/math.h"
 
-namespace engine {
+namespace backend {
 class Renderer;
+class TextRasterizer;
+}  // namespace backend
+
+namespace engine {
+using backend::Renderer;
+using backend::TextRasterizer;
 class SceneObject;
 class TextureCache;
-class TextRasterizer;
 }  // namespace engine
 
 namespace ui {

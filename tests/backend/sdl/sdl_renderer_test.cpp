@@ -166,7 +166,7 @@ TEST_F(SdlRendererTest, ScreenshotIsAReloadablePng) {
     renderer_->FillRect({0, 0, 10, 10}, {1, 0, 0, 1});
     renderer_->Present();
     const auto file = root_ / "shot.png";
-    ASSERT_TRUE(renderer_->SaveScreenshot(file));
+    ASSERT_TRUE(engine::SaveScreenshot(*renderer_, file));
 
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     ASSERT_NE(loaded, nullptr);
@@ -180,7 +180,7 @@ TEST_F(SdlRendererTest, ScreenshotIsAReloadablePng) {
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
 
-    EXPECT_FALSE(renderer_->SaveScreenshot(root_ / "no-such-dir" / "shot.png"));
+    EXPECT_FALSE(engine::SaveScreenshot(*renderer_, root_ / "no-such-dir" / "shot.png"));
     EXPECT_FALSE(LogLines().empty());
 }
 

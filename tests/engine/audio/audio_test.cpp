@@ -14,6 +14,8 @@
 #include "engine/resources.h"
 #include <SDL_mixer.h>
 
+#include "backend/sdl/sdl_sound.h"
+
 #include "sound_files.h"
 
 namespace engine::testing {
@@ -114,7 +116,7 @@ TEST_F(AudioTest, ClipsAreLoadedOnceAndMissingOnesLoggedOnce) {
     ASSERT_NE(tap, nullptr);
     EXPECT_EQ(clips.Get("sounds/tap.wav"), tap);
     EXPECT_DOUBLE_EQ(tap->Duration(), 0.5);
-    EXPECT_EQ(tap->Chunk(), nullptr);  // no device: nothing decoded
+    EXPECT_EQ(tap->Samples(), nullptr);  // no device: nothing decoded
     EXPECT_DOUBLE_EQ(clips.Get("sounds/music.ogg")->Duration(), 2.0);
     EXPECT_TRUE(LogLines().empty());
 
@@ -203,7 +205,7 @@ TEST_F(AudioTest, DeviceModePlaysDecodedClipsOnTheDummyDriver) {
     ClipCache clips(mixer);
     const AudioClipPtr tap = clips.Get("sounds/tap.wav");
     ASSERT_NE(tap, nullptr);
-    EXPECT_NE(tap->Chunk(), nullptr);
+    EXPECT_NE(tap->Samples(), nullptr);
     EXPECT_DOUBLE_EQ(tap->Duration(), 0.5);
 
     const Voice music = mixer.Play(tap, true, 0.5f);
@@ -228,9 +230,9 @@ TEST_F(AudioTest, DeviceModeDecodesOnlyWhatAWavReallyHolds) {
     ClipCache clips(mixer);
     const AudioClipPtr liar = clips.Get("sounds/liar.wav");
     ASSERT_NE(liar, nullptr) << (LogLines().empty() ? "" : LogLines().back());
-    ASSERT_NE(liar->Chunk(), nullptr);
+    ASSERT_NE(liar->Samples(), nullptr);
     EXPECT_DOUBLE_EQ(liar->Duration(), 0.5);
-    EXPECT_LE(liar->Chunk()->alen, 4u * 44100 * 2 * 2) << "decoded at most 4000 samples' worth, resampled";
+    EXPECT_LE(static_cast<const backend::sdl::MixerSamples&>(*liar->Samples()).Chunk()->alen, 4u * 44100 * 2 * 2) << "decoded at most 4000 samples' worth, resampled";
 }
 
 }  // namespace

@@ -109,8 +109,8 @@ TEST_F(MaterialDrawTest, DrawsTheMainTextureOfItsOwnCopyOnceItHasOne) {
     r->size = {8, 8};
     r->sharedMaterials = {MaterialLibrary::Declare("Quad_Body", {{"_MainTex", {"skins/red.png"}, nullptr}})};
     TextureCache textures(*renderer_);
-    TextRasterizer text(*renderer_);
-    const DrawContext context{*renderer_, textures, text, 2.0f, {0, 0}};
+    auto text = backend::CreateTextRasterizer(*renderer_, [](std::string_view path) { return Resources::Resolve(path); });
+    const DrawContext context{*renderer_, textures, *text, 2.0f, {0, 0}};
     auto draw = [&] {
         renderer_->BeginFrame({0, 0, 0, 1});
         r->Draw(context);

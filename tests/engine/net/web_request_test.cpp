@@ -10,6 +10,7 @@
 #include "backend/sdl/http_client.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "backend/web_transport.h"
 #include "engine/net/web_request.h"
 #include "engine/services.h"
 #include "support/local_web_server.h"
@@ -159,12 +160,12 @@ TEST_F(WebRequestTest, DroppingARunningRequestEndsItsTransfer) {
         auto request = net::WebRequest::Get(server_.Address("hostile/hang/x"), TestLimits());
         request.Send();
         const auto end = Clock::now() + std::chrono::seconds(5);
-        while (net::HttpClient::Get().Pending() == 0 && Clock::now() < end) std::this_thread::yield();
-        ASSERT_EQ(net::HttpClient::Get().Pending(), 1u);
+        while (backend::WebTransport::Get().Pending() == 0 && Clock::now() < end) std::this_thread::yield();
+        ASSERT_EQ(backend::WebTransport::Get().Pending(), 1u);
     }
     const auto end = Clock::now() + std::chrono::seconds(5);
-    while (net::HttpClient::Get().Pending() > 0 && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(net::HttpClient::Get().Pending(), 0u);
+    while (backend::WebTransport::Get().Pending() > 0 && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(backend::WebTransport::Get().Pending(), 0u);
 }
 
 }  // namespace

@@ -163,8 +163,8 @@ TEST_F(ParticleDrawTest, DrawsEachParticleAsATintedSquareWhereItIs) {
     ps->startColor = {0, 0, 1, 1};
     ps->Emit(1);
     TextureCache textures(*renderer_);
-    TextRasterizer text(*renderer_);
-    DrawContext context{*renderer_, textures, text, 2.0f, {0, 0}};
+    auto text = backend::CreateTextRasterizer(*renderer_, [](std::string_view path) { return Resources::Resolve(path); });
+    DrawContext context{*renderer_, textures, *text, 2.0f, {0, 0}};
     renderer_->BeginFrame({0, 0, 0, 1});
     ps->Draw(context);
     Image frame = renderer_->ReadPixels();

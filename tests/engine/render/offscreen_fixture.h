@@ -13,9 +13,11 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/render/renderer.h"
 
 namespace engine::testing {
 
+using backend::sdl::SdlRenderer;
 using Pixel = Image::Pixel;
 inline constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
     kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255}, kMagenta{255, 0, 255, 255};

@@ -10,7 +10,7 @@ class TextRasterizerTest : public OffscreenTest {
 protected:
     void SetUp() override {
         OffscreenTest::SetUp();
-        text_ = std::make_unique<TextRasterizer>(*renderer_);
+        text_ = backend::CreateTextRasterizer(*renderer_, [](std::string_view path) { return Resources::Resolve(path); });
         style_.font = "fonts/Quicksand-Bold.ttf";
         style_.pointSize = 20;
     }

@@ -132,7 +132,7 @@ TEST_F(SceneRendering, TextureImagesShowTheirFileUntilATextureArrives) {
     EXPECT_EQ(At(Frame(), {200, 200}), kGreen);
     // A downloaded icon replaces the bundled one.
     SDL_Surface* s = engine::testing::MakeSurface(2, 2, [](int, int) { return kBlue; });
-    Get<TextureImage>("Canvas/Icon").SetTexture(media_->renderer().CreateTexture(s));
+    Get<TextureImage>("Canvas/Icon").SetTexture(backend::sdl::Native(media_->renderer()).CreateTexture(s));
     SDL_FreeSurface(s);
     EXPECT_EQ(At(Frame(), {200, 200}), kBlue);
 }

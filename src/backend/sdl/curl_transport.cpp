@@ -1,5 +1,4 @@
-#include "backend/sdl/http_client.h"
-
+// The desktop's web transport: one libcurl multi handle driven by a thread of its own.
 #include <SDL_image.h>
 #include <curl/curl.h>
 
@@ -9,9 +8,10 @@
 #include <span>
 #include <thread>
 
-#include "engine/net/png_header.h"
+#include "backend/sdl/sdl_pictures.h"
+#include "backend/web_transport.h"
 
-namespace net {
+namespace backend::sdl {
 namespace {
 
 // What the transfer thread keeps beside each running transfer.
@@ -34,28 +34,10 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
     return bytes;
 }
 
-void Fail(Transfer& t, Result result, const std::string& why) {
-    t.result = result;
-    t.error = t.url + ": " + why;
-    t.body.clear();
-}
-
 void DecodePicture(Transfer& t) {
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(t.body.data()), t.body.size());
-    PngSize size;
-    std::string problem;
-    if (!ReadPngSize(bytes, size, problem)) return Fail(t, Result::DataProcessingError, problem);
-    const auto cap = static_cast<std::uint32_t>(std::max(0, t.limits.maxImageSide));
-    if (size.width > cap || size.height > cap)
-        return Fail(t, Result::DataProcessingError,
-                    "PNG of " + std::to_string(size.width) + "x" + std::to_string(size.height) +
-                        " pixels is larger than the " + std::to_string(cap) + "x" + std::to_string(cap) + " allowed");
-    SDL_RWops* stream = SDL_RWFromConstMem(t.body.data(), static_cast<int>(t.body.size()));
-    SurfacePtr decoded(stream ? IMG_LoadPNG_RW(stream) : nullptr);
-    if (stream) SDL_RWclose(stream);
-    if (!decoded) return Fail(t, Result::DataProcessingError, std::string("PNG unreadable: ") + SDL_GetError());
-    t.picture.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!t.picture) return Fail(t, Result::DataProcessingError, std::string("PNG unreadable: ") + SDL_GetError());
+    std::string error;
+    if (!DecodePng(bytes, t.picture, error)) return FailTransfer(t, Result::DataProcessingError, "PNG unreadable: " + error);
     t.body.clear();
     t.result = Result::Success;
 }
@@ -64,15 +46,13 @@ void Conclude(Running& r, CURLcode code) {
     Transfer& t = *r.transfer;
     curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &t.status);
     if (r.overflow || code == CURLE_FILESIZE_EXCEEDED)
-        return Fail(t, Result::DataProcessingError,
-                    "response larger than " + std::to_string(t.limits.maxBodyBytes) + " bytes");
+        return FailTransfer(t, Result::DataProcessingError,
+                            "response larger than " + std::to_string(t.limits.maxBodyBytes) + " bytes");
     if (code != CURLE_OK) {
         const std::string detail = r.errorText[0] ? r.errorText.data() : curl_easy_strerror(code);
-        return Fail(t, Result::ConnectionError, detail);
+        return FailTransfer(t, Result::ConnectionError, detail);
     }
-    if (t.status >= 400) return Fail(t, Result::ProtocolError, "HTTP error " + std::to_string(t.status));
-    if (t.status < 200 || t.status >= 300)
-        return Fail(t, Result::ProtocolError, "unexpected HTTP status " + std::to_string(t.status));
+    if (!AcceptResponse(t)) return;
     if (t.kind == BodyKind::Png) return DecodePicture(t);
     t.result = Result::Success;
 }
@@ -100,9 +80,19 @@ CURL* MakeEasy(Running& r) {
 
 bool alive = false;
 
-}  // namespace
+class CurlTransport final : public WebTransport {
+public:
+    CurlTransport();
+    ~CurlTransport() override;
+    void Submit(std::shared_ptr<Transfer> transfer) override;
+    void Cancel(Transfer& transfer) override;
+    void TakeFinished(std::vector<std::shared_ptr<Transfer>>& out) override;
+    std::size_t Pending() const override { return pending; }
 
-struct HttpClient::Impl {
+private:
+    // Ends every transfer and the thread; later submissions fail at once.
+    void Shutdown();
+
     CURLM* multi = nullptr;
     std::thread thread;
 
@@ -140,7 +130,7 @@ struct HttpClient::Impl {
             r->easy = MakeEasy(*r);
             if (!r->easy || curl_multi_add_handle(multi, r->easy) != CURLM_OK) {
                 if (r->easy) curl_easy_cleanup(r->easy);
-                Fail(*t, Result::ConnectionError, "the transfer could not be started");
+                FailTransfer(*t, Result::ConnectionError, "the transfer could not be started");
                 --pending;
                 Finish(std::move(t));
                 continue;
@@ -178,67 +168,91 @@ struct HttpClient::Impl {
     }
 };
 
-HttpClient& HttpClient::Get() {
-    static HttpClient client;
-    return client;
-}
-
-bool HttpClient::Alive() { return alive; }
-
-HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
+CurlTransport::CurlTransport() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     // Loads the PNG decoder here, on the main thread, so the transfer thread only ever reads its state.
     IMG_Init(IMG_INIT_PNG);
-    impl_->multi = curl_multi_init();
-    if (impl_->multi) impl_->thread = std::thread([this] { impl_->Run(); });
+    multi = curl_multi_init();
+    if (multi) thread = std::thread([this] { Run(); });
     alive = true;
 }
 
-HttpClient::~HttpClient() {
+CurlTransport::~CurlTransport() {
     alive = false;
     Shutdown();
-    if (impl_->multi) curl_multi_cleanup(impl_->multi);
+    if (multi) curl_multi_cleanup(multi);
 }
 
-void HttpClient::Shutdown() {
+void CurlTransport::Shutdown() {
     {
-        std::lock_guard lock(impl_->mutex);
-        impl_->stopping = true;
-        impl_->inbox.clear();
+        std::lock_guard lock(mutex);
+        stopping = true;
+        inbox.clear();
     }
-    if (impl_->multi) curl_multi_wakeup(impl_->multi);
-    if (impl_->thread.joinable()) impl_->thread.join();
+    if (multi) curl_multi_wakeup(multi);
+    if (thread.joinable()) thread.join();
 }
 
-void HttpClient::Submit(std::shared_ptr<Transfer> transfer) {
+void CurlTransport::Submit(std::shared_ptr<Transfer> transfer) {
     {
-        std::lock_guard lock(impl_->mutex);
-        if (!impl_->stopping && impl_->thread.joinable()) {
-            impl_->inbox.push_back(std::move(transfer));
-            ++impl_->pending;
+        std::lock_guard lock(mutex);
+        if (!stopping && thread.joinable()) {
+            inbox.push_back(std::move(transfer));
+            ++pending;
         } else {
-            Fail(*transfer, Result::ConnectionError, "web requests have stopped");
-            impl_->outbox.push_back(std::move(transfer));
-            impl_->anyFinished = true;
+            FailTransfer(*transfer, Result::ConnectionError, "web requests have stopped");
+            outbox.push_back(std::move(transfer));
+            anyFinished = true;
             return;
         }
     }
-    curl_multi_wakeup(impl_->multi);
+    curl_multi_wakeup(multi);
 }
 
-void HttpClient::Cancel(Transfer& transfer) {
+void CurlTransport::Cancel(Transfer& transfer) {
     transfer.cancelled = true;
-    if (impl_->multi) curl_multi_wakeup(impl_->multi);
+    if (multi) curl_multi_wakeup(multi);
 }
 
-void HttpClient::TakeFinished(std::vector<std::shared_ptr<Transfer>>& out) {
-    if (!impl_->anyFinished) return;
-    std::lock_guard lock(impl_->mutex);
-    for (auto& t : impl_->outbox) out.push_back(std::move(t));
-    impl_->outbox.clear();
-    impl_->anyFinished = false;
+void CurlTransport::TakeFinished(std::vector<std::shared_ptr<Transfer>>& out) {
+    if (!anyFinished) return;
+    std::lock_guard lock(mutex);
+    for (auto& t : outbox) out.push_back(std::move(t));
+    outbox.clear();
+    anyFinished = false;
 }
 
-std::size_t HttpClient::Pending() const { return impl_->pending; }
+}  // namespace
+}  // namespace backend::sdl
 
-}  // namespace net
+namespace backend {
+
+std::string RefusedAddress(const std::string& url) {
+    CURLU* parsed = curl_url();
+    char* scheme = nullptr;
+    char* host = nullptr;
+    std::string why;
+    if (!parsed || curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        why = "not a web address";
+    } else if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
+               (std::string_view(scheme) != "http" && std::string_view(scheme) != "https")) {
+        why = "only http and https addresses are fetched";
+    } else if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        const std::string_view name(host);
+        if (name == "invalid" || name.ends_with(".invalid"))
+            why = "not looked up: " + std::string(name) + " is a reserved name that never resolves";
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return why;
+}
+
+WebTransport& WebTransport::Get() {
+    static sdl::CurlTransport transport;
+    return transport;
+}
+
+bool WebTransport::Alive() { return sdl::alive; }
+
+}  // namespace backend

@@ -1,8 +1,8 @@
-#include "engine/log.h"
+#include "backend/log.h"
 
 #include <cstdio>
 
-namespace engine {
+namespace backend {
 namespace {
 std::vector<std::string>& Lines() {
     static std::vector<std::string> lines;
@@ -22,4 +22,4 @@ const std::vector<std::string>& LogLines() { return Lines(); }
 void ClearLog() { Lines().clear(); }
 void SetLogEcho(bool echo) { Echo() = echo; }
 
-}  // namespace engine
+}  // namespace backend
