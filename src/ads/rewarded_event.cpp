@@ -1,17 +1,19 @@
-// Lock-free subscriber list of the rewarded-video completion event.
+// Copy-on-write subscriber list of the rewarded-video completion event.
 #include "ads/rewarded_event.h"
 
 #include <algorithm>
 
 template <class Change>
 void RewardedCompletedEvent::Replace(Change change) {
-    std::shared_ptr<const List> current = subscribers_.load();
-    std::shared_ptr<const List> next;
-    do {
-        auto edited = std::make_shared<List>(*current);
-        change(*edited);
-        next = std::move(edited);
-    } while (!subscribers_.compare_exchange_weak(current, next));
+    std::lock_guard lock(mutex_);
+    auto edited = std::make_shared<List>(*subscribers_);
+    change(*edited);
+    subscribers_ = std::move(edited);
+}
+
+std::shared_ptr<const RewardedCompletedEvent::List> RewardedCompletedEvent::Current() const {
+    std::lock_guard lock(mutex_);
+    return subscribers_;
 }
 
 void RewardedCompletedEvent::Subscribe(const void* subscriber, Handler handler) {
@@ -25,10 +27,10 @@ void RewardedCompletedEvent::Unsubscribe(const void* subscriber) {
     });
 }
 
-std::size_t RewardedCompletedEvent::SubscriberCount() const { return subscribers_.load()->size(); }
+std::size_t RewardedCompletedEvent::SubscriberCount() const { return Current()->size(); }
 
 void RewardedCompletedEvent::Raise() const {
-    const std::shared_ptr<const List> subscribers = subscribers_.load();
+    const std::shared_ptr<const List> subscribers = Current();
     for (const Entry& e : *subscribers)
         if (e.handler) e.handler();
 }

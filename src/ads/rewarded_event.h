@@ -1,13 +1,13 @@
 // The event a rewarded video raises when it grants its reward. Subscribing and unsubscribing replace the
-// whole subscriber list by compare-and-swap, so they are safe from any thread; raising calls the
+// whole subscriber list under a lock (copy on write), so they are safe from any thread; raising calls the
 // subscribers present at that moment, in the order they subscribed. Anyone may subscribe; only the ads
 // manager raises it, when a reward is granted.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class RewardedCompletedEvent {
@@ -33,6 +33,8 @@ private:
 
     template <class Change>
     void Replace(Change change);
+    std::shared_ptr<const List> Current() const;
 
-    std::atomic<std::shared_ptr<const List>> subscribers_{std::make_shared<const List>()};
+    mutable std::mutex mutex_;  // guards the pointer only; a list is never changed once published
+    std::shared_ptr<const List> subscribers_ = std::make_shared<const List>();
 };

@@ -59,7 +59,7 @@ void BackNavigation::OnPress() {
         state.panels.back()->sceneObject().SetShown(false);
         return;
     }
-    const bool waiting = std::ranges::any_of(waitWhileActive, [](const auto& view) {
+    const bool waiting = std::any_of(waitWhileActive.begin(), waitWhileActive.end(), [](const auto& view) {
         return view && view->isShownInTree();
     });
     if (!waiting) onBack.Fire();

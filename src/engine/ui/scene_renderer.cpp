@@ -47,7 +47,7 @@ bool OutOfView(const engine::SceneObject& entry, const engine::SceneObject::Worl
 // `clipped`: the object lies inside a clipping viewport, where list entries out of view are skipped.
 void DrawObject(engine::SceneObject& o, const engine::DrawContext& context, bool clipped) {
     if (!o.isShown()) return;
-    if (!S().leftOut.empty() && std::ranges::find(S().leftOut, &o) != S().leftOut.end()) return;
+    if (!S().leftOut.empty() && std::find(S().leftOut.begin(), S().leftOut.end(), &o) != S().leftOut.end()) return;
     const engine::Clipper* clipper = ClipperOf(o);
     engine::DrawContext inside = context;
     if (clipper) {

@@ -7,10 +7,9 @@
 #include <memory>
 #include <thread>
 
-#include "backend/sdl/http_client.h"
+#include "backend/web_transport.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "backend/web_transport.h"
 #include "engine/net/web_request.h"
 #include "engine/services.h"
 #include "support/local_web_server.h"

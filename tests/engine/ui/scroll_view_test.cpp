@@ -175,7 +175,9 @@ public:
     void Present() override {}
     engine::Size OutputSize() const override { return UiTest::kOutput; }
     engine::Image ReadPixels() override { return {}; }
-    engine::TexturePtr CreateTexture(SDL_Surface*) override { return nullptr; }
+    engine::TexturePtr CreateTexture(int, int, std::span<const std::uint8_t>) override { return nullptr; }
+    engine::TexturePtr LoadTexture(const std::filesystem::path&, std::string&) override { return nullptr; }
+    engine::TexturePtr DecodeTexture(std::span<const std::uint8_t>, std::string&) override { return nullptr; }
 
 protected:
     void ApplyClip(const std::optional<engine::Rect>&) override {}
