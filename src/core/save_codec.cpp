@@ -72,6 +72,7 @@ void VisitFields(Is<SaveData> auto& r, V&& v) {
     v("fashionStyleItems", *r.fashionStyleItems);
     v("indianStyleItems", *r.indianStyleItems);
     v("redCarpetStyleItems", *r.redCarpetStyleItems);
+    v("LevelStars", r.LevelStars);
     v("hashOfSaveData", r.hashOfSaveData);
 }
 

@@ -94,5 +94,6 @@ public:
     std::shared_ptr<FashionStyleItems> fashionStyleItems;
     std::shared_ptr<IndianStyleItems> indianStyleItems;
     std::shared_ptr<RedCarpetStyleItems> redCarpetStyleItems;
+    std::vector<std::int32_t> LevelStars;  // our game: best stars (0-3) per level, by gameplay level index
     std::string hashOfSaveData;
 };

@@ -23,6 +23,7 @@ void Describe(engine::RecordBuilder<PlayerSelectionUI>& r) {
     r.Field("notEnoughPanel", &PlayerSelectionUI::notEnoughPanel);
     r.Field("noVideoPanel", &PlayerSelectionUI::noVideoPanel);
     r.Field("characterScroller", &PlayerSelectionUI::characterScroller);
+    r.Field("preview", &PlayerSelectionUI::preview);
 }
 
 STYLEDUEL_COMPONENT(Tarn_PlayerSelection) {
@@ -73,11 +74,13 @@ void Tarn_PlayerSelection::Start() {
 void Tarn_PlayerSelection::SelectItem(int index) {
     if (fillNow) return;
     if (soundProps.selectionBtnSFX) soundProps.selectionBtnSFX->Play();
+    if (uIElements.preview) uIElements.preview->Show(index);
     if (styles::ItemList* list = characterList(); selection::HasEntry(list, index)) {
         const styles::ItemValues& entry = list->itemValues[index];
         switch (styles::TapActionFor(entry.State(), SaveData::Instance().Coins)) {
             case styles::TapAction::Choose:
                 GameManager::Instance().selectedPlayer = index;
+                if (uIElements.preview) uIElements.preview->Mark(index);
                 StartLoading();
                 break;
             case styles::TapAction::WatchVideo:

@@ -14,6 +14,7 @@
 #include "engine/handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "flow/character_looks.h"
 #include "flow/scenes.h"
 #include "flow/screen_loading.h"
 
@@ -30,6 +31,7 @@ struct PlayerSelectionUI {
     engine::Handle<engine::SceneObject> notEnoughPanel;
     engine::Handle<engine::SceneObject> noVideoPanel;
     engine::Handle<engine::SceneObject> characterScroller;  // carries the character ItemList
+    engine::Handle<CharacterLooks> preview;                 // optional: the tapped character's look, the chosen one's mark
 };
 void Describe(engine::RecordBuilder<PlayerSelectionUI>& r);
 

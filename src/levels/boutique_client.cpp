@@ -30,7 +30,12 @@ void BoutiqueClient::Arrive(BoutiqueLevel& level, std::int32_t seat, std::int32_
     seat_ = seat;
     wanted_ = wanted;
     served_ = false;
-    if (body && !looks.empty()) body->sprite = looks[static_cast<std::size_t>(look) % looks.size()];
+    missed_ = false;
+    if (!looks.empty()) {
+        const GirlLook& worn = looks[static_cast<std::size_t>(look) % looks.size()];
+        if (body && !worn.base.empty()) body->sprite = worn.base;
+        if (wear) dressing::Dress(*wear, worn);
+    }
     if (wish) wish->sprite = item.icon;
     if (bubble) bubble->SetShown(true);
     if (happy) happy->SetShown(false);
@@ -66,10 +71,7 @@ void BoutiqueClient::Serve(const BoutiqueItem& given, bool perfectMatch) {
     if (bubble) bubble->SetShown(false);
     if (happy) happy->SetShown(true);
     if (perfect) perfect->SetShown(perfectMatch);
-    engine::SceneObject* layer = wear ? wear->Child(given.slot) : nullptr;
-    if (!layer) return;
-    layer->SetShown(true);
-    if (auto* picture = layer->FindComponent<engine::WorldSprite>()) picture->sprite = given.sprite;
+    if (wear) dressing::PutOn(*wear, {given.slot, given.sprite});
 }
 
 void BoutiqueClient::OnDrop(Drag& dropped) {

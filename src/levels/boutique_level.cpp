@@ -26,11 +26,13 @@ STYLEDUEL_COMPONENT(BoutiqueLevel) {
     t.Field("arrivalGap", &BoutiqueLevel::arrivalGap);
     t.Field("leaveDelay", &BoutiqueLevel::leaveDelay);
     t.Field("cardSpacing", &BoutiqueLevel::cardSpacing);
+    t.Field("wrongDropSeconds", &BoutiqueLevel::wrongDropSeconds);
     t.Field("tutorial", &BoutiqueLevel::tutorial);
     t.Field("spawner", &BoutiqueLevel::spawner);
     t.Field("rack", &BoutiqueLevel::rack);
     t.Field("controller", &BoutiqueLevel::controller);
     t.Field("toast", &BoutiqueLevel::toast);
+    t.Field("penalty", &BoutiqueLevel::penalty);
     t.Field("arriveSFX", &BoutiqueLevel::arriveSFX);
     t.Field("servedSFX", &BoutiqueLevel::servedSFX);
     t.Field("perfectSFX", &BoutiqueLevel::perfectSFX);
@@ -45,6 +47,7 @@ void BoutiqueLevel::Start() {
     for (std::size_t i = 1; i < seatFreeAt_.size(); ++i) seatFreeAt_[i] += arrivalGap * static_cast<double>(i);
     ShowServed();
     Toast("");
+    levels::SetLabel(penalty, "");
 }
 
 void BoutiqueLevel::SetUpRack() {
@@ -101,12 +104,8 @@ void BoutiqueLevel::Offer(BoutiqueClient& client, Drag& card) {
     const auto given = static_cast<std::size_t>(found - rack.begin());
     if (found == rack.end() || given >= items.size()) return;
     const BoutiqueItem& wanted = items[static_cast<std::size_t>(client.wanted())];
-    if (items[given].slot != wanted.slot) {
-        levels::PlaySound(refusedSFX);
-        Toast("Not that one!");
-        return;
-    }
-    const bool perfect = static_cast<std::int32_t>(given) == client.wanted();
+    if (items[given].slot != wanted.slot) return Refuse(client);
+    const bool perfect = static_cast<std::int32_t>(given) == client.wanted() && !client.missed();
     ++game.totalKills;
     if (perfect) ++game.objectivesAchieved;
     ++served_;
@@ -123,6 +122,24 @@ void BoutiqueLevel::Offer(BoutiqueClient& client, Drag& card) {
     game.showStats = true;
     game.stopPlaying = true;
     if (controller) controller->LevelComplete();
+}
+
+// A wrong kind of item: handed back, and it costs time and this client's perfect match.
+void BoutiqueLevel::Refuse(BoutiqueClient& client) {
+    client.Miss();
+    levels::PlaySound(refusedSFX);
+    if (wrongDropSeconds <= 0 || !controller) return Toast("Not that one!");
+    const std::string cost = "-" + std::to_string(wrongDropSeconds) + " s";
+    Toast("Not that one! " + cost);
+    controller->TakeTime(wrongDropSeconds);
+    levels::SetLabel(penalty, cost);
+    if (penaltyRoutine_) StopRoutine(penaltyRoutine_);
+    penaltyRoutine_ = StartRoutine(ClearPenalty());
+}
+
+engine::Routine BoutiqueLevel::ClearPenalty() {
+    co_await engine::WaitRealSeconds{1.5f};
+    levels::SetLabel(penalty, "");
 }
 
 engine::Routine BoutiqueLevel::SeeOff(engine::Handle<engine::SceneObject> client, std::int32_t seat) {

@@ -49,6 +49,7 @@ void Describe(engine::RecordBuilder<Gameplay_UI>& r) {
 void Describe(engine::RecordBuilder<Gameplay_Level_Props>& r) {
     r.Field("gameLevel", &Gameplay_Level_Props::gameLevel);
     r.Field("spawnPoint", &Gameplay_Level_Props::spawnPoint);
+    r.Field("isEvent", &Gameplay_Level_Props::isEvent);
     r.Field("winReward", &Gameplay_Level_Props::winReward);
     r.Field("loseReward", &Gameplay_Level_Props::loseReward);
     r.Field("isKillingIncluded", &Gameplay_Level_Props::isKillingIncluded);
@@ -110,6 +111,7 @@ STYLEDUEL_COMPONENT(Tarn_GameController) {
     t.Method("CheckLevelStatus", &Tarn_GameController::CheckLevelStatus);
     t.Method("RevivePlayer", &Tarn_GameController::RevivePlayer);
     t.Method("SkipLevel", &Tarn_GameController::SkipLevel);
+    t.Method("TakeTime", &Tarn_GameController::TakeTime);
 }
 
 namespace {
@@ -135,8 +137,17 @@ Gameplay_PlayerProps* Tarn_GameController::CurrentPlayerProps() {
     return &playerProps[static_cast<std::size_t>(currentPlayer)];
 }
 
-bool Tarn_GameController::IsLastLevel() const {
-    return currentLevel == static_cast<std::int32_t>(gameplay_Level_Props.size()) - 1;
+std::int32_t Tarn_GameController::LastLevelIndex() const {
+    for (auto i = static_cast<std::int32_t>(gameplay_Level_Props.size()) - 1; i >= 0; --i)
+        if (!gameplay_Level_Props[static_cast<std::size_t>(i)].isEvent) return i;
+    return -1;
+}
+
+bool Tarn_GameController::IsLastLevel() const { return currentLevel == LastLevelIndex(); }
+
+bool Tarn_GameController::PlayingEvent() {
+    const Gameplay_Level_Props* level = CurrentLevelProps();
+    return level && level->isEvent;
 }
 
 void Tarn_GameController::Start() {
@@ -166,7 +177,13 @@ void Tarn_GameController::Start() {
     }
     const auto playerCount = static_cast<std::int32_t>(playerProps.size());
     if (playerCount > 0 && (currentPlayer < 0 || currentPlayer >= playerCount)) currentPlayer = 0;
-    levels::SetLabel(gameplay_UI.gameLevel, std::to_string(currentLevel + 1));
+    // An event shows its own number among the events, under the word "Event".
+    const std::int32_t shownNumber = PlayingEvent() ? currentLevel - LastLevelIndex() : currentLevel + 1;
+    levels::SetLabel(gameplay_UI.gameLevel, std::to_string(shownNumber));
+    if (PlayingEvent())
+        if (engine::SceneObject* plate = levels::ParentOf(gameplay_UI.gameLevel))
+            if (engine::SceneObject* word = plate->Child("Label"))
+                if (auto* text = word->FindComponent<ui::Text>()) text->SetText("Event");
     ShowCoins();
     if (Gameplay_Level_Props* level = CurrentLevelProps()) {
         totalMinutes = level->timeInSeconds / 60;
@@ -297,6 +314,7 @@ void Tarn_GameController::ShowCoins() { levels::SetLabel(gameplay_UI.totalCoins,
 
 void Tarn_GameController::LevelComplete() {
     ShowControls(false);
+    KeepStars();
     if (Gameplay_Level_Props* level = CurrentLevelProps()) {
         SaveData& save = SaveData::Instance();
         save.Coins = coins::Add(save.Coins, level->winReward);
@@ -321,10 +339,20 @@ void Tarn_GameController::CalculateRewardAmount() {
     Tarn_SaveLoad::SaveProgress();
 }
 
+// The level's best stars so far stay on its button; the save that follows keeps them.
+void Tarn_GameController::KeepStars() {
+    const Gameplay_Level_Props* level = CurrentLevelProps();
+    if (!level) return;
+    const std::int32_t stars =
+        levels::LevelStars(*level, remainingSeconds(), GameManager::Instance().objectivesAchieved);
+    levels::KeepBestStars(SaveData::Instance().LevelStars, currentLevel, stars);
+}
+
 void Tarn_GameController::UnlockNextLevel() {
     SaveData& save = SaveData::Instance();
     // Completing the highest unlocked level opens the next one.
-    if (!IsLastLevel() && GameManager::Instance().selectedLevel + 1 == save.LevelsUnlocked) ++save.LevelsUnlocked;
+    if (!IsLastLevel() && !PlayingEvent() && GameManager::Instance().selectedLevel + 1 == save.LevelsUnlocked)
+        ++save.LevelsUnlocked;
 }
 
 engine::Routine Tarn_GameController::LevelCompleteAction() {
@@ -438,6 +466,13 @@ void Tarn_GameController::SkipLevel() {
     NextLevel();
 }
 
+void Tarn_GameController::TakeTime(std::int32_t seconds) {
+    const std::int32_t remaining = std::max(0, remainingSeconds() - std::max(0, seconds));
+    totalMinutes = remaining / 60;
+    totalSeconds = remaining % 60;
+    SetTime();
+}
+
 void Tarn_GameController::Leave(std::string_view event, std::string scene) {
     levels::Show(gameplay_UI.loadingPanel, true);
     levels::ReportEvent(event, "completed");
@@ -447,8 +482,10 @@ void Tarn_GameController::Leave(std::string_view event, std::string scene) {
 void Tarn_GameController::RetryLevel() { Leave("gameplay_to_replay_level", engine::SceneManager::ActiveScene()); }
 
 void Tarn_GameController::NextLevel() {
+    // After an event the player picks what comes next on the level selection.
+    if (PlayingEvent()) return Leave("gameplay_to_next_level", std::string(SceneName(PreviousScene)));
     GameManager& game = GameManager::Instance();
-    if (game.selectedLevel < static_cast<std::int32_t>(gameplay_Level_Props.size()) - 1) ++game.selectedLevel;
+    if (game.selectedLevel < LastLevelIndex()) ++game.selectedLevel;
     Leave("gameplay_to_next_level", std::string(SceneName(NextScene)));
 }
 

@@ -46,10 +46,11 @@ struct Gameplay_UI {
 };
 void Describe(engine::RecordBuilder<Gameplay_UI>& r);
 
-// One level, in level order (index 0 is level 1).
+// One level, in level order (index 0 is level 1); our game's events follow the levels.
 struct Gameplay_Level_Props {
     engine::Handle<engine::SceneObject> gameLevel;
     engine::Handle<engine::SceneObject> spawnPoint;  // where the character stands
+    bool isEvent = false;                             // an event of the special page, played on its own
     std::int32_t winReward = 0;
     std::int32_t loseReward = 0;
     bool isKillingIncluded = false;
@@ -118,10 +119,15 @@ public:
     // Our game's answers to the revive and skip offers of a failed level.
     void RevivePlayer() override;
     void SkipLevel() override;
+    // Takes seconds off the countdown (a penalty of the level's own logic); the clock shows it at once and
+    // a countdown taken to zero ends as time running out does.
+    void TakeTime(std::int32_t seconds);
+    std::int32_t remainingSeconds() const { return totalMinutes * 60 + totalSeconds; }
 
     // The level being played, or null when there are no level records.
     Gameplay_Level_Props* CurrentLevelProps();
     Gameplay_PlayerProps* CurrentPlayerProps();
+    // Whether this is the last of the levels (not an event): completing it completes the game.
     bool IsLastLevel() const;
     // Whether the failure panel is up (what a revive or a skip answers).
     bool failed() const { return failed_; }
@@ -137,6 +143,9 @@ private:
     void ShowControls(bool shown);
     void UnlockNextLevel();
     void ShowGameComplete();
+    void KeepStars();
+    std::int32_t LastLevelIndex() const;   // of the last record that is not an event; -1 without one
+    bool PlayingEvent();
     void Leave(std::string_view event, std::string scene);
     engine::Routine ShowStartInstruction();
     engine::Routine TimeManager();

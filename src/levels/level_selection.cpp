@@ -12,6 +12,7 @@
 #include "engine/scene_manager.h"
 #include "engine/time.h"
 #include "flow/game_manager.h"
+#include "levels/reward_formula.h"
 #include "levels/screen_parts.h"
 
 void Describe(engine::RecordBuilder<LevelSelection_Sounds>& r) {
@@ -33,6 +34,8 @@ void Describe(engine::RecordBuilder<LevelSelectionUI>& r) {
     r.Field("unlockAllLevelsBtn", &LevelSelectionUI::unlockAllLevelsBtn);
     r.Field("defaultImage", &LevelSelectionUI::defaultImage);
     r.Field("lockedImage", &LevelSelectionUI::lockedImage);
+    r.Field("earnedStar", &LevelSelectionUI::earnedStar);
+    r.Field("missingStar", &LevelSelectionUI::missingStar);
     r.Field("loadProgressText", &LevelSelectionUI::loadProgressText);
     r.Field("totalCoins", &LevelSelectionUI::totalCoins);
     r.Field("notEnoughCoins", &LevelSelectionUI::notEnoughCoins);
@@ -94,6 +97,16 @@ void SetFace(const engine::Handle<ui::Button>& button, const engine::Sprite& fac
     if (!button) return;
     if (auto* image = button->sceneObject().FindComponent<ui::Image>()) image->sprite = face;
     button->SetInteractable(unlocked);
+}
+
+// The stars a level earned at best, on its button; a level not yet completed shows none.
+void ShowStars(SceneObject* button, std::int32_t stars, const LevelSelectionUI& ui) {
+    SceneObject* row = button ? button->Child("Stars") : nullptr;
+    if (!row) return;
+    row->SetShown(stars > 0);
+    std::int32_t star = 0;
+    for (const auto& child : row->children())
+        if (auto* image = child->FindComponent<ui::Image>()) image->sprite = star++ < stars ? ui.earnedStar : ui.missingStar;
 }
 
 std::string CoinText(std::int32_t coins) { return coins <= 0 ? "000" : std::to_string(coins); }
@@ -171,6 +184,7 @@ void Tarn_LevelSelection::CheckLevelStatus() {
             number->SetText(std::to_string(i + 1));
             number->SetEnabled(unlocked);
         }
+        ShowStars(ButtonObject(button), unlocked ? levels::StoredStars(save.LevelStars, static_cast<std::int32_t>(i)) : 0, ui);
     }
     if (!specialLevelProps.empty() && save.EventsUnlocked == 0 && !specialLevelProps[0].isLocked) {
         save.EventsUnlocked = 1;
@@ -223,6 +237,11 @@ void Tarn_LevelSelection::UnlockBtn(std::int32_t levelIndex) {
     lockedLevelIndex = levelIndex;
     levels::Show(levelSelectionUI.unlockPanel, true);
     if (levelIndex < 0 || levelIndex >= static_cast<std::int32_t>(specialLevelProps.size())) return;
+    // The dialog names the event: its card's title, in the dialog's first text.
+    const SpecialLevelProperties& level = specialLevelProps[static_cast<std::size_t>(levelIndex)];
+    if (ui::Text* title = TextOf(ChildAt(ChildAt(levelSelectionUI.unlockPanel.get(), 0), 0)))
+        if (SceneObject* card = ButtonObject(level.gamelLevel); card && card->Child("Title"))
+            if (const ui::Text* name = TextOf(card->Child("Title"))) title->SetText("Unlock " + name->text + "?");
     SceneObject* coinOption = ChildAt(ChildAt(levelSelectionUI.unlockPanel.get(), 0), 1);
     if (coinOption) coinOption->SetShown(true);
     if (ui::Text* price = TextOf(ChildAt(coinOption, 0)))

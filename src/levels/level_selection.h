@@ -38,6 +38,7 @@ struct LevelSelectionUI {
     engine::Handle<engine::SceneObject> unlockAllLevelsBtn;
     engine::Sprite defaultImage;                             // face of an unlocked level button
     engine::Sprite lockedImage;                              // face of a locked level button
+    engine::Sprite earnedStar, missingStar;                  // the stars a completed level's button shows
     engine::Handle<ui::Text> loadProgressText;
     engine::Handle<ui::Text> totalCoins;
     engine::Handle<ui::Text> notEnoughCoins;                 // enabled when a coin unlock fails
@@ -45,7 +46,8 @@ struct LevelSelectionUI {
 };
 void Describe(engine::RecordBuilder<LevelSelectionUI>& r);
 
-// A normal level's button; its first child shows the 1-based level number.
+// A normal level's button; its first child shows the 1-based level number, and a child named "Stars"
+// holds one image per star a level can earn (our game: the best stars kept in the save).
 struct NormalLevelProperties {
     engine::Handle<ui::Button> gamelLevel;
 };

@@ -34,4 +34,25 @@ std::string RewardLabel(const Gameplay_Level_Props& level, const LevelBonus& bon
     return text;
 }
 
+std::int32_t LevelStars(const Gameplay_Level_Props& level, std::int32_t remainingSeconds, std::int32_t objectives) {
+    std::int32_t stars = 1;
+    if (objectives >= level.totalObjectives) ++stars;
+    if (level.isTimeBased && level.timeInSeconds > 0 &&
+        3 * static_cast<std::int64_t>(remainingSeconds) >= level.timeInSeconds)
+        ++stars;
+    return stars;
+}
+
+void KeepBestStars(std::vector<std::int32_t>& stored, std::int32_t index, std::int32_t stars) {
+    if (index < 0) return;
+    const auto at = static_cast<std::size_t>(index);
+    if (stored.size() <= at) stored.resize(at + 1, 0);
+    stored[at] = std::max(StoredStars(stored, index), std::clamp(stars, 0, 3));
+}
+
+std::int32_t StoredStars(const std::vector<std::int32_t>& stored, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= stored.size()) return 0;
+    return std::clamp(stored[static_cast<std::size_t>(index)], 0, 3);
+}
+
 }  // namespace levels

@@ -29,6 +29,7 @@ SaveData PopulatedRecord() {
     r.fashionStyleItems->shortJeansUnlocked = {false};
     r.indianStyleItems->hairsUnlocked = {true};
     r.redCarpetStyleItems->longDressUnlocked = {false, true};
+    r.LevelStars = {3, 0, 1};
     r.hashOfSaveData = "abc";
     return r;
 }
@@ -97,6 +98,11 @@ TEST(SaveText, MembersAppearInFieldOrderWithTheirValueForms) {
         "longJeansUnlocked": [],
         "shortJeansUnlocked": []
     },
+    "LevelStars": [
+        3,
+        0,
+        1
+    ],
     "hashOfSaveData": "abc"
 })";
     EXPECT_EQ(WriteSaveText(PopulatedRecord()), expected);

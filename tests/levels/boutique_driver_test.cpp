@@ -58,10 +58,10 @@ TEST_F(BoutiqueDriver, APlayThroughOfTwoLevelsIsKeptAcrossARestart) {
         Ask(game, {{"cmd", "tap"}, {"path", "Canvas/Instruction/Card/Start"}});
         Wait(game, 1.5);
         EXPECT_TRUE(Active(game, "Canvas/Tutorial/MsgPanel/Step1"));
-        // A wrong kind of item is handed back and serves no one.
+        // A wrong kind of item is handed back, serves no one and costs seconds and that client's perfect match.
         Ask(game, {{"cmd", "drag"}, {"path", "Boutique/Rack/Card3"}, {"toPath", "Boutique/Clients/Client"}});
         EXPECT_EQ(Text(game, "Canvas/ServedPlate/Served"), "0 / 3");
-        EXPECT_EQ(Text(game, "Canvas/Toast"), "Not that one!");
+        EXPECT_EQ(Text(game, "Canvas/Toast"), "Not that one! -3 s");
         // The dress, the hair, then the shoes, one client after another.
         for (const char* card : {"Boutique/Rack/Card2", "Boutique/Rack/Card1", "Boutique/Rack/Card3"}) {
             const json dragged = Ask(game, {{"cmd", "drag"}, {"path", card}, {"toPath", "Boutique/Clients/Client"}});
@@ -71,7 +71,7 @@ TEST_F(BoutiqueDriver, APlayThroughOfTwoLevelsIsKeptAcrossARestart) {
         EXPECT_FALSE(Active(game, "Canvas/Tutorial/MsgPanel/Step1")) << "the first serve acknowledged the first step";
         const json state = Ask(game, {{"cmd", "game"}})["value"];
         EXPECT_EQ(state["totalKills"], 3);
-        EXPECT_EQ(state["objectivesAchieved"], 3);
+        EXPECT_EQ(state["objectivesAchieved"], 2);
         ASSERT_TRUE(Active(game, "Canvas/CompletePanel"));
         const int shown = std::stoi(Text(game, "Canvas/CompletePanel/Card/Reward/Coins"));
         const int coins = Save(game)["Coins"];
@@ -80,7 +80,7 @@ TEST_F(BoutiqueDriver, APlayThroughOfTwoLevelsIsKeptAcrossARestart) {
 
         // The offer wall's video doubles the reward.
         ASSERT_TRUE(Active(game, "Canvas/CompletePanel/Card/DoubleOffer"));
-        Ask(game, {{"cmd", "tap"}, {"path", "Canvas/CompletePanel/Card/DoubleOffer/Watch"}});
+        Ask(game, {{"cmd", "tap"}, {"path", "Canvas/CompletePanel/Card/DoubleOffer/Offer/Watch"}});
         Ask(game, {{"cmd", "step"}, {"frames", 2}});
         ASSERT_EQ(Ask(game, {{"cmd", "ad"}})["ad"].value("format", ""), "rewarded");
         Ask(game, {{"cmd", "ad"}, {"action", "complete"}});
@@ -89,7 +89,9 @@ TEST_F(BoutiqueDriver, APlayThroughOfTwoLevelsIsKeptAcrossARestart) {
         EXPECT_EQ(Text(game, "Canvas/CompletePanel/Card/Reward/Coins"), std::to_string(2 * shown));
         coinsAfterDouble = Save(game)["Coins"];
         EXPECT_EQ(coinsAfterDouble, coins + shown);
-        EXPECT_FALSE(Active(game, "Canvas/CompletePanel/Card/DoubleOffer")) << "an offer is taken once";
+        EXPECT_FALSE(Active(game, "Canvas/CompletePanel/Card/DoubleOffer/Offer")) << "an offer is taken once";
+        EXPECT_EQ(Text(game, "Canvas/CompletePanel/Card/DoubleOffer/Doubled/Label"), "Coins doubled!")
+            << "its place says what it paid rather than standing empty";
 
         // Level 2, left to run out of time.
         Ask(game, {{"cmd", "tap"}, {"path", "Canvas/CompletePanel/Card/Next"}});

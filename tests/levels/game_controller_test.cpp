@@ -151,7 +151,7 @@ TEST_F(GameController, CompletionPaysShowsAndSavesTheRewardAndDoublingAddsItAgai
     Run(1.5f);
     EXPECT_TRUE(At("Canvas/CompletePanel").isShown());
     EXPECT_EQ(engine::Time::timeScale(), 0);
-    EXPECT_TRUE(At("Canvas/CompletePanel/Card/DoubleOffer").isShown()) << "the result shows the offers";
+    EXPECT_TRUE(At("Canvas/CompletePanel/Card/DoubleOffer/Offer").isShown()) << "the result shows the offers";
     EXPECT_EQ(SavedFile()["Coins"], 1150);
     Controller().DoubleYourReward();
     EXPECT_EQ(SaveData::Instance().Coins, 1300);
@@ -169,16 +169,16 @@ TEST_F(GameController, TheCoinVideoPaysUnderTheStandingResultPanelAndOneClosedEa
     const int paid = Controller().totalReward;
     const int before = SaveData::Instance().Coins;
 
-    Tap("Canvas/CompletePanel/Card/DoubleOffer/Watch");
+    Tap("Canvas/CompletePanel/Card/DoubleOffer/Offer/Watch");
     Step(2);
     ASSERT_NE(adsandbox::Stage::Current(), nullptr) << "the video shows";
     adsandbox::Stage::Close();  // closed before its end: no reward
     Run(3);
     EXPECT_EQ(engine::Time::timeScale(), 0) << "nothing runs behind the result panel";
     EXPECT_EQ(SaveData::Instance().Coins, before);
-    EXPECT_TRUE(At("Canvas/CompletePanel/Card/DoubleOffer").isShown()) << "the offer stays for another try";
+    EXPECT_TRUE(At("Canvas/CompletePanel/Card/DoubleOffer/Offer").isShown()) << "the offer stays for another try";
 
-    Tap("Canvas/CompletePanel/Card/DoubleOffer/Watch");
+    Tap("Canvas/CompletePanel/Card/DoubleOffer/Offer/Watch");
     Step(2);
     ASSERT_TRUE(adsandbox::Stage::Complete());
     Run(1);
@@ -186,7 +186,7 @@ TEST_F(GameController, TheCoinVideoPaysUnderTheStandingResultPanelAndOneClosedEa
     Step(2);
     EXPECT_EQ(SaveData::Instance().Coins, before + paid) << "the reward arrives while the game stands";
     EXPECT_EQ(engine::Time::timeScale(), 0);
-    EXPECT_FALSE(At("Canvas/CompletePanel/Card/DoubleOffer").isShown());
+    EXPECT_FALSE(At("Canvas/CompletePanel/Card/DoubleOffer/Offer").isShown());
 }
 
 struct UnlockCase {
@@ -211,7 +211,9 @@ TEST_P(Completion, CompletingTheHighestUnlockedLevelOpensTheNext) {
 INSTANTIATE_TEST_SUITE_P(Levels, Completion,
                          ::testing::Values(UnlockCase{"ThirdOfThree", 2, 3, 4, false},
                                            UnlockCase{"SecondOfThree", 1, 3, 3, false},
-                                           UnlockCase{"LastLevel", 9, 10, 10, true}),
+                                           UnlockCase{"LastLevel", 9, 10, 10, true},
+                                           UnlockCase{"AnEventOpensNoLevel", 12, 4, 4, false},
+                                           UnlockCase{"TheLastEventIsNotTheGamesEnd", 14, 10, 10, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameController, ATimeUpFailurePaysTheLoseRewardAtOnceAndNoTimeBonus) {
@@ -339,6 +341,19 @@ TEST_F(GameController, NextLevelMovesOnExceptFromTheLastLevel) {
     Play(9, {}, 10);
     Controller().NextLevel();
     EXPECT_EQ(GameManager::Instance().selectedLevel, 9);
+}
+
+// An event is a level of its own: its plate says which event, and after it the player goes back to the
+// level selection rather than on into another event.
+TEST_F(GameController, AnEventShowsItsNumberAndLeadsBackToTheLevelSelection) {
+    Play(12);
+    EXPECT_EQ(Get<ui::Text>("Canvas/LevelPlate/Label").text, "Event");
+    EXPECT_EQ(Get<ui::Text>("Canvas/LevelPlate/Number").text, "3");
+    EXPECT_TRUE(At("Boutique/Levels/Level13").isShown());
+    Controller().NextLevel();
+    EXPECT_EQ(GameManager::Instance().selectedLevel, 12);
+    Run(2);
+    EXPECT_EQ(engine::SceneManager::ActiveScene(), "MyLevelSelection");
 }
 
 TEST_F(GameController, DebugPlaysTheLevelItNamesAndOnlyThatLevelAndCharacterStay) {

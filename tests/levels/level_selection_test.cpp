@@ -64,6 +64,26 @@ INSTANTIATE_TEST_SUITE_P(Counts, LevelButtons,
                                            UnlockedCase{"AllTen", 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each completed level's button shows the best stars it earned, kept in the save across starts; a level
+// not yet completed, or locked, shows none, and a damaged count shows as its nearest.
+TEST_F(LevelSelection, LevelButtonsShowTheBestStarsKeptInTheSave) {
+    Open("MyLevelSelection", [&](SaveData& s) {
+        s.LevelsUnlocked = 4;
+        s.LevelStars = {3, 1, 0, 9, 2};  // level 5 is locked: its stars stay hidden
+    });
+    const auto& ui = Screen().levelSelectionUI;
+    const int shown[] = {3, 1, 0, 3, 0};
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const int stars = shown[level - 1];
+        EXPECT_EQ(At(Tile(level) + "/Stars").isShown(), stars > 0);
+        if (stars == 0) continue;
+        for (int star = 1; star <= 3; ++star)
+            EXPECT_EQ(Get<ui::Image>(Tile(level) + "/Stars/Star" + std::to_string(star)).sprite,
+                      star <= stars ? ui.earnedStar : ui.missingStar);
+    }
+}
+
 TEST_F(LevelSelection, PlayWithoutAClickPlaysTheFirstLevel) {
     OpenWith(3);
     GameManager::Instance().selectedLevel = 7;
@@ -218,13 +238,23 @@ TEST_F(LevelSelection, PagesSwitchWithTheirButtons) {
     EXPECT_FALSE(At("Canvas/Levels").isShown());
 }
 
-TEST_F(LevelSelection, AnUnlockedEventPlaysTheLevelItNames) {
+// Each event is a level of its own after the ten levels: the first event plays gameplay level 11.
+TEST_F(LevelSelection, AnUnlockedEventPlaysItsOwnLevel) {
     OpenWith(1);
     Screen().SpecialEvents();
     Step(1);
     Tap(Event(1));
-    EXPECT_EQ(GameManager::Instance().selectedLevel, 4);
+    EXPECT_EQ(GameManager::Instance().selectedLevel, 10);
     EXPECT_TRUE(At("Canvas/Loading").isShown());
+}
+
+TEST_F(LevelSelection, TheUnlockDialogNamesTheEvent) {
+    OpenWith(1, 5000, 1);
+    Screen().UnlockBtn(1);
+    EXPECT_EQ(Get<ui::Text>("Canvas/UnlockDialog/Card/Title").text, "Unlock Bollywood Night?");
+    Screen().CancleBtn();
+    Screen().UnlockBtn(3);
+    EXPECT_EQ(Get<ui::Text>("Canvas/UnlockDialog/Card/Title").text, "Unlock Royal Ball?");
 }
 
 TEST_F(LevelSelection, ThePageShowsTheChosenCharacter) {

@@ -154,6 +154,13 @@ def build(out_dir, sheets_dir, manifest_path, girl_path=None):
         ctx, b = body.render_look("girl_" + name, look)
         looks[name] = (ctx.defs_svg(), b)
         w.put("sprites/girl/%s.svg" % name, document(fw, fh, b, None, ctx.defs_svg()))
+    # Each selectable character's own hair, drawn as her portrait shows it, in the hair slot's canvas.
+    x, y, sw, sh = slots["hair"]
+    for k in range(5):
+        name = "look_%02d" % (k + 1)
+        ctx = Ctx("girl_hair_" + name)
+        b = hair.hair(ctx, ui.character_hair(style["looks"][name], k), random.Random(name))
+        w.put("sprites/girl/hair_%s.svg" % name, document(sw, sh, b, (x, y, sw, sh), ctx.defs_svg()))
     art = {"style": style, "wardrobe": ward, "rendered": rendered, "looks": looks, "icons": icons}
     extra = {"icons": button_icons.build(w, art, os.path.join(out_dir, ".icon-frames.json"))}
     extra.update(screens.write(w, art))

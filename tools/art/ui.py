@@ -262,13 +262,17 @@ def mode_card(ctx, art, mode):
 PORTRAIT_HAIR = ["straight", "ponytail", "curly", "pigtails", "braid"]
 
 
+def character_hair(look, k):
+    """The hair character k wears on her card and, as her own hair sprite, on the preview and the stylist."""
+    return {"style": PORTRAIT_HAIR[k], "length": "medium", "fringe": "side", "colors": [look["hair"], "#ff6fae"],
+            "ornament": 2, "wave": 5 if PORTRAIT_HAIR[k] == "curly" else 0, "deco": ["bow"] if k % 2 else []}
+
+
 def portrait(ctx, art, name, k):
     import hair as hair_mod
     look = art["style"]["looks"][name]
     w, h = 300, 340
-    hair_item = {"style": PORTRAIT_HAIR[k], "length": "medium", "fringe": "side", "colors": [look["hair"], "#ff6fae"],
-                 "ornament": 2, "wave": 5 if PORTRAIT_HAIR[k] == "curly" else 0, "deco": ["bow"] if k % 2 else []}
-    fig = group([body.portrait_body(ctx, look), hair_mod.hair(ctx, hair_item, random.Random(name))])
+    fig = group([body.portrait_body(ctx, look), hair_mod.hair(ctx, character_hair(look, k), random.Random(name))])
     out = ['<rect x="6" y="6" width="288" height="328" rx="40" fill="%s" stroke="%s" stroke-width="6"/>'
            % (ctx.linear(["#ffe3f1", "#e3d6ff"]), OUTLINE),
            '<g clip-path="%s">%s</g>' % (ctx.clip("M10,10 h280 v320 h-280 Z"),
