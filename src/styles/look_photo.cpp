@@ -44,7 +44,10 @@ void LookPhoto::Photo() {
         return;
     }
     lastPhoto = saved.path.string();
-    say("Photo saved to " + lastPhoto);
+    // The log keeps the whole path; the player reads the folder as she knows it and the file's name.
+    engine::Log("Photo saved to " + lastPhoto);
+    if (savedText)
+        savedText->SetText("Photo saved in " + storage::PicturesFolderName() + ": " + saved.path.filename().string());
 }
 
 STYLEDUEL_COMPONENT(LookPhoto) {

@@ -60,7 +60,10 @@ TEST_F(LookPhotoTest, SavesTheStageAndTheGirlWithoutTheControls) {
     EXPECT_EQ(photo.parent_path(), data_->path());
     EXPECT_TRUE(photo.filename().string().starts_with("Look-"));
     EXPECT_EQ(photo.extension(), ".png");
-    EXPECT_EQ(Get<ui::Text>("Canvas/Controls/Saved").text, "Photo saved to " + photo.string());
+    // The player reads the folder by its everyday name and the file's own name, not a path as wide as the
+    // ribbon; the log keeps the whole path.
+    EXPECT_EQ(Get<ui::Text>("Canvas/Controls/Saved").text,
+              "Photo saved in the game's data folder: " + photo.filename().string());
 
     SDL_Surface* png = IMG_Load(photo.c_str());
     ASSERT_NE(png, nullptr) << IMG_GetError();

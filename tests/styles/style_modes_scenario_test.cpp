@@ -177,7 +177,8 @@ TEST_P(StyleModeScenario, DressJudgeCollectTheChestAndLeave) {
     EXPECT_TRUE(std::filesystem::is_regular_file(photo)) << photo;
     EXPECT_EQ(std::filesystem::path(photo).parent_path(), s.game().dataFolder());
     EXPECT_TRUE(s.Active("Canvas/FinalPanel/PhotoToast"));
-    EXPECT_NE(s.Text("Canvas/FinalPanel/PhotoToast/PhotoSaved").find(photo), std::string::npos);
+    EXPECT_EQ(s.Text("Canvas/FinalPanel/PhotoToast/PhotoSaved"),
+              "Photo saved in the game's data folder: " + std::filesystem::path(photo).filename().string());
 
     // Leaving: the loading bar fills over four seconds, then the next scene opens. On the end panel
     // back first closes the judges' scores, then is the way home.

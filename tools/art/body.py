@@ -12,7 +12,7 @@ EARS = ((236, 178), (404, 178))          # ear centres; lobes sit 14 px lower
 LOBE_Y = 193
 NECK_BASE_Y = 292
 SHOULDERS = ((236, 316), (404, 316))
-CHEST_Y = 335                            # top edge of the bodysuit; every garment covers from here
+CHEST_Y = 335                            # where garments cover from; the bodysuit dips below it
 WAIST_Y = 436
 HIP_Y = 512
 CROTCH_Y = 545
@@ -61,11 +61,13 @@ def body(ctx, look, hair_cap=True):
 
 
 def bodysuit(ctx, look):
+    """A strapless bodysuit cut in a dip below every garment's neckline (the deepest, a V, reaches y 376), so
+    none of it shows above a top or a dress; worn alone it still covers from the chest down."""
     suit = look["suit"]
-    left = [(244, 338), (252, 392), (262, 436), (252, 474), (246, 516), (268, 536), (300, 552), (320, 558)]
-    d = smooth(left + list(reversed(mirror(left)))[1:], tension=0.9)
+    left = [(246, 352), (252, 392), (262, 436), (252, 474), (246, 516), (268, 536), (300, 552), (320, 558)]
+    d = smooth(left + list(reversed(mirror(left)))[1:] + [(320, 386)], tension=0.9)
     fill = ctx.linear([lighten(suit, 0.4), suit, darken(suit, 0.06)], 0, 0, 1, 0)
-    return group([path(d, fill), line("M252,338 Q320,330 388,338", darken(suit, 0.15), 3)])
+    return group([path(d, fill), line("M254,354 Q320,414 386,354", darken(suit, 0.15), 3)])
 
 
 def head(ctx, look, hair_cap=True):

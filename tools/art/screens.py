@@ -57,11 +57,13 @@ def studio(ctx, rng):
         x = 790 + k * 54
         out.append(line("M%d,420 q0,-20 14,-20" % x, OUTLINE, 4))
         out.append(path(smooth([(x - 22, 436), (x + 22, 436), (x + 30, 640), (x - 30, 640)], tension=0.4), col))
-    # Hanging lamps.
-    for x in (300, 540, 780):
-        out.append(line("M%d,0 L%d,150" % (x, x), OUTLINE, 5))
-        out.append(path("M%d,150 l-60,70 h120 Z" % x, "#ff8fbf"))
-        out.append(path("M%d,220 l-300,1000 h600 Z" % x, "#ffffff", stroke=False, extra='opacity="0.12"'))
+    # Lamps on short cords from a ceiling track below the screens' top bar, so no cord runs through a
+    # coin pill or a button up there.
+    out.append(line("M0,206 L%d,206" % W, OUTLINE, 10) + line("M0,206 L%d,206" % W, "#dfe6ef", 5))
+    for x in (180, 540, 900):
+        out.append(line("M%d,206 L%d,250" % (x, x), OUTLINE, 5))
+        out.append(path("M%d,250 l-60,70 h120 Z" % x, "#ff8fbf"))
+        out.append(path("M%d,320 l-300,980 h600 Z" % x, "#ffffff", stroke=False, extra='opacity="0.12"'))
     out.append(floor(ctx, 1300, "#f3b6d6", "#ffffff"))
     out.append(ellipse(540, 1560, 380, 70, "#ffffff", stroke=False, extra='opacity="0.5"'))
     out.append(twinkles(rng, 14, (0, 0, W, 1300)))

@@ -45,15 +45,22 @@ std::filesystem::path FreeName(const std::filesystem::path& folder, std::string_
 }
 }  // namespace
 
-std::filesystem::path PicturesFolder() {
+namespace {
+// The user's pictures folder, when this run may use it and it exists.
+std::optional<std::filesystem::path> UserPictures() {
     std::error_code ec;
-    if (!DataFolderWasChosen())
-        if (const char* home = std::getenv("HOME"); home && *home) {
-            std::filesystem::path pictures = std::filesystem::path(home) / "Pictures";
-            if (std::filesystem::is_directory(pictures, ec)) return pictures;
-        }
-    return DataFolder();
+    if (DataFolderWasChosen()) return std::nullopt;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return std::nullopt;
+    std::filesystem::path pictures = std::filesystem::path(home) / "Pictures";
+    if (!std::filesystem::is_directory(pictures, ec)) return std::nullopt;
+    return pictures;
 }
+}  // namespace
+
+std::filesystem::path PicturesFolder() { return UserPictures().value_or(DataFolder()); }
+
+std::string PicturesFolderName() { return UserPictures() ? "Pictures" : "the game's data folder"; }
 
 SavedPicture SavePng(const engine::Image& image, std::string_view stem) {
     std::vector<std::uint8_t> png;

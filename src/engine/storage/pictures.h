@@ -16,6 +16,8 @@ namespace storage {
 
 // The folder pictures are saved in.
 std::filesystem::path PicturesFolder();
+// What a player calls that folder: "Pictures", or "the game's data folder".
+std::string PicturesFolderName();
 
 struct SavedPicture {
     std::filesystem::path path;       // set when the picture was written

@@ -17,6 +17,7 @@ engine::Image TwoPixels() { return {2, 1, {255, 0, 0, 255, 0, 0, 255, 128}}; }
 TEST(Pictures, ARunWithItsOwnDataFolderKeepsItsPicturesThere) {
     TempDataFolder data;
     EXPECT_EQ(storage::PicturesFolder(), data.path());
+    EXPECT_EQ(storage::PicturesFolderName(), "the game's data folder");
     const storage::SavedPicture saved = storage::SavePng(TwoPixels(), "Look");
     ASSERT_FALSE(saved.failure) << *saved.failure;
     EXPECT_EQ(saved.path, data / "Look.png");
