@@ -6,6 +6,7 @@ void RegisterFlowComponentTypes() {
     STYLEDUEL_REGISTER(BackPanel);
     STYLEDUEL_REGISTER(BackNavigation);
     STYLEDUEL_REGISTER(BgSoundController);
+    STYLEDUEL_REGISTER(CharacterLooks);
     STYLEDUEL_REGISTER(Tarn_ConsentScript);
     STYLEDUEL_REGISTER(Tarn_MainMenu);
     STYLEDUEL_REGISTER(ModeSelection);
