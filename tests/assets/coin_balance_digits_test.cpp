@@ -11,6 +11,7 @@
 
 #include "levels/level_scene_fixture.h"
 #include "engine/render/text_rasterizer.h"
+#include "engine/services.h"
 #include "engine/ui/text.h"
 
 namespace {
@@ -27,7 +28,7 @@ protected:
 
     // The blank column runs between the inked columns of the digits, drawn white on black at (0, 0).
     std::vector<int> GapsBetweenDigits(const ui::Text& text) {
-        engine::TextRasterizer rasterizer(media_->renderer());
+        engine::TextRasterizer& rasterizer = *engine::Services::Get().text;
         engine::TextStyle style;
         style.font = text.font;
         style.pointSize = static_cast<int>(text.fontSize);
