@@ -120,6 +120,10 @@ TEST_F(BoutiqueDriver, APlayThroughOfTwoLevelsIsKeptAcrossARestart) {
     EXPECT_EQ(save["LevelsUnlocked"], 2);
     EXPECT_TRUE(Ask(again, {{"cmd", "get"}, {"path", "Canvas/NormalPage/Grid/Level02/Button"}, {"component", "Button"},
                             {"field", "interactable"}})["value"]);
+    // Level 1 was won with one wrong drop and most of its time left: two stars, on its button after the restart.
+    EXPECT_EQ(save["LevelStars"], json::array({2}));
+    EXPECT_TRUE(Active(again, "Canvas/NormalPage/Grid/Level01/Button/Stars"));
+    EXPECT_FALSE(Active(again, "Canvas/NormalPage/Grid/Level02/Button/Stars")) << "not yet won";
     Ask(again, {{"cmd", "quit"}});
 }
 
