@@ -37,6 +37,11 @@ class Handler(BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def send_response(self, code, message=None):
+        super().send_response(code, message)
+        # The browser version of the game asks from a page on another port of 127.0.0.1.
+        self.send_header("Access-Control-Allow-Origin", "*")
+
     def answer(self, status, body=b"", kind="application/octet-stream", headers=()):
         self.send_response(status)
         self.send_header("Content-Type", kind)
