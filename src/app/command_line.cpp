@@ -1,8 +1,11 @@
 // Command-line parsing: every option is checked here, so the rest of the game gets only valid values.
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -18,6 +21,21 @@ bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc{} && ptr == end;
+}
+
+// Plain decimal notation (digits, a point, an exponent; a leading minus), nothing out of range.
+bool ParseNumber(std::string_view text, float& out) {
+    constexpr std::size_t kMaxDigits = 64;
+    if (text.empty() || text.size() > kMaxDigits || text.front() == '+') return false;
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+    });
+    if (!plain) return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtof(copy.c_str(), &end);
+    return errno != ERANGE && end == copy.c_str() + copy.size();
 }
 
 using Setter = std::function<std::string(std::string_view value, Options&)>;  // returns an error or ""

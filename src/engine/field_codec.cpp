@@ -1,7 +1,7 @@
 #include "engine/field_codec.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/registry.h"
@@ -29,10 +29,12 @@ bool HexColor(const std::string& s, Color& out) {
 
 json FloatJson(float value) {
     if (!std::isfinite(value)) return nullptr;
+    // The fewest significant digits that read back as the same float (nine always do).
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (ec != std::errc{}) return value;
-    *end = '\0';
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) break;
+    }
     return std::strtod(buffer, nullptr);
 }
 

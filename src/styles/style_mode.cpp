@@ -453,7 +453,8 @@ void StyleMode::DressUpOpponent() {
         opponentRank += drawn;
         judged_.push_back({row->value, row->name, *row->rank, drawn});
     }
-    std::ranges::sort(judged_, {}, &JudgedCategory::value);
+    std::sort(judged_.begin(), judged_.end(),
+              [](const JudgedCategory& a, const JudgedCategory& b) { return a.value < b.value; });
 }
 
 Routine StyleMode::DecisionMaking() {

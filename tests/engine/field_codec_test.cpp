@@ -24,7 +24,8 @@ std::pair<T, std::vector<std::string>> ReadValue(const char* text, T start = {})
 
 TEST(FieldCodec, FloatsWriteAsTheirShortestDecimal) {
     struct Case { float value; const char* text; };
-    for (Case c : {Case{0.78f, "0.78"}, Case{1.0f / 60, "0.016666668"}, Case{2000.0f, "2000.0"}, Case{-0.1f, "-0.1"}})
+    for (Case c : {Case{0.78f, "0.78"}, Case{1.0f / 60, "0.016666668"}, Case{2000.0f, "2000.0"}, Case{-0.1f, "-0.1"},
+                   Case{3.4028235e38f, "3.4028235e+38"}, Case{1e-45f, "1e-45"}, Case{123456.79f, "123456.79"}})
         EXPECT_EQ(Codec<float>::Write(c.value).dump(), c.text);
     EXPECT_EQ(Codec<Vec3>::Write({0.1f, 2, -3.5f}).dump(), "[0.1,2.0,-3.5]");
 }
