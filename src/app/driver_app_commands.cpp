@@ -1,7 +1,10 @@
 // Driver commands about the game as a whole: types, log, links, screenshot, foreground, back, quit.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/back_key.h"
+#include "backend/pictures.h"
 #include "engine/app.h"
 #include "engine/automation/driver_args.h"
 #include "engine/automation/driver_commands.h"
@@ -53,15 +56,37 @@ const automation::DriverCommand links{"links", [](const json&) {
     return json{{"links", engine::App::OpenedLinks()}};
 }};
 
+// Bytes as base64 text (RFC 4648, with padding).
+std::string Base64(const std::vector<std::uint8_t>& bytes) {
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::uint32_t n = (std::uint32_t{bytes[i]} << 16) | (i + 1 < bytes.size() ? std::uint32_t{bytes[i + 1]} << 8 : 0) |
+                                (i + 2 < bytes.size() ? std::uint32_t{bytes[i + 2]} : 0);
+        out += kDigits[(n >> 18) & 63];
+        out += kDigits[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? kDigits[(n >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? kDigits[n & 63] : '=';
+    }
+    return out;
+}
+
 // {"cmd":"screenshot","file":F}: the scene as it stands, as a PNG. It is drawn afresh (no time passes),
-// so a screenshot straight after a load, a set or a tap shows that, not the frame before it.
+// so a screenshot straight after a load, a set or a tap shows that, not the frame before it. Without
+// "file" the answer carries the PNG itself, in base64, as "png" (the browser's page has no files to read).
 const automation::DriverCommand screenshot{"screenshot", [](const json& command) {
-    const std::string file = automation::StringArg(command, "file");
     engine::Renderer* renderer = engine::Services::Get().renderer;
     if (!renderer) throw CommandError("no renderer to take a screenshot from");
     ui::SceneRenderer::RenderFrame();
-    if (!engine::SaveScreenshot(*renderer, file)) throw CommandError("cannot write the screenshot to " + file);
     const engine::Size size = renderer->OutputSize();
+    if (!command.contains("file")) {
+        std::vector<std::uint8_t> png;
+        if (auto failure = backend::EncodePng(renderer->ReadPixels(), png)) throw CommandError("cannot take the screenshot: " + *failure);
+        return json{{"png", Base64(png)}, {"width", size.w}, {"height", size.h}};
+    }
+    const std::string file = automation::StringArg(command, "file");
+    if (!engine::SaveScreenshot(*renderer, file)) throw CommandError("cannot write the screenshot to " + file);
     return json{{"file", file}, {"width", size.w}, {"height", size.h}};
 }};
 

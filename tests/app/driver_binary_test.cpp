@@ -4,7 +4,10 @@
 
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -225,3 +228,37 @@ TEST(DriverBinary, GetPlacesAnObjectWhereATapOrADragPressesIt) {
 }
 
 }  // namespace
+
+namespace {
+std::string FromBase64(const std::string& text) {
+    static const std::string kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (char c : text) {
+        if (c == '=') break;
+        const auto digit = kDigits.find(c);
+        if (digit == std::string::npos) return "not base64";
+        bits = (bits << 6) | static_cast<std::uint32_t>(digit);
+        if ((count += 6) >= 8) out += static_cast<char>((bits >> (count -= 8)) & 0xff);
+    }
+    return out;
+}
+}  // namespace
+
+// With no file named (the browser's page reads no files) the answer carries the same PNG in base64.
+TEST(DriverBinary, ScreenshotWithoutAFileAnswersThePngItself) {
+    DrivenGame game({"--scene", kScene, "--seed", "7", "--width", "270", "--height", "480"});
+    game.Ask({{"cmd", "step"}, {"frames", 3}});
+    const auto file = game.dataFolder().parent_path() / "shot.png";
+    ASSERT_EQ(game.Ask({{"cmd", "screenshot"}, {"file", file.string()}})["ok"], true);
+    const json answer = game.Ask({{"cmd", "screenshot"}});
+    ASSERT_EQ(answer["ok"], true) << answer;
+    EXPECT_FALSE(answer.contains("file"));
+    EXPECT_EQ(answer["width"], 270);
+    EXPECT_EQ(answer["height"], 480);
+    std::ifstream in(file, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(FromBase64(answer["png"].get<std::string>()), written);
+}
