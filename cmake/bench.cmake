@@ -1,6 +1,10 @@
 # Benchmarks: every bench/*.cpp goes into one Google Benchmark binary, styleduel_bench, run by hand
 # (never by CTest), e.g. build/styleduel_bench --benchmark_filter=Frame. The process benchmarks start the
 # built game and bare_sdl_start (the cold-start baseline, bench/bare_start/) as child processes.
+# The browser build has no desktop tests or benchmarks (its own tests drive the page: web/).
+if(STYLEDUEL_BACKEND STREQUAL "web")
+  return()
+endif()
 find_package(benchmark REQUIRED)
 file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
 if(BENCH_SOURCES)

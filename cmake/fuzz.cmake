@@ -2,6 +2,10 @@
 #   build-fuzz/save_text_fuzz -dict=tests/fuzz/save_text.dict NEW_CORPUS_DIR tests/fuzz/corpus/save_text -max_total_time=600
 # (feed_text_fuzz, developer_file_fuzz, preferences_fuzz, sound_length_fuzz, scene_loader_fuzz and
 # driver_line_fuzz likewise, with their own dictionaries and corpora; README.md has the commands.)
+# The browser build has no desktop tests or benchmarks (its own tests drive the page: web/).
+if(STYLEDUEL_BACKEND STREQUAL "web")
+  return()
+endif()
 option(STYLEDUEL_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 if(STYLEDUEL_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -1,4 +1,8 @@
 # Every tests/**/*_test.cpp goes into one GoogleTest binary; CTest runs each case on its own.
+# The browser build has no desktop tests or benchmarks (its own tests drive the page: web/).
+if(STYLEDUEL_BACKEND STREQUAL "web")
+  return()
+endif()
 enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)

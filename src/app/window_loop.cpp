@@ -36,6 +36,11 @@ public:
 };
 }  // namespace
 
+void DeliverWindowEvents(engine::Renderer& window) {
+    static GameEvents events;
+    backend::PollEvents(window, events);
+}
+
 int RunWindowed(const Options& options) {
     PrefetchStartPictures(options);
     // The media stack lives as long as the frames run (in the browser, past this function's return).
@@ -53,8 +58,7 @@ int RunWindowed(const Options& options) {
     engine::App::KeepDisplayAwake();
 
     backend::RunFrames([](double seconds) {
-        static GameEvents events;
-        backend::PollEvents(media->renderer(), events);
+        DeliverWindowEvents(media->renderer());
         if (engine::App::QuitRequested()) {
             engine::Engine::Reset();
             media.reset();

@@ -3,10 +3,14 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "engine/render/renderer.h"
 
 namespace app {
 
 // Returns the process exit code.
 int RunWindowed(const Options& options);
+
+// Hands what the window reported since the last call to the game (quit, foreground, back, pointers).
+void DeliverWindowEvents(engine::Renderer& window);
 
 }  // namespace app
