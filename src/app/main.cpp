@@ -1,7 +1,5 @@
 // Entry point of the game executable: reads the command line and runs the game in a window, headless,
 // or under the automation driver.
-#include <malloc.h>
-
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -10,14 +8,12 @@
 #include "app/game_startup.h"
 #include "app/headless_loop.h"
 #include "app/window_loop.h"
+#include "backend/memory.h"
 #include "backend/window.h"
 #include "standins/adsandbox/engine_link.h"
 
 int main(int argc, char** argv) {
-    // Scene art comes and goes with the scenes. Keep every large block in a mapping of its own, so what a
-    // scene change frees goes back to the system at once (by default the C library raises this threshold
-    // after the first such free and keeps later pictures on a heap that does not shrink).
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    backend::SetUpMemory();
     app::RegisterComponentTypes();
     const app::ParseResult parsed = app::ParseCommandLine(argc, argv);
     if (!parsed.error.empty()) {

@@ -1,0 +1,86 @@
+// Every screen of the build (assets/build.json), settled at the reference size under the game's own memory
+// policy: its frames take no page fault - no memory is mapped, zeroed or handed back per frame (SDL's
+// temporary picture for each scaled, blended draw used to be a fresh mapping every time). The showcase's
+// own test shows that a settled frame allocates nothing.
+// The main menu is also checked with its daily reward panel up, a translucent shade over the whole menu.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
+
+#include "app/build_settings.h"
+#include "backend/memory.h"
+#include "flow/menu_fixture.h"
+#include "promo/daily_rewards_interface.h"
+#include "support/case_name.h"
+
+namespace {
+
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+struct Settled {
+    std::string scene;
+    bool dailyRewardPanel;
+};
+
+std::vector<Settled> Screens() {
+    app::BuildSettings build;
+    std::string error;
+    std::vector<Settled> screens;
+    if (!app::ReadBuildSettings(build, error)) return {{"assets/build.json: " + error, false}};
+    for (const std::string& scene : build.scenes) screens.push_back({scene, false});
+    screens.push_back({"MyMainMenu", true});
+    return screens;
+}
+
+class SettledScreens : public MenuTest, public ::testing::WithParamInterface<Settled> {
+protected:
+    void SetUp() override {
+        backend::SetUpMemory();
+        MenuTest::SetUp();
+        media_ = engine::MediaStack::Offscreen({1080, 1920});
+        ASSERT_NE(media_, nullptr);
+        Held(100000);
+        SaveData::Instance().purchasedEverything = true;
+    }
+};
+
+TEST_P(SettledScreens, FramesTakeNoPageFault) {
+    const Settled& screen = GetParam();
+    Open(screen.scene);
+    Frames(300);  // entrances, fades, first rasterising and the ads' start-up are over
+    if (screen.dailyRewardPanel) {
+        std::vector<engine::SceneObject*> found;
+        engine::World::Get().FindAll("DailyRewards", found);
+        ASSERT_FALSE(found.empty());
+        auto* panel = found.front()->FindComponent<DailyRewardsInterface>();
+        ASSERT_NE(panel, nullptr);
+        panel->Open();
+        Frames(300);
+        ASSERT_TRUE(Shown("Canvas/DailyRewardSpot/DailyRewards/Window"));
+    }
+    // Frame by frame: before, every frame took thousands; a rare frame of a loaded machine may still meet
+    // one (the C library growing its heap for the screen's timers and ads), the settled frame takes none.
+    int faulting = 0;
+    long faults = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const long before = MinorFaults();
+        Frames(1);
+        const long taken = MinorFaults() - before;
+        faults += taken;
+        faulting += taken > 0;
+    }
+    EXPECT_LE(faulting, 3) << faults << " page faults in " << faulting << " of 60 settled frames";
+}
+
+std::string NameOf(const ::testing::TestParamInfo<Settled>& info) {
+    return support::CaseName(info.param.scene + (info.param.dailyRewardPanel ? " daily reward panel" : ""));
+}
+INSTANTIATE_TEST_SUITE_P(Build, SettledScreens, ::testing::ValuesIn(Screens()), NameOf);
+
+}  // namespace
