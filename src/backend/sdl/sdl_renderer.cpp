@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "backend/log.h"
@@ -48,6 +49,26 @@ SDL_Rect Rounded(const Rect& r) {
 }
 
 void LogSdlError(const std::string& what) { Log(what + ": " + SDL_GetError()); }
+
+// SDL's software renderer scales a picture that crosses the frame's edge into a temporary surface the size
+// of the whole destination first: a fresh block of memory, mapped and zeroed on every frame. What lies
+// outside the frame never shows, so it is cut off here, the source in proportion, and the draw goes
+// straight in. False when nothing of the draw is inside the frame.
+bool CutToFrame(Rect& source, Rect& destination, Size texture, Size frame) {
+    const float x0 = std::max(destination.x, 0.0f), y0 = std::max(destination.y, 0.0f);
+    const float x1 = std::min(destination.x + destination.w, static_cast<float>(frame.w));
+    const float y1 = std::min(destination.y + destination.h, static_cast<float>(frame.h));
+    if (x1 <= x0 || y1 <= y0) return false;
+    if (x0 == destination.x && y0 == destination.y && x1 == destination.x + destination.w &&
+        y1 == destination.y + destination.h)
+        return true;
+    if (source.w <= 0 || source.h <= 0) source = {0, 0, static_cast<float>(texture.w), static_cast<float>(texture.h)};
+    const float perX = source.w / destination.w, perY = source.h / destination.h;
+    source = {source.x + (x0 - destination.x) * perX, source.y + (y0 - destination.y) * perY, (x1 - x0) * perX,
+              (y1 - y0) * perY};
+    destination = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
 
 }  // namespace
 
@@ -154,14 +175,18 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
     SDL_SetTextureBlendMode(native, sdlTexture.Opaque() && options.tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(native, ToByte(options.tint.r), ToByte(options.tint.g), ToByte(options.tint.b));
     SDL_SetTextureAlphaMod(native, ToByte(options.tint.a));
+    const int flip = (options.flipX ? SDL_FLIP_HORIZONTAL : 0) | (options.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (options.rotationDegrees == 0 && flip == 0) {
+        Rect from = source, to = destination;
+        if (!CutToFrame(from, to, texture.GetSize(), frameSize_)) return;
+        const SDL_Rect src = Rounded(from);
+        const SDL_FRect dst = ToSdl(to);
+        SDL_RenderCopyF(renderer_, native, from.w > 0 && from.h > 0 ? &src : nullptr, &dst);
+        return;
+    }
     const SDL_Rect src = Rounded(source);
     const SDL_Rect* srcPtr = source.w > 0 && source.h > 0 ? &src : nullptr;
     const SDL_FRect dst = ToSdl(destination);
-    const int flip = (options.flipX ? SDL_FLIP_HORIZONTAL : 0) | (options.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (options.rotationDegrees == 0 && flip == 0) {
-        SDL_RenderCopyF(renderer_, native, srcPtr, &dst);
-        return;
-    }
     const SDL_FPoint pivot{destination.w * options.pivot.x, destination.h * options.pivot.y};
     SDL_RenderCopyExF(renderer_, native, srcPtr, &dst, options.rotationDegrees, &pivot,
                       static_cast<SDL_RendererFlip>(flip));
