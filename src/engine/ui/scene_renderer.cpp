@@ -1,6 +1,9 @@
 #include "engine/ui/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 #include <span>
 #include <vector>
 
@@ -44,6 +47,74 @@ bool OutOfView(const engine::SceneObject& entry, const engine::SceneObject::Worl
     return !engine::Rect{r.x - r.w, r.y - r.h, 3 * r.w, 3 * r.h}.Overlaps(context.visible);
 }
 
+// Lists this long are searched for their entries in view instead of looked at entry by entry.
+constexpr std::size_t kSearchedList = 32;
+
+// An entry's rect on screen, when the list places it (shown, with a rect).
+std::optional<engine::Rect> PlacedRect(const engine::SceneObject& entry, const engine::SceneObject::WorldFrame& list,
+                                       const engine::DrawContext& context) {
+    if (!entry.isShown() || !entry.hasRect()) return std::nullopt;
+    return context.ToScreen(entry.RectOf(entry.FrameIn(list)));
+}
+
+// The entries [first, last) of a list that can be in view. A layout group places its entries in order along
+// the list - a column, a row, or a grid filled row by row - so in a long list the first and the last entry
+// that reach the visible area (with the same margin as OutOfView) are found by halving. Entries the list
+// does not place (hidden, or without a rect) are passed over to their next placed neighbour.
+std::pair<std::size_t, std::size_t> EntriesInView(const std::vector<std::unique_ptr<engine::SceneObject>>& entries,
+                                                  const engine::SceneObject::WorldFrame& list,
+                                                  const engine::DrawContext& context) {
+    const std::size_t n = entries.size();
+    if (n < kSearchedList) return {0, n};
+    // The direction the list runs in, from its first and last placed entries.
+    std::size_t head = 0, tail = n;
+    std::optional<engine::Rect> a, b;
+    while (head < n && !(a = PlacedRect(*entries[head], list, context))) ++head;
+    while (tail > head + 1 && !(b = PlacedRect(*entries[tail - 1], list, context))) --tail;
+    if (!a || !b) return {0, n};
+    const float dx = b->x - a->x, dy = b->y - a->y;
+    if (dx == 0 && dy == 0) return {0, n};
+    const bool vertical = std::abs(dy) >= std::abs(dx);
+    const float sign = (vertical ? dy : dx) > 0 ? 1.0f : -1.0f;
+    // Along the list's direction: where an entry starts and ends, and where the view starts and ends.
+    const engine::Rect& view = context.visible;
+    const float viewStart = sign > 0 ? (vertical ? view.y : view.x) : -(vertical ? view.y + view.h : view.x + view.w);
+    const float viewEnd = viewStart + (vertical ? view.h : view.w);
+    // A list with long runs of hidden entries is looked at entry by entry after all.
+    constexpr std::size_t kLongestRun = 16;
+    bool runTooLong = false;
+    auto span = [&](std::size_t i, float& start, float& end) {
+        for (const std::size_t stop = std::min(n, i + kLongestRun); i < n; ++i) {
+            if (i == stop) {
+                runTooLong = true;
+                return false;
+            }
+            if (const auto r = PlacedRect(*entries[i], list, context)) {
+                const float from = vertical ? r->y : r->x, size = vertical ? r->h : r->w;
+                start = sign > 0 ? from - size : -(from + 2 * size);  // one entry's size of margin on each side
+                end = start + 3 * size;
+                return true;
+            }
+        }
+        return false;
+    };
+    // First entry whose far edge reaches the view, then the first after it whose near edge lies past it.
+    auto firstWhere = [&](std::size_t from, auto&& past) {
+        std::size_t lo = from, hi = n;
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            float start = 0, end = 0;
+            if (!span(mid, start, end) || past(start, end)) hi = mid;
+            else lo = mid + 1;
+        }
+        return lo;
+    };
+    const std::size_t first = firstWhere(head, [&](float, float end) { return end > viewStart; });
+    const std::size_t last = firstWhere(first, [&](float start, float) { return start >= viewEnd; });
+    if (runTooLong) return {0, n};
+    return {first, last};
+}
+
 // `clipped`: the object lies inside a clipping viewport, where list entries out of view are skipped.
 void DrawObject(engine::SceneObject& o, const engine::DrawContext& context, bool clipped) {
     if (!o.isShown()) return;
@@ -61,8 +132,10 @@ void DrawObject(engine::SceneObject& o, const engine::DrawContext& context, bool
         if (engine::Drawable* d = c->drawable(); d && c->enabled()) d->Draw(inside);
     if (clipped && !o.children().empty() && o.FindComponent<ChildLayout>()) {
         const engine::SceneObject::WorldFrame list = o.Frame();
-        for (const auto& child : o.children())
-            if (!OutOfView(*child, list, inside)) DrawObject(*child, inside, clipped);
+        const auto& children = o.children();
+        const auto [first, last] = EntriesInView(children, list, inside);
+        for (std::size_t i = first; i < last; ++i)
+            if (!OutOfView(*children[i], list, inside)) DrawObject(*children[i], inside, clipped);
     } else {
         for (const auto& child : o.children()) DrawObject(*child, inside, clipped);
     }
