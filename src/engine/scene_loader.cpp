@@ -1,6 +1,9 @@
 #include "engine/scene_loader.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
+#include <unordered_map>
 
 #include "engine/load_context.h"
 #include "engine/log.h"
@@ -75,7 +78,9 @@ std::string TextMember(const json& value, const char* key) {
     return it != value.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
-json* FindComponentSpec(json& objectSpec, const std::string& type) {
+// (Templated on constness: a template's copy is changed in place, a compiled template is only read.)
+template <class J>
+J* FindComponentSpec(J& objectSpec, const std::string& type) {
     auto comps = objectSpec.find("components");
     if (comps == objectSpec.end() || !comps->is_array()) return nullptr;
     for (auto& c : *comps)
@@ -84,7 +89,8 @@ json* FindComponentSpec(json& objectSpec, const std::string& type) {
 }
 
 // The descriptions a "set" path names; a "*" step stands for every child (every entry of a list).
-void FindChildSpecs(json& objectSpec, std::string_view path, std::vector<json*>& found) {
+template <class J>
+void FindChildSpecs(J& objectSpec, std::string_view path, std::vector<J*>& found) {
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);
     if (path.empty()) { found.push_back(&objectSpec); return; }
     const auto slash = path.find('/');
@@ -179,27 +185,188 @@ void ExpandTemplates(json& desc, const json& templates, std::vector<std::string>
         for (auto& c : *children) ExpandTemplates(c, templates, problems, chain);
 }
 
+// A value an instance of a template puts in place of its template's, under `key`: the instance's own keys
+// on the template's top object, and its "set" lines on the objects and components they name. Keys and
+// values point into the instance's description, which outlives the build.
+struct Member {
+    std::string_view key;
+    const json* value;
+};
+using Members = std::vector<Member>;  // sorted by key, as a JSON object's own members are
+
+// What one instance changes in its compiled template, by the template's own descriptions it changes.
+struct Overlay {
+    std::unordered_map<const json*, Members> objects, components;
+};
+
+void Put(Members& members, std::string_view key, const json* value) {
+    for (Member& m : members)
+        if (m.key == key) {
+            m.value = value;  // a later line wins, as it overwrote the copy
+            return;
+        }
+    members.push_back({key, value});
+}
+
+const Members* MembersOf(const Overlay* overlay, const std::unordered_map<const json*, Members> Overlay::*which,
+                         const json& desc) {
+    if (!overlay) return nullptr;
+    const auto& map = overlay->*which;
+    const auto found = map.find(&desc);
+    return found == map.end() ? nullptr : &found->second;
+}
+
+// The members of a description with an instance's values in place of the template's, in key order.
+template <class F>
+void ForEachMember(const json& desc, const Members* changed, F&& f) {
+    auto it = desc.begin();
+    const auto end = desc.end();
+    std::size_t next = 0;
+    const std::size_t count = changed ? changed->size() : 0;
+    while (it != end || next < count) {
+        if (next < count && (it == end || (*changed)[next].key <= std::string_view(it.key()))) {
+            const Member& m = (*changed)[next++];
+            if (it != end && m.key == std::string_view(it.key())) ++it;
+            f(m.key, *m.value);
+        } else {
+            f(std::string_view(it.key()), it.value());
+            ++it;
+        }
+    }
+}
+
+const json* FindMember(const json& desc, const Members* changed, std::string_view key) {
+    if (changed)
+        for (const Member& m : *changed)
+            if (m.key == key) return m.value;
+    const auto found = desc.find(key);
+    return found == desc.end() ? nullptr : &*found;
+}
+
+// Everything one build keeps until its fields are filled: each template compiled once (its nested templates
+// expanded), the overlays of the instances built from them, and the copies of instances that reshape their
+// template's lists (merged components or children), which are expanded the long way.
+struct BuildState {
+    const json& templates;
+    std::vector<std::string>& problems;
+    std::map<std::string, json, std::less<>> compiled;
+    std::deque<Overlay> overlays;
+    std::deque<json> copies;
+};
+
+// A template instance changes its template the cheap way when it keeps the template's lists: it names no
+// components or children of its own, and its "set" lines change fields and plain keys only.
+bool KeepsTemplateLists(const json& instance) {
+    if (instance.contains("components") || instance.contains("children")) return false;
+    const auto set = instance.find("set");
+    if (set == instance.end()) return true;
+    if (!set->is_object()) return false;
+    for (const auto& [key, value] : set->items()) {
+        const auto colon = key.find(':');
+        const std::string_view rest = colon == std::string::npos ? std::string_view(key) : std::string_view(key).substr(colon + 1);
+        if (rest.find('.') == std::string_view::npos && (rest == "components" || rest == "children" || rest == "template"))
+            return false;
+    }
+    return true;
+}
+
+// The compiled template of an instance, or null (with a problem) when it names none that can be used.
+const json* CompiledTemplate(const json& instance, BuildState& state) {
+    const json& named = instance["template"];
+    if (!named.is_string()) {
+        state.problems.push_back("a template name must be a text: " + named.dump());
+        return nullptr;
+    }
+    const std::string& name = named.get_ref<const std::string&>();
+    if (auto done = state.compiled.find(name); done != state.compiled.end()) return &done->second;
+    auto body = state.templates.is_object() ? state.templates.find(name) : state.templates.end();
+    if (body == state.templates.end()) {
+        state.problems.push_back("unknown template " + name);
+        return nullptr;
+    }
+    if (!body->is_object()) {
+        state.problems.push_back("template " + name + " must be an object");
+        return nullptr;
+    }
+    json out = *body;
+    std::vector<std::string> chain{name};
+    ExpandTemplates(out, state.templates, state.problems, chain);
+    return &state.compiled.emplace(name, std::move(out)).first->second;
+}
+
+// The overlay of an instance on its compiled template `body`: its own keys, then its "set" lines.
+const Overlay* OverlayOf(const json& instance, const json& body, BuildState& state) {
+    Overlay& overlay = state.overlays.emplace_back();
+    for (const auto& [key, value] : instance.items())
+        if (key != "template" && key != "set") Put(overlay.objects[&body], key, &value);
+    if (auto set = instance.find("set"); set != instance.end()) {
+        for (const auto& [key, value] : set->items()) {
+            const auto colon = key.find(':');
+            const std::string childPath = colon == std::string::npos ? "" : key.substr(0, colon);
+            const std::string_view rest = colon == std::string::npos ? std::string_view(key) : std::string_view(key).substr(colon + 1);
+            std::vector<const json*> targets;
+            FindChildSpecs(body, childPath, targets);
+            if (targets.empty()) { state.problems.push_back("set: no child " + childPath); continue; }
+            const auto dot = rest.find('.');
+            for (const json* child : targets) {
+                if (dot == std::string_view::npos) { Put(overlay.objects[child], rest, &value); continue; }
+                const json* comp = FindComponentSpec(*child, std::string(rest.substr(0, dot)));
+                if (!comp) {
+                    state.problems.push_back("set: no component " + std::string(rest.substr(0, dot)) + " on " + childPath);
+                    break;
+                }
+                Put(overlay.components[comp], rest.substr(dot + 1), &value);
+            }
+        }
+    }
+    for (auto* map : {&overlay.objects, &overlay.components})
+        for (auto& [desc, members] : *map)
+            std::sort(members.begin(), members.end(), [](const Member& a, const Member& b) { return a.key < b.key; });
+    return &overlay;
+}
+
 struct PendingFields {
     Component* component;
     SceneObject* owner;
     const json* desc;
+    const Members* changed;  // an instance's values in place of the template's
     std::string where;
 };
 
-std::unique_ptr<SceneObject> CreateTree(const json& desc, LoadContext& ctx, std::vector<PendingFields>& fields,
-                                       const std::string& parentPath) {
-    const auto name = desc.find("name");
-    const bool named = name != desc.end() && name->is_string();
+std::unique_ptr<SceneObject> CreateTree(const json& given, LoadContext& ctx, std::vector<PendingFields>& fields,
+                                       const std::string& parentPath, BuildState& state, const Overlay* overlay) {
+    const json* source = &given;
+    if (given.contains("template")) {
+        // An instance: built from its compiled template under its overlay, or from an expanded copy.
+        static const json empty = json::object();
+        const json* body = KeepsTemplateLists(given) ? CompiledTemplate(given, state) : nullptr;
+        if (body) {
+            overlay = OverlayOf(given, *body, state);
+            source = body;
+        } else if (!KeepsTemplateLists(given)) {
+            json& copy = state.copies.emplace_back(given);
+            std::vector<std::string> chain;
+            ExpandTemplates(copy, state.templates, state.problems, chain);
+            source = copy.is_object() ? &copy : &empty;
+            overlay = nullptr;
+        } else {
+            source = &empty;
+        }
+    }
+    const json& desc = *source;
+    const Members* changed = MembersOf(overlay, &Overlay::objects, desc);
+    const json* name = FindMember(desc, changed, "name");
+    const bool named = name && name->is_string();
     auto object = std::make_unique<SceneObject>(named ? name->get<std::string>() : "SceneObject");
     const std::string path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
     LoadContext sub;
     auto problem = [&](const std::string& what) { ctx.problems.push_back(path + ": " + what); };
-    if (name != desc.end() && !named) problem("name must be a text");
-    for (auto& [key, value] : desc.items()) {
-        if (key == "name" || key == "components" || key == "children") continue;
+    if (name && !named) problem("name must be a text");
+    ForEachMember(desc, changed, [&](std::string_view key, const json& value) {
+        if (key == "name" || key == "components" || key == "children") return;
         sub.problems.clear();
         if (key == "id") {
-            if (!value.is_string()) { problem("id must be a text"); continue; }
+            if (!value.is_string()) { problem("id must be a text"); return; }
             if (!ctx.objectsById.emplace(value.get<std::string>(), object.get()).second) problem("duplicate id " + value.get<std::string>());
         } else if (key == "shown") {
             if (value.is_boolean()) object->SetShown(value.get<bool>()); else problem("shown must be a bool");
@@ -213,7 +380,7 @@ std::unique_ptr<SceneObject> CreateTree(const json& desc, LoadContext& ctx, std:
             Codec<Vec3>::Read(object->localScale, value, sub);
         } else if (key == "rect") {
             RectLayout& r = object->rect();
-            if (!value.is_object()) { problem("rect must be an object"); continue; }
+            if (!value.is_object()) { problem("rect must be an object"); return; }
             // "stretch" first, whatever the key order, so that a "size" beside it insets the stretched rect.
             if (auto st = value.find("stretch"); st != value.end()) {
                 if (!st->is_boolean()) problem("stretch must be a bool");
@@ -229,10 +396,10 @@ std::unique_ptr<SceneObject> CreateTree(const json& desc, LoadContext& ctx, std:
                 else problem("unknown rect key " + rk);
             }
         } else {
-            problem("unknown key " + key);
+            problem("unknown key " + std::string(key));
         }
-        for (auto& p : sub.problems) problem(key + ": " + p);
-    }
+        for (auto& p : sub.problems) problem(std::string(key) + ": " + p);
+    });
     if (auto comps = desc.find("components"); comps != desc.end()) {
         if (!comps->is_array()) problem("components must be a list");
         else
@@ -242,14 +409,14 @@ std::unique_ptr<SceneObject> CreateTree(const json& desc, LoadContext& ctx, std:
                 const TypeInfo* info = Registry::Find(type);
                 if (!info) { problem("unknown component type " + (type.empty() ? c.dump() : type)); continue; }
                 Component* component = object->AddComponent(info->create());
-                fields.push_back({component, object.get(), &c, path + ": " + type});
+                fields.push_back({component, object.get(), &c, MembersOf(overlay, &Overlay::components, c), path + ": " + type});
             }
     }
     if (auto children = desc.find("children"); children != desc.end()) {
         if (!children->is_array()) problem("children must be a list");
         else
             for (const auto& child : *children)
-                if (child.is_object()) object->AddChild(CreateTree(child, ctx, fields, path));
+                if (child.is_object()) object->AddChild(CreateTree(child, ctx, fields, path, state, overlay));
                 else problem("a child must be an object");
     }
     return object;
@@ -259,13 +426,14 @@ void FillFields(std::vector<PendingFields>& fields, LoadContext& ctx) {
     for (auto& f : fields) {
         const TypeInfo* info = f.component->typeInfo();
         ctx.owner = f.owner;
-        for (auto& [key, value] : f.desc->items()) {
-            if (key == "type") continue;
-            ctx.where = f.where + "." + key;
-            const FieldInfo* field = info->FindField(key);
-            if (!field) { ctx.Problem("unknown field"); continue; }
+        ForEachMember(*f.desc, f.changed, [&](std::string_view key, const json& value) {
+            if (key == "type") return;
+            ctx.where = f.where;
+            ctx.where.append(".").append(key);
+            const FieldInfo* field = info->FindField(std::string(key));
+            if (!field) { ctx.Problem("unknown field"); return; }
             field->read(*f.component, value, ctx);
-        }
+        });
     }
     ctx.where.clear();
     for (std::size_t i = 0; i < ctx.fixups.size(); ++i) ctx.fixups[i]();
@@ -298,20 +466,17 @@ SceneBuild SceneLoader::Build(const json& document) {
     const auto found = document.find("templates");
     const json& templates = found != document.end() ? *found : noTemplates;
     std::vector<PendingFields> fields;
-    std::vector<json> expanded;
-    if (auto objects = document.find("objects"); objects != document.end() && objects->is_array()) {
-        expanded.reserve(objects->size());
-        std::vector<std::string> chain;
-        for (const auto& o : *objects) ExpandTemplates(expanded.emplace_back(o), templates, ctx.problems, chain);
-    } else {
-        ctx.problems.push_back("scene has no objects list");
-    }
+    BuildState state{templates, ctx.problems};
+    const auto objects = document.find("objects");
+    const bool listed = objects != document.end() && objects->is_array();
+    if (!listed) ctx.problems.push_back("scene has no objects list");
     for (auto& [key, value] : document.items())
         if (key != "objects" && key != "templates") ctx.problems.push_back("unknown scene key " + key);
-    for (const auto& desc : expanded) {
-        if (!desc.is_object()) { ctx.problems.push_back("an object must be a JSON object"); continue; }
-        build.roots.push_back(CreateTree(desc, ctx, fields, ""));
-    }
+    if (listed)
+        for (const auto& desc : *objects) {
+            if (!desc.is_object()) { ctx.problems.push_back("an object must be a JSON object"); continue; }
+            build.roots.push_back(CreateTree(desc, ctx, fields, "", state, nullptr));
+        }
     FillFields(fields, ctx);
     build.problems = std::move(ctx.problems);
     return build;
@@ -330,14 +495,10 @@ SceneObject* SceneLoader::Clone(const json& desc, SceneObject* parent, const jso
     LoadContext ctx;
     std::vector<PendingFields> fields;
     const json& t = templates.is_object() && !templates.empty() ? templates : ActiveTemplates();
-    std::vector<std::string> chain;
-    json expanded = desc;
-    ExpandTemplates(expanded, t, ctx.problems, chain);
-    if (!expanded.is_object()) {
-        ctx.problems.push_back("an object must be a JSON object");
-        expanded = json::object();
-    }
-    auto tree = CreateTree(expanded, ctx, fields, parent ? parent->Path() : "");
+    static const json empty = json::object();
+    if (!desc.is_object()) ctx.problems.push_back("an object must be a JSON object");
+    BuildState state{t, ctx.problems};
+    auto tree = CreateTree(desc.is_object() ? desc : empty, ctx, fields, parent ? parent->Path() : "", state, nullptr);
     FillFields(fields, ctx);
     for (const auto& p : ctx.problems) Log("Clone: " + p);
     return parent ? parent->AddChild(std::move(tree)) : World::Get().AddRoot(std::move(tree));
