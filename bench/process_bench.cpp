@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "scratch_folder.h"
+
 extern char** environ;
 
 namespace {
@@ -34,15 +36,8 @@ namespace fs = std::filesystem;
 constexpr const char* kFirstFrameLine = "First frame presented";
 
 struct Scratch {
-    Scratch() {
-        char pattern[] = "/tmp/styleduel-bench-XXXXXX";
-        if (const char* made = mkdtemp(pattern)) path = made;
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
+    bench::ScratchFolder folder;
+    const fs::path path = folder.path();
 };
 
 // A child process with its standard input fed from a file and its standard error read through a pipe.

@@ -16,20 +16,15 @@
 #include "core/save_load.h"
 #include "engine/log.h"
 #include "engine/storage/data_folder.h"
+#include "scratch_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
 
+// The data folder of one benchmark.
 struct Folder {
-    Folder() {
-        char pattern[] = "/tmp/styleduel-bench-XXXXXX";
-        if (const char* made = mkdtemp(pattern)) path = made;
-        storage::SetDataFolder(path);
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+    Folder() : path(scratch.path()) { storage::SetDataFolder(path); }
+    bench::ScratchFolder scratch;
     fs::path path;
 };
 

@@ -1,9 +1,12 @@
 // Screens of N list entries built from a scene file, as the style modes, menus and level screens are: a
-// background, a scroll view whose viewport clips a column of template entries (a sliced card with a
-// button, an icon and a caption each). Three figures per size, each a whole engine step at 1080x1920:
-//   BM_ScreenOpen  - reading the file, building and adopting the tree, and its first frame shown;
-//   BM_ScreenFrame - one settled frame scrolled to the middle of the list;
-//   BM_ScreenLeave - loading the next (empty) screen, which tears this one down.
+// background and a scroll view whose viewport clips its entries. Two kinds of entry:
+//   BM_Screen*    - a column of light template entries (a sliced card with a button, an icon and a caption);
+//   BM_EntryGrid* - a grid of 5 columns of the dressing screens' own entry (templates/entry_button.json,
+//                   17 objects: card, icon, five rank stars in a row, video and coin badges with a price).
+// Three figures per size, each a whole engine step at 1080x1920:
+//   *Open  - reading the file, building and adopting the tree, and its first frame shown;
+//   *Frame - one settled frame scrolled to the middle of the list;
+//   *Leave - loading the next (empty) screen, which tears this one down.
 // The art is loaded once for the whole run (the benchmark holds it), so opening measures the scene, not
 // the decoder. A frame's cost should hardly grow with N; opening and leaving should grow linearly.
 #include <benchmark/benchmark.h>
@@ -17,16 +20,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/memory.h"
+#include "support/allocation_count.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/render/texture_cache.h"
 #include "engine/resources.h"
 #include "engine/scene_manager.h"
+#include "engine/world.h"
+#include "engine/render/texture_cache.h"
 #include "engine/services.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/world.h"
+#include "scratch_folder.h"
 #include "stress_frame.h"
-#include "support/allocation_count.h"
 
 namespace {
 using namespace engine;
@@ -56,18 +61,8 @@ json EntryTemplate() {
                                 {"color", "#6b4a6e"}}}}}}}};
 }
 
-json ListScene(int entries) {
-    json list = json::array();
-    for (int i = 0; i < entries; ++i)
-        list.push_back({{"template", "Entry"},
-                        {"set", {{"Label:Text.text", "Entry " + std::to_string(i)},
-                                 {"Icon:Image.sprite", kIcons[i % kIcons.size()]}}}});
-    json content = {{"name", "Content"},
-                    {"id", "content"},
-                    {"rect", {{"anchorFrom", {0, 0}}, {"anchorTo", {1, 0}}, {"pivot", {0.5, 0}}, {"size", {0, 0}}}},
-                    {"components", {{{"type", "ColumnLayout"}, {"fitHeight", true}, {"stretchChildren", true},
-                                     {"spacing", kEntrySpacing}}}},
-                    {"children", list}};
+// The scene around a list content: a full-screen background and a scroll view clipping the content.
+json ScrollScene(json templates, json content) {
     json viewport = {{"name", "Viewport"},
                      {"id", "viewport"},
                      {"rect", {{"stretch", true}}},
@@ -81,44 +76,78 @@ json ListScene(int entries) {
                        {"rect", {{"stretch", true}}},
                        {"components", {{{"type", "Image"}, {"sprite", kArt[0]}, {"coverAspect", true}}}}};
     json canvas = {{"name", "Canvas"}, {"components", {{{"type", "Canvas"}}}}, {"children", {background, scroll}}};
-    return {{"templates", {{"Entry", EntryTemplate()}}}, {"objects", {canvas}}};
+    return {{"templates", std::move(templates)}, {"objects", {canvas}}};
+}
+
+json ContentRect() {
+    return {{"anchorFrom", {0, 0}}, {"anchorTo", {1, 0}}, {"pivot", {0.5, 0}}, {"size", {0, 0}}};
+}
+
+json ListScene(int entries) {
+    json list = json::array();
+    for (int i = 0; i < entries; ++i)
+        list.push_back({{"template", "Entry"},
+                        {"set", {{"Label:Text.text", "Entry " + std::to_string(i)},
+                                 {"Icon:Image.sprite", kIcons[i % kIcons.size()]}}}});
+    json content = {{"name", "Content"},
+                    {"id", "content"},
+                    {"rect", ContentRect()},
+                    {"components", {{{"type", "ColumnLayout"}, {"fitHeight", true}, {"stretchChildren", true},
+                                     {"spacing", kEntrySpacing}}}},
+                    {"children", list}};
+    return ScrollScene({{"Entry", EntryTemplate()}}, std::move(content));
+}
+
+// The dressing screens' entry as they ship it, 5 to a row, each with its own icon.
+constexpr int kGridColumns = 5;
+constexpr float kCellHeight = 260, kCellSpacing = 16;
+const std::vector<std::string> kItemIcons = {"icons/fashion/hair/01.png", "icons/fashion/hair/02.png",
+                                             "icons/fashion/hair/03.png", "icons/fashion/hair/04.png"};
+
+json GridScene(int entries) {
+    json list = json::array();
+    for (int i = 0; i < entries; ++i)
+        list.push_back({{"template", "EntryButton"}, {"set", {{"Icon:Image.sprite", kItemIcons[i % kItemIcons.size()]}}}});
+    json content = {{"name", "Content"},
+                    {"id", "content"},
+                    {"rect", ContentRect()},
+                    {"components", {{{"type", "GridLayout"}, {"cellSize", {200, kCellHeight}}, {"spacing", {12, kCellSpacing}},
+                                     {"constraint", "fixedColumnCount"}, {"constraintCount", kGridColumns},
+                                     {"childAlignment", "upperCenter"}, {"fitHeight", true}}}},
+                    {"children", list}};
+    return ScrollScene({{"EntryButton", {{"$include", "templates/entry_button.json"}}}}, std::move(content));
 }
 
 // A folder of generated scene files put in front of the build's asset roots for one benchmark.
 class SceneFolder {
 public:
     SceneFolder() {
-        char pattern[] = "/tmp/styleduel-bench-XXXXXX";
-        if (const char* made = mkdtemp(pattern)) root_ = made;
-        std::filesystem::create_directories(root_ / "scenes");
+        std::filesystem::create_directories(scratch_.path() / "scenes");
         auto roots = Resources::DefaultRoots();
-        roots.insert(roots.begin(), root_);
+        roots.insert(roots.begin(), scratch_.path());
         Resources::SetRoots(std::move(roots));
     }
-    ~SceneFolder() {
-        Resources::SetRoots(Resources::DefaultRoots());
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
+    ~SceneFolder() { Resources::SetRoots(Resources::DefaultRoots()); }
     void Write(const std::string& name, const json& scene) const {
-        std::ofstream(root_ / "scenes" / (name + ".json")) << scene.dump();
+        std::ofstream(scratch_.path() / "scenes" / (name + ".json")) << scene.dump();
     }
 
 private:
-    std::filesystem::path root_;
+    bench::ScratchFolder scratch_;
 };
 
 // Everything one screen benchmark needs: the offscreen frame, the scene files and the art held loaded.
 struct Bench {
-    explicit Bench(int entries) {
+    Bench(const json& scene, const std::vector<std::string>& icons) {
+        backend::SetUpMemory();  // as the game runs
         SetLogEcho(false);
         Engine::Reset();
         media = MediaStack::Offscreen({bench::kFrameWidth, bench::kFrameHeight});
-        folder.Write("List", ListScene(entries));
+        folder.Write("List", scene);
         folder.Write("Empty", {{"objects", json::array()}});
         if (!media) return;
         for (const auto& path : kArt) art.push_back(Services::Get().textures->Get(path));
-        for (const auto& path : kIcons) art.push_back(Services::Get().textures->Get(path));
+        for (const auto& path : icons) art.push_back(Services::Get().textures->Get(path));
     }
     ~Bench() { Engine::Reset(); }
     // Opens the list and shows its first frame.
@@ -138,8 +167,18 @@ struct Bench {
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-void BM_ScreenOpen(benchmark::State& state) {
-    Bench b(static_cast<int>(state.range(0)));
+// One kind of list screen: its scene for N entries, the art it shows and the height of one row.
+struct ListKind {
+    json (*scene)(int entries);
+    const std::vector<std::string>* icons;
+    float rowHeight;
+    int perRow;
+};
+const ListKind kColumn{ListScene, &kIcons, kEntryHeight + kEntrySpacing, 1};
+const ListKind kGrid{GridScene, &kItemIcons, kCellHeight + kCellSpacing, kGridColumns};
+
+void Open(benchmark::State& state, const ListKind& kind) {
+    Bench b(kind.scene(static_cast<int>(state.range(0))), *kind.icons);
     if (!b.media || !b.Open()) return state.SkipWithError("no offscreen frame or no scene (build the assets first)");
     b.Leave();
     for (auto _ : state) {
@@ -151,8 +190,8 @@ void BM_ScreenOpen(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(state.range(0));
 }
 
-void BM_ScreenLeave(benchmark::State& state) {
-    Bench b(static_cast<int>(state.range(0)));
+void Leave(benchmark::State& state, const ListKind& kind) {
+    Bench b(kind.scene(static_cast<int>(state.range(0))), *kind.icons);
     if (!b.media || !b.Open()) return state.SkipWithError("no offscreen frame or no scene (build the assets first)");
     b.Leave();
     for (auto _ : state) {
@@ -164,14 +203,15 @@ void BM_ScreenLeave(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(state.range(0));
 }
 
-void BM_ScreenFrame(benchmark::State& state) {
+void Frame(benchmark::State& state, const ListKind& kind) {
     const int entries = static_cast<int>(state.range(0));
-    Bench b(entries);
+    Bench b(kind.scene(entries), *kind.icons);
     if (!b.media || !b.Open()) return state.SkipWithError("no offscreen frame or no scene (build the assets first)");
     SceneObject* content = World::Get().FindPath("Canvas/List/Viewport/Content");
     if (!content) return state.SkipWithError("no list content");
     // The middle of the list, then frames until every visible caption is rasterised.
-    content->localOffset.y = -(kEntryHeight + kEntrySpacing) * (entries / 2.0f) + 700;
+    const int rows = (entries + kind.perRow - 1) / kind.perRow;
+    content->localOffset.y = -kind.rowHeight * (rows / 2.0f) + 700;
     for (int i = 0; i < 5; ++i) Engine::Frame(kStep);
     const long before = testing_support::ThreadAllocations();
     for (int i = 0; i < 60; ++i) Engine::Frame(kStep);
@@ -181,8 +221,18 @@ void BM_ScreenFrame(benchmark::State& state) {
     state.counters["allocs/60 frames"] = static_cast<double>(settled);
 }
 
+void BM_ScreenOpen(benchmark::State& state) { Open(state, kColumn); }
+void BM_ScreenFrame(benchmark::State& state) { Frame(state, kColumn); }
+void BM_ScreenLeave(benchmark::State& state) { Leave(state, kColumn); }
+void BM_EntryGridOpen(benchmark::State& state) { Open(state, kGrid); }
+void BM_EntryGridFrame(benchmark::State& state) { Frame(state, kGrid); }
+void BM_EntryGridLeave(benchmark::State& state) { Leave(state, kGrid); }
+
 BENCHMARK(BM_ScreenOpen)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenFrame)->RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenLeave)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EntryGridOpen)->Arg(10)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EntryGridFrame)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EntryGridLeave)->Arg(10)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
