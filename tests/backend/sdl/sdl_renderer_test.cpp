@@ -83,6 +83,26 @@ TEST_F(SdlRendererTest, TextureRegionTintAndFlips) {
     }
 }
 
+// A picture scaled across the frame's edge is cut to the frame, its source in proportion: what shows is the
+// part of the picture that lies inside, at the same place.
+TEST_F(SdlRendererTest, ScaledPictureCrossingTheEdgeShowsItsInsidePart) {
+    // Four columns, red, blue, red, blue, each one texel wide, drawn 2*kFrame.w wide from -kFrame.w/2.
+    TexturePtr texture = MakeTexture(4, 2, [](int x, int) { return x % 2 ? kBlue : kRed; });
+    ASSERT_NE(texture, nullptr);
+    const float column = kFrame.w / 2.0f;
+    for (const float y : {0.0f, -float(kFrame.h)}) {  // crossing the left edge, then the left and top edges
+        SCOPED_TRACE(y);
+        renderer_->BeginFrame({0, 0, 0, 1});
+        renderer_->DrawTexture(*texture, {}, {-column, y, 4 * column, 2.0f * kFrame.h}, {{1, 1, 1, 0.999f}});
+        const Image frame = renderer_->ReadPixels();
+        const int row = kFrame.h / 2;
+        EXPECT_EQ(frame.At(static_cast<int>(column / 4), row).b, 255) << "the second column starts the frame";
+        EXPECT_EQ(frame.At(static_cast<int>(column / 4), row).r, 0);
+        EXPECT_EQ(frame.At(static_cast<int>(column * 1.75f), row).r, 255) << "the third column follows";
+        EXPECT_EQ(frame.At(static_cast<int>(column * 1.75f), row).b, 0);
+    }
+}
+
 TEST_F(SdlRendererTest, RotationTurnsClockwiseAroundThePivot) {
     // 16x16: top half red, bottom half blue. Turned 90 degrees clockwise, the red half is on the right.
     TexturePtr texture = MakeTexture(16, 16, [](int, int y) { return y < 8 ? kRed : kBlue; });

@@ -6,6 +6,7 @@
 #include "engine/time.h"
 #include "engine/ui/scene_renderer.h"
 #include "engine/ui/scroll_view.h"
+#include "support/case_name.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {
@@ -18,11 +19,14 @@ public:
 };
 STYLEDUEL_TEST_COMPONENT(RowProbe) { t.Method("Count", &RowProbe::Count); }
 
-// A list 800 x 1000 at (100, 100) holding 20 rows of 200: 4000 units of content.
-std::string ListScene(int rows = 20) {
+// A list 800 x 1000 at (100, 100) holding 20 rows of 200: 4000 units of content. Rows from `hiddenFrom`
+// up to `hiddenTo` are hidden; `layout` is the content's layout component.
+std::string ListScene(int rows = 20, const std::string& layout = R"({"type": "ColumnLayout", "fitHeight": true})",
+                      int hiddenFrom = 0, int hiddenTo = 0) {
     std::string children;
     for (int i = 0; i < rows; ++i)
-        children += std::string(i ? "," : "") + R"({"template": "Row", "name": "Row)" + std::to_string(i) + "\"}";
+        children += std::string(i ? "," : "") + R"({"template": "Row", "name": "Row)" + std::to_string(i) + "\"" +
+                    (i >= hiddenFrom && i < hiddenTo ? R"(, "shown": false)" : "") + "}";
     return R"({"templates": {"Row": {"name": "Row", "rect": {"size": [800, 200]},
         "components": [{"type": "Image", "color": "#00ff00"}, {"type": "RowProbe"},
                        {"type": "Button", "onClick": [{"target": {"self": true}, "component": "RowProbe", "method": "Count"}]}],
@@ -33,7 +37,7 @@ std::string ListScene(int rows = 20) {
          "components": [{"type": "Image", "color": "#ff0000"},
                         {"type": "ScrollView", "content": {"child": "Content"}}],
          "children": [{"name": "Content", "rect": {"anchorFrom": [0, 0], "anchorTo": [1, 0], "pivot": [0.5, 0], "size": [0, 0]},
-                       "components": [{"type": "ColumnLayout", "fitHeight": true}],
+                       "components": [)" + layout + R"(],
                        "children": [)" + children + "]}]}]}]}";
 }
 
@@ -193,6 +197,43 @@ TEST_F(ScrollViewTest, LongListsDrawOnlyTheVisibleRows) {
     // The background, then 5 rows in view with their stripes; all 500 rows would be 1000 draws.
     EXPECT_EQ(counter.draws, 1 + 5 * 2);
 }
+
+// Long lists are searched for the entries in view: whichever way they run, however far they are scrolled,
+// and with long runs of hidden entries, exactly the entries in view are drawn.
+struct LongList {
+    const char* name;
+    std::string layout;
+    int rows, hiddenFrom, hiddenTo;
+    float scrolled;  // content offset, canvas units
+    int draws;       // the background, and each entry in view with its stripe (at the entry's top)
+};
+class LongLists : public ScrollViewTest, public ::testing::WithParamInterface<LongList> {};
+
+TEST_P(LongLists, DrawExactlyTheEntriesInView) {
+    const LongList& c = GetParam();
+    engine::Engine::Reset();
+    Load(ListScene(c.rows, c.layout, c.hiddenFrom, c.hiddenTo));
+    Step(1);
+    Find("Canvas/List/Content").localOffset.y = c.scrolled;
+    Step(1);
+    CountingRenderer counter;
+    engine::Services& s = engine::Services::Get();
+    SceneRenderer::DrawScene(counter, *s.textures, *s.text);
+    EXPECT_EQ(counter.draws, c.draws);
+}
+
+const std::string kGrid = R"({"type": "GridLayout", "cellSize": [160, 200], "constraint": "fixedColumnCount",
+    "constraintCount": 5, "fitHeight": true)";
+const LongList kLongLists[] = {
+    {"column scrolled to its middle", R"({"type": "ColumnLayout", "fitHeight": true})", 500, 0, 0, -250 * 200, 1 + 5 * 2},
+    {"column scrolled to its end", R"({"type": "ColumnLayout", "fitHeight": true})", 500, 0, 0, -495 * 200, 1 + 5 * 2},
+    {"column half a row off (the first row's stripe out of view)", R"({"type": "ColumnLayout", "fitHeight": true})", 500, 0, 0, -100 * 200 - 100, 1 + 6 + 5},
+    {"grid of five scrolled to its middle", kGrid + "}", 500, 0, 0, -50 * 200, 1 + 25 * 2},
+    {"grid filled from its lower corner", kGrid + R"(, "startCorner": "lowerLeft"})", 500, 0, 0, -50 * 200, 1 + 25 * 2},
+    {"column with a long hidden run", R"({"type": "ColumnLayout", "fitHeight": true})", 500, 100, 400, -150 * 200, 1 + 5 * 2},
+    {"column hidden before its view", R"({"type": "ColumnLayout", "fitHeight": true})", 500, 0, 300, -50 * 200, 1 + 5 * 2},
+};
+INSTANTIATE_TEST_SUITE_P(Table, LongLists, ::testing::ValuesIn(kLongLists), support::ByName());
 
 }  // namespace
 }  // namespace ui::testing
