@@ -107,15 +107,23 @@
       for (const piece of spill) { whole.set(piece, at); at += piece.length; }
       return whole;
     };
-    const files = await Promise.all(BUILD.downloads.map(one));
+    // The game's code is compiled as soon as it has arrived, while the rest still downloads.
+    const files = await Promise.all(BUILD.downloads.map(async (download) => {
+      const bytes = await one(download);
+      if (download.file.endsWith('.wasm')) compiledCode = WebAssembly.compile(bytes);
+      return bytes;
+    }));
     return new Map(BUILD.downloads.map((d, i) => [d.file, files[i]]));
   }
+  let compiledCode = null;
 
-  // ?fresh: the data folder starts empty (its database is deleted before the game opens it).
+  // ?fresh: the data folder starts empty (its database is deleted before the game opens it). Another tab
+  // with the game holds the database open, and the deletion waits for it to close.
   function deleteDataFolder() {
     return new Promise((resolve) => {
       const request = indexedDB.deleteDatabase(BUILD.database);
-      request.onsuccess = request.onerror = request.onblocked = () => resolve();
+      request.onsuccess = request.onerror = () => resolve();
+      request.onblocked = () => showProgress(0, 'Close the game in your other tabs to start afresh.');
     });
   }
 
@@ -216,8 +224,13 @@
         readiness.resolve();
       }],
     };
-    const wasm = files.get(BUILD.downloads.find((d) => d.file.endsWith('.wasm'))?.file);
-    if (wasm) config.wasmBinary = wasm;
+    if (compiledCode) {
+      config.instantiateWasm = (imports, receive) => {
+        compiledCode.then((code) => WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code)))
+          .catch((error) => fail(`The game could not start (${error.message || error}).`));
+        return {};  // the exports arrive through receive()
+      };
+    }
 
     if (!BUILD.factory) window.Module = config;
     const script = document.createElement('script');

@@ -49,7 +49,7 @@ async function startWithFeed(player, feed) {
 }
 
 for (const { name, sameText } of kCases) {
-  test(`a hostile feed (${name}) ends in one log line`, { timeout: 120000 }, async () => {
+  test(`a hostile feed (${name}) ends in one log line`, { timeout: 120000 }, async (t) => {
     const feed = `${content.url}hostile/${name}/`;
     const desktop = new DesktopGame(['--width', '270', '--height', '480', '--seed', '11',
       '--data-dir', path.join(scratchFolder('feed-desktop')), '--promo-server', feed]);
@@ -57,10 +57,9 @@ for (const { name, sameText } of kCases) {
     await desktop.close();
     assert.equal(expected.length, 1, `the desktop's lines: ${JSON.stringify(expected)}`);
 
-    const game = await BrowserGame.open(browser, pages.url, `fresh&seed=11&promo-server=${encodeURIComponent(feed)}`);
+    const game = await BrowserGame.open(t, browser, pages.url, `fresh&seed=11&promo-server=${encodeURIComponent(feed)}`);
     const lines = await startWithFeed(new Player(game), feed);
-    await game.close();
-    assert.equal(lines.length, 1, `one line about the feed, as on the desktop (${expected[0]}): ${JSON.stringify(lines)}`);
+      assert.equal(lines.length, 1, `one line about the feed, as on the desktop (${expected[0]}): ${JSON.stringify(lines)}`);
     if (sameText) assert.equal(lines[0], expected[0]);
   });
 }

@@ -17,8 +17,8 @@ async function closeAd(player) {
   return ad;
 }
 
-test('first visit: consent, splash, daily reward, menus and a fashion duel by touch; a reload keeps it', { timeout: 600000 }, async () => {
-  const game = await BrowserGame.open(phone.browser, phone.url, 'fresh&seed=11');
+test('first visit: consent, splash, daily reward, menus and a fashion duel by touch; a reload keeps it', { timeout: 600000 }, async (t) => {
+  const game = await BrowserGame.open(t, phone.browser, phone.url, 'fresh&seed=11');
   const player = new Player(game, { touch: true });
 
   assert.equal(await player.scene(), 'Consent');
@@ -80,5 +80,4 @@ test('first visit: consent, splash, daily reward, menus and a fashion duel by to
   assert.equal(await player.scene(), 'MySplashScreen', 'the consent answer was kept');
   await player.step(1);
   assert.equal((await player.save()).Coins, coins, 'the coins were kept');
-  await game.close();
 });

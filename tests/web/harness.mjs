@@ -86,6 +86,7 @@ export async function launchBrowser() {
     executablePath: process.env.STYLEDUEL_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
+    protocolTimeout: 120000,
     args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--mute-audio',
       '--autoplay-policy=no-user-gesture-required', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
@@ -125,8 +126,11 @@ export class BrowserGame {
     this.base = base;
   }
 
-  static async open(browser, base, options = '') {
+  // The game in a new page of `browser`, closed when the test `t` ends however it ends (an open page holds
+  // the data folder's database, which the next ?fresh waits for).
+  static async open(t, browser, base, options = '') {
     const game = new BrowserGame(await phonePage(browser), base);
+    t.after(() => game.close());
     await game.goto(options);
     return game;
   }
@@ -135,8 +139,10 @@ export class BrowserGame {
     if (this.page.url().startsWith(this.base)) await this.settle();
     const query = options ? `?drive&${options}` : '?drive';
     await this.page.goto(`${this.base}${query}`, { waitUntil: 'load' });
-    await this.page.waitForFunction(() => window.styleduel !== undefined);
-    await this.page.evaluate(() => window.styleduel.ready);
+    await this.page.waitForFunction(() => window.styleduel?.marks.ready !== undefined || window.styleduel?.marks.failed !== undefined,
+      { timeout: 60000, polling: 50 });
+    const failed = await this.page.evaluate(() => window.styleduel.marks.failed !== undefined && document.getElementById('loading-text').textContent);
+    if (failed) throw new Error(`the game did not start: ${failed}`);
   }
 
   // Until the pictures and sounds asked for are decoded and the data folder's writes are in the database.
@@ -198,7 +204,7 @@ export class BrowserGame {
   }
 
   async close() {
-    await this.page.close();
+    if (!this.page.isClosed()) await this.page.close();
   }
 }
 

@@ -29,14 +29,13 @@ async function dressHair(player) {
   await player.wait(1.5);
 }
 
-test('the dressing screen in the browser matches the desktop frame', { timeout: 300000 }, async () => {
+test('the dressing screen in the browser matches the desktop frame', { timeout: 300000 }, async (t) => {
   const scratch = scratchFolder('look');
-  const game = await BrowserGame.open(phone.browser, phone.url, 'fresh&seed=11&scene=FashionStyle');
+  const game = await BrowserGame.open(t, phone.browser, phone.url, 'fresh&seed=11&scene=FashionStyle');
   await dressHair(new Player(game));
   const shot = await new Player(game).ask({ cmd: 'screenshot' });
   const browserPng = path.join(scratch, 'dressing-browser.png');
   writeFileSync(browserPng, Buffer.from(shot.png, 'base64'));
-  await game.close();
 
   const desktop = new DesktopGame(['--scene', 'FashionStyle', '--seed', '11', '--data-dir', path.join(scratch, 'data'),
     '--width', String(shot.width), '--height', String(shot.height)]);

@@ -7,8 +7,8 @@ import { BrowserGame, Player, phoneSession } from './harness.mjs';
 
 const phone = phoneSession();
 
-test('a touch drag scrolls the hair list and picks nothing', { timeout: 300000 }, async () => {
-  const game = await BrowserGame.open(phone.browser, phone.url, 'fresh&seed=11&scene=FashionStyle');
+test('a touch drag scrolls the hair list and picks nothing', { timeout: 300000 }, async (t) => {
+  const game = await BrowserGame.open(t, phone.browser, phone.url, 'fresh&seed=11&scene=FashionStyle');
   const player = new Player(game, { touch: true });
   await player.step(2);
   await player.wait(1);
@@ -25,11 +25,10 @@ test('a touch drag scrolls the hair list and picks nothing', { timeout: 300000 }
   const [, scrolled] = (await player.ask({ cmd: 'get', path: `${list}/Viewport/Content` })).rect;
   assert.ok(scrolled < top - 100, `the list moved up (its top from ${top} to ${scrolled})`);
   assert.deepEqual(await player.field(hair, 'Image', 'sprite'), worn, 'a drag is not a tap on an entry');
-  await game.close();
 });
 
-test('a touch drag serves the first client of level 1', { timeout: 300000 }, async () => {
-  const game = await BrowserGame.open(phone.browser, phone.url, 'fresh&seed=11&scene=MyGamePlay');
+test('a touch drag serves the first client of level 1', { timeout: 300000 }, async (t) => {
+  const game = await BrowserGame.open(t, phone.browser, phone.url, 'fresh&seed=11&scene=MyGamePlay');
   const player = new Player(game, { touch: true });
   await player.step(2);
   await player.tap('Canvas/Instruction/Card/Start');
@@ -41,5 +40,4 @@ test('a touch drag serves the first client of level 1', { timeout: 300000 }, asy
   await player.wait(0.5);
   assert.equal(await player.text('Canvas/ServedPlate/Served'), '1 / 3', 'the client was served');
   assert.equal((await player.ask({ cmd: 'game' })).value.totalKills, 1);
-  await game.close();
 });
