@@ -3,9 +3,9 @@
 
 #include <atomic>
 #include <mutex>
-#include <thread>
 #include <vector>
 
+#include "backend/threads.h"
 #include "standins/adsandbox/stage.h"
 #include "standins/korvo/detail/runtime.h"
 
@@ -37,15 +37,15 @@ InitializationStatus ReadyStatus() {
 }  // namespace
 
 void MobileAds::Initialize(InitCallback onComplete) {
-    // The SDK does its start-up work on its own thread and calls back from there. The thread starts when the
-    // start-up time has passed on the SDK's clock and is joined before the pump returns, so a run driven by
-    // fixed time steps sees the callback in the same frame every time.
+    // The SDK does its start-up work on its own thread and calls back from there (in the browser, which has
+    // one thread, in place). The thread starts when the start-up time has passed on the SDK's clock and is
+    // joined before the pump returns, so a run driven by fixed time steps sees the callback in the same frame
+    // every time.
     detail::Timeline().After(detail::Behaviour().initDelay, [onComplete = std::move(onComplete)] {
-        std::thread worker([&onComplete] {
+        backend::RunOnOtherThreadAndWait([&onComplete] {
             Initialized() = true;
             if (onComplete) onComplete(ReadyStatus());
         });
-        worker.join();
     });
 }
 
