@@ -3,6 +3,10 @@
 # again whenever a generator script or data file changes), with the manifest and the girl's scene template
 # (baked/art/girl.json: her layer images at their slot rects, in layer order); each SVG then bakes to PNG
 # with rsvg-convert as its own build rule, so only changed sources re-bake and the bake runs in parallel.
+# Recolouring: the generator also draws every wardrobe item twice more in two probe greys (SVGs under
+# recolour-svg/, with the recolour table baked/art/recolour.json); each pair bakes to PNG and
+# tools/art/recolour.py splits it into the item's base and fabric layers (baked/recolour/<...>-base.png and
+# -fabric.png), one rule per item.
 # Sounds: tools/audio/synth.py renders each recipe of assets/audio/sounds.json to baked/audio/<name>.wav.
 # Fonts: the Quicksand family is copied to baked/fonts/.
 # `contact_sheets` (not built by default) renders the review sheets into ${CMAKE_BINARY_DIR}/contact_sheets;
@@ -15,6 +19,8 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(STYLEDUEL_BAKED ${CMAKE_BINARY_DIR}/baked)
 set(STYLEDUEL_ART_SVG ${CMAKE_BINARY_DIR}/art-svg)
 set(STYLEDUEL_SHEET_SVG ${CMAKE_BINARY_DIR}/contact-sheets-svg)
+set(STYLEDUEL_RECOLOUR_SVG ${CMAKE_BINARY_DIR}/recolour-svg)
+set(STYLEDUEL_RECOLOUR_PROBES ${CMAKE_BINARY_DIR}/recolour-probes)
 
 file(GLOB_RECURSE STYLEDUEL_ART_INPUTS CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/tools/art/*.py ${CMAKE_SOURCE_DIR}/assets/art/*.json ${CMAKE_SOURCE_DIR}/assets/audio/sounds.json)
@@ -24,6 +30,7 @@ execute_process(
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/art/generate.py
           --out ${STYLEDUEL_ART_SVG} --sheets ${STYLEDUEL_SHEET_SVG}
           --manifest ${STYLEDUEL_BAKED}/art/manifest.json --girl ${STYLEDUEL_BAKED}/art/girl.json
+          --recolour ${STYLEDUEL_RECOLOUR_SVG} --recolour-table ${STYLEDUEL_BAKED}/art/recolour.json
   RESULT_VARIABLE art_result OUTPUT_VARIABLE art_output ERROR_VARIABLE art_error)
 if(NOT art_result EQUAL 0)
   message(FATAL_ERROR "Art generator failed:\n${art_output}${art_error}")
@@ -57,6 +64,27 @@ endfunction()
 
 styleduel_bake_svgs(${STYLEDUEL_ART_SVG} ${STYLEDUEL_BAKED} STYLEDUEL_BAKED_PNGS)
 
+# One rule per item: its two probe drawings -> its base and fabric layers.
+file(GLOB_RECURSE recolour_probes ${STYLEDUEL_RECOLOUR_SVG}/*-low.svg)
+set(STYLEDUEL_RECOLOUR_PNGS)
+foreach(low ${recolour_probes})
+  file(RELATIVE_PATH rel ${STYLEDUEL_RECOLOUR_SVG} ${low})
+  string(REGEX REPLACE "-low\\.svg$" "" rel ${rel})
+  set(probe ${STYLEDUEL_RECOLOUR_PROBES}/${rel})
+  set(layer ${STYLEDUEL_BAKED}/recolour/${rel})
+  get_filename_component(probe_dir ${probe} DIRECTORY)
+  add_custom_command(OUTPUT ${layer}-base.png ${layer}-fabric.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${probe_dir}
+    COMMAND ${RSVG_CONVERT} --format=png --output=${probe}-low.png ${STYLEDUEL_RECOLOUR_SVG}/${rel}-low.svg
+    COMMAND ${RSVG_CONVERT} --format=png --output=${probe}-high.png ${STYLEDUEL_RECOLOUR_SVG}/${rel}-high.svg
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/art/recolour.py
+            ${probe}-low.png ${probe}-high.png ${layer}-base.png ${layer}-fabric.png
+    DEPENDS ${STYLEDUEL_RECOLOUR_SVG}/${rel}-low.svg ${STYLEDUEL_RECOLOUR_SVG}/${rel}-high.svg
+            ${CMAKE_SOURCE_DIR}/tools/art/recolour.py ${CMAKE_SOURCE_DIR}/tools/art/pngio.py
+    VERBATIM)
+  list(APPEND STYLEDUEL_RECOLOUR_PNGS ${layer}-base.png ${layer}-fabric.png)
+endforeach()
+
 execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/audio/synth.py --list
   OUTPUT_VARIABLE sound_names OUTPUT_STRIP_TRAILING_WHITESPACE)
 string(REPLACE "\n" ";" sound_names "${sound_names}")
@@ -83,7 +111,7 @@ foreach(font ${STYLEDUEL_FONT_SOURCES})
 endforeach()
 
 add_custom_target(styleduel_assets ALL
-  DEPENDS ${STYLEDUEL_BAKED_PNGS} ${STYLEDUEL_BAKED_SOUNDS} ${STYLEDUEL_BAKED_FONTS})
+  DEPENDS ${STYLEDUEL_BAKED_PNGS} ${STYLEDUEL_RECOLOUR_PNGS} ${STYLEDUEL_BAKED_SOUNDS} ${STYLEDUEL_BAKED_FONTS})
 # The game and the tests may be defined after this file (fragments load in name order): wire them up at
 # the end of the directory.
 # Screenshot tests read their stored expectations from tests/assets/expected and leave what they saw on a

@@ -24,6 +24,7 @@ import body  # noqa: E402
 import garments  # noqa: E402
 import hair  # noqa: E402
 import promo_icons  # noqa: E402
+import recolour_probes  # noqa: E402
 import icons as button_icons  # noqa: E402
 import screens  # noqa: E402
 import sheets  # noqa: E402
@@ -127,7 +128,7 @@ def sprite_paths(mode, cat, n):
     return ["sprites/%s/%s/%02d.png" % (mode, cat, i + 1) for i in range(n)]
 
 
-def build(out_dir, sheets_dir, manifest_path, girl_path=None):
+def build(out_dir, sheets_dir, manifest_path, girl_path=None, recolour_dir=None, recolour_table=None):
     style = load("style.json")
     slots = style["slots"]
     fw, fh = style["figure"]
@@ -175,6 +176,12 @@ def build(out_dir, sheets_dir, manifest_path, girl_path=None):
         write_manifest(manifest_path, style, ward, extra)
     if girl_path:
         write_girl_template(girl_path, style)
+    if recolour_dir:
+        rw = Writer(recolour_dir)
+        records = recolour_probes.write(rw, ward, style, item_body, accessories.purse_icon, rng_for, PURSE_ICON)
+        rw.prune()
+        if recolour_table:
+            put_if_changed(recolour_table, recolour_probes.table_text(records))
     return w
 
 
@@ -250,8 +257,10 @@ def main():
     ap.add_argument("--sheets", help="folder for contact sheet and preview SVGs")
     ap.add_argument("--manifest", help="write the asset manifest JSON here")
     ap.add_argument("--girl", help="write the girl's scene template JSON here")
+    ap.add_argument("--recolour", help="folder for the recolour probe SVGs (two per item)")
+    ap.add_argument("--recolour-table", help="write the recolour table (layers and own colour per sprite) here")
     args = ap.parse_args()
-    w = build(args.out, args.sheets, args.manifest, args.girl)
+    w = build(args.out, args.sheets, args.manifest, args.girl, args.recolour, args.recolour_table)
     print("art: %d SVG sources, %d changed" % (len(w.written), w.changed))
 
 

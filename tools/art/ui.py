@@ -228,6 +228,23 @@ def badge(ctx, kind):
                      % OUTLINE, coin(ctx, 0, 26).replace("<g>", '<g transform="translate(38,36)">', 1)]
 
 
+def swatch(ctx, part):
+    """The colour swatches of the dressing screen (96 x 96): a white disc the scene tints with the swatch's
+    colour, the rim drawn over it, the ring that marks the chosen swatch, and the star that marks the
+    item's own colours."""
+    if part == "fill":
+        return 96, 96, [circle(48, 48, 36, "#ffffff", stroke=False)]
+    if part == "rim":
+        return 96, 96, ['<circle cx="48" cy="48" r="37" fill="none" stroke="#ffffff" stroke-width="7"/>',
+                        circle(48, 48, 41, "none", width=4), circle(48, 48, 33, "none", width=2.5),
+                        ellipse(36, 34, 10, 6, "#ffffff", stroke=False, extra='opacity="0.55"')]
+    if part == "chosen":
+        return 96, 96, [circle(48, 48, 44, "none", width=10), '<circle cx="48" cy="48" r="44" fill="none" '
+                        'stroke="#ff4f9a" stroke-width="6"/>']
+    return 96, 96, ['<path d="%s" fill="#ffffff" stroke="%s" stroke-width="3" stroke-linejoin="round"/>'
+                    % (poly(star_points(48, 49, 17, 7.5)), OUTLINE)]
+
+
 def category_icon(ctx, art, cat):
     mode, c, idx = CATEGORY_ICON_FROM[cat]
     sx, sy, sw, sh = ICON_CROP.get(c, art["style"]["slots"][c])
@@ -332,6 +349,8 @@ def write(w, art):
     ui["chest_open"] = put("ui/chest_open", chest, True)
     ui["bar_frame"] = put("ui/bar_frame", bar, False)
     ui["bar_fill"] = put("ui/bar_fill", bar, True)
+    for part in ("fill", "rim", "chosen", "own"):
+        ui["swatch_" + part] = put("ui/swatch_" + part, swatch, part)
     ui["banner_win"] = put("ui/banner_win", banner, True)
     ui["banner_lose"] = put("ui/banner_lose", banner, False)
     for cat in CATEGORY_ICON_FROM:

@@ -18,6 +18,8 @@ STYLEDUEL_COMPONENT(Image) {
     t.Field("keepAspect", &Image::keepAspect);
     t.Field("coverAspect", &Image::coverAspect);
     t.Field("cropRect", &Image::cropRect);
+    t.Field("overlay", &Image::overlay);
+    t.Field("overlayColor", &Image::overlayColor);
     t.Method("SetFillLevel", &Image::SetFillLevel);
     t.Method("SetSprite", &Image::SetSprite);
 }
@@ -53,14 +55,15 @@ engine::Rect CropPixels(const engine::Rect& crop, engine::Size picture) {
     return {x0 * whole.w, y0 * whole.h, (x1 - x0) * whole.w, (y1 - y0) * whole.h};
 }
 
-const engine::Texture* Image::Texture(const engine::DrawContext& context) {
+const engine::Texture* Image::TextureOf(const engine::Sprite& sprite, const engine::DrawContext& context,
+                                        engine::TexturePtr& held, std::string& heldPath) {
     if (sprite.texture) return sprite.texture.get();
     if (sprite.empty()) return nullptr;
-    if (!texture_ || loadedPath_ != sprite.path) {
-        texture_ = context.textures.Get(sprite.path);
-        loadedPath_ = sprite.path;
+    if (!held || heldPath != sprite.path) {
+        held = context.textures.Get(sprite.path);
+        heldPath = sprite.path;
     }
-    return texture_.get();
+    return held.get();
 }
 
 void Image::Draw(const engine::DrawContext& context) {
@@ -73,7 +76,7 @@ void Image::Draw(const engine::DrawContext& context) {
     const float reach = turned ? std::max(whole.w, whole.h) : 0;
     if (!context.IsVisible({whole.x - reach, whole.y - reach, whole.w + 2 * reach, whole.h + 2 * reach})) return;
 
-    const engine::Texture* texture = Texture(context);
+    const engine::Texture* texture = TextureOf(sprite, context, texture_, loadedPath_);
     if (!texture) {
         const engine::Rect part = drawMode == DrawMode::filled ? FilledPart(whole, fillMethod, fillOrigin, fillLevel) : whole;
         if (part.w > 0 && part.h > 0) context.renderer.FillRect(part, tint);
@@ -90,16 +93,17 @@ void Image::Draw(const engine::DrawContext& context) {
             context.renderer.DrawNineSlice(*texture, {}, border, whole, tint, context.scale * std::min(std::abs(s.x), std::abs(s.y)));
             break;
         }
-        case DrawMode::filled: {
+        case DrawMode::filled:
+        case DrawMode::simple: {
             if (keepAspect && !coverAspect) whole = FitAspect(whole, aspect);
-            DrawPart(context, *texture, FilledPart(source, fillMethod, fillOrigin, fillLevel),
-                     FilledPart(whole, fillMethod, fillOrigin, fillLevel), whole, tint);
+            const bool filled = drawMode == DrawMode::filled;
+            const engine::Rect from = filled ? FilledPart(source, fillMethod, fillOrigin, fillLevel) : source;
+            const engine::Rect to = filled ? FilledPart(whole, fillMethod, fillOrigin, fillLevel) : whole;
+            DrawPart(context, *texture, from, to, whole, tint);
+            if (const engine::Texture* over = TextureOf(overlay, context, overlayTexture_, overlayPath_))
+                DrawPart(context, *over, from, to, whole, tint * overlayColor);
             break;
         }
-        case DrawMode::simple:
-            if (keepAspect && !coverAspect) whole = FitAspect(whole, aspect);
-            DrawPart(context, *texture, source, whole, whole, tint);
-            break;
     }
 }
 

@@ -34,6 +34,9 @@ public:
     bool coverAspect = false;     // keep the aspect but cover the whole rect, cropping the overflow (backgrounds)
     // The part of the sprite shown (x, y, w, h in 0..1 from the top-left); sliced images ignore it.
     engine::Rect cropRect{0, 0, 1, 1};
+    // Drawn over the sprite, tinted by overlayColor (and the image's colour); none by default.
+    engine::Sprite overlay;
+    engine::Color overlayColor{};
 
     void SetFillLevel(float amount) { fillLevel = amount; }
     void SetSprite(std::string path) { sprite = {std::move(path)}; }
@@ -41,9 +44,11 @@ public:
     void Draw(const engine::DrawContext& context) override;
 
 private:
-    const engine::Texture* Texture(const engine::DrawContext& context);
-    engine::TexturePtr texture_;
-    std::string loadedPath_;
+    // A sprite's texture, looked up once per path into `held`.
+    static const engine::Texture* TextureOf(const engine::Sprite& sprite, const engine::DrawContext& context,
+                                            engine::TexturePtr& held, std::string& heldPath);
+    engine::TexturePtr texture_, overlayTexture_;
+    std::string loadedPath_, overlayPath_;
 };
 
 // The part [0, 1] of a rect a fill shows, from the fill origin; for the source region and the destination.
