@@ -1,6 +1,6 @@
 // The fashion dressing screen at 1080x1920 as the game ships it (assets/scenes/FashionStyle.json): all
-// thirteen lists built, the dresses list open, the girl dressed in ten categories and the opponent dressed
-// and shown beside her. Three figures:
+// thirteen lists built, the dresses list open, the girl dressed in ten categories (five of them recoloured
+// with a swatch) and the opponent dressed in colours drawn at random and shown beside her. Three figures:
 //   BM_FashionDressingFrame  - one whole engine frame of that screen (update, layout, scene renderer);
 //   BM_BareSdlFashionFrame   - a bare SDL2 loop drawing the same textured quads, panels and texts: every
 //                              draw of one engine frame recorded and replayed with SDL calls alone
@@ -17,20 +17,25 @@
 #include "engine/object.h"
 #include "engine/world.h"
 #include "styles/fashion_style.h"
+#include "styles/item_colours.h"
 
 namespace {
 using namespace engine;
 
-// Dresses the girl, dresses and shows the opponent, opens the dresses list and lets the zoom settle.
+// Dresses the girl (every other item recoloured), dresses and shows the opponent, opens the dresses list
+// and lets the zoom settle.
 bool Dress() {
     SceneObject* owner = World::Get().FindPath("Style");
     auto* style = owner ? owner->FindComponent<styles::FashionStyle>() : nullptr;
-    if (!style) return false;
+    auto* colours = owner ? owner->FindComponent<styles::ItemColours>() : nullptr;
+    if (!style || !colours) return false;
     const int picks[][2] = {{8, 9}, {5, 7}, {7, 8}, {4, 9}, {3, 6}, {6, 5}, {9, 8}, {10, 9}, {13, 7}, {2, 9}};
+    int swatch = 0;
     for (const auto& [category, entry] : picks) {
         style->SelectCategory(category);
         style->selectedIndex = entry;
         style->SelectItem(entry);
+        if (++swatch % 2 == 0) colours->Choose(swatch / 2);
     }
     style->DressUpOpponent();
     style->opponentGirl->SetShown(true);

@@ -30,6 +30,14 @@ if(STYLEDUEL_FUZZ)
     target_link_libraries(${reader}_fuzz PRIVATE nlohmann_json::nlohmann_json pugixml::pugixml)
   endforeach()
   target_sources(feed_text_fuzz PRIVATE src/core/games_info.cpp)
+  # The kept-colours reader.
+  add_executable(colours_text_fuzz tests/fuzz/colours_text_fuzz.cpp src/core/kept_colours.cpp
+    src/engine/storage/bounded_json.cpp src/engine/storage/text_file.cpp src/engine/storage/data_folder.cpp
+    src/engine/log.cpp)
+  target_include_directories(colours_text_fuzz PRIVATE src tests)
+  target_compile_options(colours_text_fuzz PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+  target_link_options(colours_text_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(colours_text_fuzz PRIVATE nlohmann_json::nlohmann_json PkgConfig::SDL2)
   target_sources(developer_file_fuzz PRIVATE src/promo/developer_file.cpp)
 
   # Readers that need little: the preference store and the sound-length reader.

@@ -9,7 +9,17 @@ namespace styles {
 void Describe(engine::RecordBuilder<BreakdownRow>& r) {
     r.Field("root", &BreakdownRow::root).Field("label", &BreakdownRow::label);
     r.Field("playerStars", &BreakdownRow::playerStars).Field("opponentStars", &BreakdownRow::opponentStars);
+    r.Field("playerColour", &BreakdownRow::playerColour).Field("opponentColour", &BreakdownRow::opponentColour);
 }
+
+namespace {
+void ShowColour(const ImageRef& dot, const std::string& colour) {
+    if (!dot) return;
+    const std::optional<Rgb> rgb = ParseRgb(colour);
+    dot->sceneObject().SetShown(rgb.has_value());
+    if (rgb) dot->color = ColorOf(*rgb);
+}
+}  // namespace
 
 void JudgeBreakdown::Update() {
     if (mode && mode->ResultsShown() != shownResult_) Refresh();
@@ -21,11 +31,15 @@ void JudgeBreakdown::Refresh() {
     categories.clear();
     playerRanks.clear();
     opponentRanks.clear();
+    playerColours.clear();
+    opponentColours.clear();
     for (const JudgedCategory& judged : mode->Judged()) {
         const auto value = static_cast<std::size_t>(judged.value);
         categories.push_back(value < labels.size() && !labels[value].empty() ? labels[value] : std::string(judged.name));
         playerRanks.push_back(judged.playerRank);
         opponentRanks.push_back(judged.opponentRank);
+        playerColours.push_back(judged.playerColour ? RgbText(*judged.playerColour) : "");
+        opponentColours.push_back(judged.opponentColour ? RgbText(*judged.opponentColour) : "");
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const BreakdownRow& row = rows[i];
@@ -35,6 +49,8 @@ void JudgeBreakdown::Refresh() {
         if (row.label) row.label->SetText(categories[i]);
         ShowStars(row.playerStars, playerRanks[i]);
         ShowStars(row.opponentStars, opponentRanks[i]);
+        ShowColour(row.playerColour, playerColours[i]);
+        ShowColour(row.opponentColour, opponentColours[i]);
     }
 }
 
@@ -45,6 +61,8 @@ STYLEDUEL_COMPONENT(JudgeBreakdown) {
     t.Field("categories", &JudgeBreakdown::categories);
     t.Field("playerRanks", &JudgeBreakdown::playerRanks);
     t.Field("opponentRanks", &JudgeBreakdown::opponentRanks);
+    t.Field("playerColours", &JudgeBreakdown::playerColours);
+    t.Field("opponentColours", &JudgeBreakdown::opponentColours);
     t.Method("Refresh", &JudgeBreakdown::Refresh);
 }
 

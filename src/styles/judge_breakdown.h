@@ -22,6 +22,7 @@ struct BreakdownRow {
     TextRef label;                          // the category's name
     std::vector<ObjectRef> playerStars;     // her item's rank
     std::vector<ObjectRef> opponentStars;   // the opponent's item's rank
+    ImageRef playerColour, opponentColour;  // dots in the colours the two items were worn in
 };
 void Describe(engine::RecordBuilder<BreakdownRow>& r);
 
@@ -37,6 +38,7 @@ public:
     std::vector<std::string> categories;
     std::vector<std::int32_t> playerRanks;
     std::vector<std::int32_t> opponentRanks;
+    std::vector<std::string> playerColours, opponentColours;  // "#rrggbb", empty where none was shown
 
     void OnEnabled() override { Refresh(); }
     void Update() override;

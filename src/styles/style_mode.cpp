@@ -99,6 +99,8 @@ void StyleMode::Start() {
     if (screen_->completeBtn) screen_->completeBtn->SetInteractable(false);
     ShowBalance();
     SetInitialProps();
+    colours_ = sceneObject().FindComponent<ItemColours>();
+    if (colours_) colours_->Attach(TypeName(), rows_);
     ManageStars(playerStars, 0);
     ManageStars(opponenStars, 0);
     for (const CategoryRow& row : rows_) *row.rank = -1;
@@ -184,13 +186,16 @@ void StyleMode::SelectCategory(int categoryIndex) {
     for (const CategoryRow& row : rows_) Show(*row.scroller, false);
     Show(screen_->selectionItemsPanel, true);
     Show(screen_->itemCategoriesPanel, false);
+    const CategoryRow* opened = nullptr;
     for (const CategoryRow& row : rows_) {
         if (row.button != categoryIndex) continue;
         PlaceZoom(row.view);
         SetSelectedValue(row.value);
         Show(*row.scroller, true);
+        opened = &row;
         break;
     }
+    if (colours_) colours_->Opened(opened);
     // Every index, mapped or not, starts the list at its first entry and replays the zoom.
     selectedIndex = 0;
     GetItemsInfo();
@@ -244,7 +249,13 @@ void StyleMode::ShowWorn(Slot slot, std::size_t entry) {
     if (!row || !HasSprite(row->worn, entry) || !*row->playerImage) return;
     if (slot == Slot::ShortDress)
         if (const CategoryRow* dress = RowOfSlot(Slot::LongDress)) ShowImage(*dress->playerImage, false);
-    Wear(*row->playerImage, (*row->worn)[entry]);
+    WearOnPlayer(*row, entry);
+}
+
+// The entry's picture goes on the player, in the colour kept for it.
+void StyleMode::WearOnPlayer(const CategoryRow& row, std::size_t entry) {
+    Wear(*row.playerImage, (*row.worn)[entry]);
+    if (colours_) colours_->PlayerWears(row, entry);
 }
 
 void StyleMode::ApplyGarmentChange(const GarmentChange& change) {
@@ -314,7 +325,7 @@ void StyleMode::PutOnEntry(const CategoryRow& row, const ItemList& list, std::si
         for (std::size_t slot = 0; slot < change.hide.size(); ++slot)
             if (change.hide[slot])
                 if (const CategoryRow* other = RowOfSlot(static_cast<Slot>(slot))) ShowImage(*other->playerImage, false);
-        Wear(*row.playerImage, (*row.worn)[entry]);
+        WearOnPlayer(row, entry);
         TaskEffect(row.view == View::CloseUp);
         CheckInterstitialAD();
     } else if (!(row.noAdCheckPastSprites && (!row.worn || entry >= row.worn->size()))) {
@@ -435,6 +446,7 @@ void StyleMode::DressUpOpponent() {
         for (Slot slot : {Slot::LongDress, Slot::LongJeans, Slot::ShortJeans})
             if (const CategoryRow* row = RowOfSlot(slot)) ShowImage(*row->opponentImage, false);
     judged_.clear();
+    std::vector<std::pair<const CategoryRow*, std::size_t>> drawnEntries;
     for (int value : rules_->opponentOrder) {
         const CategoryRow* row = RowOf(value);
         if (!row || *row->rank < 0) continue;
@@ -444,7 +456,10 @@ void StyleMode::DressUpOpponent() {
         if (m > 0) {
             const int a = engine::Random::Below(m);
             drawn = GetRank(a, m);
-            if (HasSprite(row->worn, static_cast<std::size_t>(a))) Wear(*row->opponentImage, (*row->worn)[a]);
+            if (HasSprite(row->worn, static_cast<std::size_t>(a))) {
+                Wear(*row->opponentImage, (*row->worn)[a]);
+                drawnEntries.emplace_back(row, static_cast<std::size_t>(a));
+            }
         } else {
             // Nothing to draw from: she wears nothing there and scores the lowest rank.
             engine::Log(TypeName() + ": no worn sprites for " + std::string(row->name) +
@@ -452,6 +467,15 @@ void StyleMode::DressUpOpponent() {
         }
         opponentRank += drawn;
         judged_.push_back({row->value, row->name, *row->rank, drawn});
+    }
+    // Her colours are drawn after her items, so what she wears is drawn as it always was.
+    if (colours_) {
+        for (const auto& [row, entry] : drawnEntries) colours_->OpponentWears(*row, entry);
+        for (JudgedCategory& judged : judged_) {
+            const CategoryRow* row = RowOf(judged.value);
+            if (auto worn = colours_->PlayerWorn(*row)) judged.playerColour = worn->colour;
+            if (auto worn = colours_->OpponentWorn(*row)) judged.opponentColour = worn->colour;
+        }
     }
     std::sort(judged_.begin(), judged_.end(),
               [](const JudgedCategory& a, const JudgedCategory& b) { return a.value < b.value; });

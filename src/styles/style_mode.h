@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 #include "anim/mrs_manager.h"
 #include "catalogue/reward_type.h"
+#include "core/kept_colours.h"
 #include "engine/audio/sound_player.h"
 #include "engine/component.h"
 #include "engine/particles/particle_system.h"
@@ -21,6 +23,7 @@
 #include "flow/scenes.h"
 #include "styles/coins_adder.h"
 #include "styles/garment_rules.h"
+#include "styles/item_colours.h"
 #include "styles/style_table.h"
 #include "styles/style_views.h"
 #include "styles/worn_mark.h"
@@ -33,6 +36,8 @@ struct JudgedCategory {
     std::string_view name;      // its SelectedItem name
     std::int32_t playerRank = 0;
     std::int32_t opponentRank = 0;
+    // The colours the two items were shown in (none: the scene has no colour swatches).
+    std::optional<Rgb> playerColour, opponentColour;
 };
 
 class StyleMode : public engine::Component {
@@ -150,6 +155,7 @@ private:
     void WriteOutfit(const Outfit& outfit);
     void ApplyGarmentChange(const GarmentChange& change);
     void ShowWorn(Slot slot, std::size_t entry);
+    void WearOnPlayer(const CategoryRow& row, std::size_t entry);
     void ShowBalance();
     void PlaceZoom(View view);
     void Leave(Scenes scene);
@@ -162,6 +168,7 @@ private:
     GarmentFlags garments_;
     StyleScreenUI* screen_ = nullptr;
     std::vector<engine::Handle<WornMark>> wornMarks_;  // on the category buttons, found at start
+    engine::Handle<ItemColours> colours_;  // the scene's colour swatches, if it has them (same object)
     std::vector<JudgedCategory> judged_;
     int resultsShown_ = 0;
     bool judgingStarted_ = false;

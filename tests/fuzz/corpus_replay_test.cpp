@@ -1,8 +1,9 @@
-// Replays the fuzz corpora of the scene loader, the preference store, the driver's command lines and the
-// sound-length reader in the normal test run.
+// Replays the fuzz corpora of the scene loader, the preference store, the driver's command lines, the
+// sound-length reader and the kept-colours reader in the normal test run.
 #include <gtest/gtest.h>
 
 #include "engine/resources.h"
+#include "fuzz/colours_text_check.h"
 #include "fuzz/driver_line_check.h"
 #include "fuzz/preferences_check.h"
 #include "fuzz/scene_loader_check.h"
@@ -29,5 +30,6 @@ TEST_F(FuzzCorpus, EverySceneInputIsHandled) { ReplayFuzzCorpus("scene_loader", 
 TEST_F(FuzzCorpus, EveryPreferencesInputIsHandled) { ReplayFuzzCorpus("preferences", CheckPreferencesInput); }
 TEST_F(FuzzCorpus, EverySoundInputIsHandled) { ReplayFuzzCorpus("sound_length", CheckSoundLengthInput); }
 TEST_F(FuzzCorpus, EveryDriverInputIsHandled) { ReplayFuzzCorpus("driver_line", CheckDriverInput); }
+TEST_F(FuzzCorpus, EveryColoursInputIsHandled) { ReplayFuzzCorpus("colours_text", CheckColoursInput); }
 
 }  // namespace

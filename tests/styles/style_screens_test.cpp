@@ -1,5 +1,5 @@
 // Headless pictures of the three dress-up scenes as a player sees them - the dressing screen with a list
-// open over a dressed girl, the close-up on her head, the judging bar, the result with both star rows and
+// open over a dressed girl, the same girl with some of her items recoloured, the close-up on her head, the judging bar, the result with both star rows and
 // the banner, the reward chest, and the end panel with the judges' scores - compared with stored
 // expectations in tests/styles/expected (the mean colour of 16 px cells of a 540x960 frame). The game's
 // random numbers are seeded, so the opponent's outfit is the same on every run.
@@ -39,9 +39,10 @@ struct Mode {
     std::vector<Pick> outfit;
     const char* wholeFigureList;  // a category shown on the whole figure
     const char* closeUpList;      // a category shown on the head
+    std::vector<Pick> recolour;   // categories recoloured, and the swatch tapped for each
 };
 
-enum class Moment { dressing, closeUp, judgingBar, result, chest, endPanel };
+enum class Moment { dressing, recoloured, closeUp, judgingBar, result, chest, endPanel };
 
 struct Shot {
     const Mode* mode;
@@ -56,20 +57,23 @@ const Mode kFashion{"Fashion", "FashionStyle",
                      {"Necklace", "Wardrobe/NecklaceList/Viewport/Content/E01"},
                      {"Purse", "Accessories/PurseList/Viewport/Content/E02"},
                      {"Pet", "GlassesAndPet/PetList/Viewport/Content/E01"}},
-                    "Dresses", "Earrings"};
+                    "Dresses", "Earrings",
+                    {{"Hair", "Swatches/S7"}, {"Tops", "Swatches/S6"}, {"Shoes", "Swatches/S1"}, {"Purse", "Swatches/S5"}}};
 const Mode kIndian{"Indian", "IndianStyle",
                    {{"Dresses", "Wardrobe/LongDressList/Viewport/Content/E01"},
                     {"Hair", "Wardrobe/HairList/Viewport/Content/E03"},
                     {"Necklace", "Wardrobe/NecklaceList/Viewport/Content/E01"},
                     {"Shoes", "Accessories/ShoesList/Viewport/Content/E01"}},
-                   "Purse", "Crown"};
+                   "Purse", "Crown",
+                   {{"Dresses", "Swatches/S6"}, {"Hair", "Swatches/S3"}, {"Necklace", "Swatches/S8"}}};
 const Mode kRedCarpet{"RedCarpet", "RedCarpetStyle",
                       {{"Dresses", "Wardrobe/LongDressList/Viewport/Content/E01"},
                        {"Hair", "Wardrobe/HairList/Viewport/Content/E02"},
                        {"Earrings", "Wardrobe/EarringsList/Viewport/Content/E02"},
                        {"Shoes", "Accessories/ShoesList/Viewport/Content/E03"},
                        {"Purse", "Accessories/PurseList/Viewport/Content/E01"}},
-                      "Shoes", "Makeup"};
+                      "Shoes", "Makeup",
+                      {{"Dresses", "Swatches/S5"}, {"Hair", "Swatches/S4"}, {"Purse", "Swatches/S2"}}};
 
 class StyleScreens : public OffscreenSceneTest, public ::testing::WithParamInterface<Shot> {
 protected:
@@ -96,6 +100,14 @@ protected:
         Run(1);
         switch (shot.moment) {
             case Moment::dressing: Choose(shot.mode->wholeFigureList, nullptr); Run(1); return;
+            case Moment::recoloured:
+                for (const Pick& pick : shot.mode->recolour) {
+                    Choose(pick.category, pick.entry);
+                    Back();
+                }
+                Choose(shot.mode->wholeFigureList, nullptr);
+                Run(1);
+                return;
             case Moment::closeUp: Choose(shot.mode->closeUpList, nullptr); Run(1); return;
             default: break;
         }
@@ -128,7 +140,8 @@ TEST_P(StyleScreens, LookAsStored) {
 std::vector<Shot> AllShots() {
     std::vector<Shot> shots;
     for (const Mode* mode : {&kFashion, &kIndian, &kRedCarpet})
-        for (auto [moment, name] : {std::pair{Moment::dressing, "Dressing"}, std::pair{Moment::closeUp, "CloseUp"},
+        for (auto [moment, name] : {std::pair{Moment::dressing, "Dressing"}, std::pair{Moment::recoloured, "Recoloured"},
+                                    std::pair{Moment::closeUp, "CloseUp"},
                                     std::pair{Moment::judgingBar, "JudgingBar"}, std::pair{Moment::result, "Result"},
                                     std::pair{Moment::chest, "Chest"}, std::pair{Moment::endPanel, "EndPanel"}})
             shots.push_back({mode, moment, name});
