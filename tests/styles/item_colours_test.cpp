@@ -3,6 +3,7 @@
 // item's own colours come back; choices are kept per mode and item in their own file; the opponent wears
 // hers in colours drawn at random, and the judges' breakdown shows both girls' colours. Judging is the same
 // whatever the colours.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,9 +14,11 @@
 #include "core/kept_colours.h"
 #include "core/save_load.h"
 #include "engine/random.h"
+#include "engine/ui/canvas.h"
 #include "levels/level_scene_fixture.h"
 #include "styles/item_colours.h"
 #include "styles/judge_breakdown.h"
+#include "styles/look_photo.h"
 #include "styles/style_mode.h"
 #include "support/case_name.h"
 #include "support/temp_data_folder.h"
@@ -196,6 +199,43 @@ TEST_P(ItemColoursTest, JudgingIsTheSameWhateverTheColoursAndShowsThem) {
         EXPECT_EQ(breakdown.opponentColours[i], RgbText(*Mode().Judged()[i].opponentColour));
         EXPECT_EQ(breakdown.rows[i].playerColour->color, ColorOf(*Mode().Judged()[i].playerColour));
     }
+}
+
+// The photo of the end panel is drawn from the stage as it stands: her dress in its new colour.
+class ItemColoursPhoto : public OffscreenSceneTest {};
+
+TEST_F(ItemColoursPhoto, ThePhotoShowsTheColours) {
+    engine::Random::Seed(2);
+    Open("FashionStyle", [](SaveData& s) { s.RemoveAds = true; });
+    Step(1);
+    auto& mode = *At("Style").FindComponent<StyleMode>();
+    auto& colours = *At("Style").FindComponent<ItemColours>();
+    const CategoryRow* dress = nullptr;
+    for (const CategoryRow& row : mode.Rows())
+        if (row.name == "LongDress") dress = &row;
+    ASSERT_NE(dress, nullptr);
+    mode.SelectCategory(dress->button);
+    mode.SelectItem(0);  // a plain dress in one flat light blue
+    colours.Choose(8);   // midnight
+    ASSERT_EQ(colours.PlayerWorn(*dress)->colour, 0x2a2a3au);
+    mode.DressingDone();
+    Run(12);  // judged, the chest, the end panel
+    auto* photo = engine::World::Get().Find("FinalPanel")->FindComponent<styles::LookPhoto>();
+    ASSERT_NE(photo, nullptr);
+    photo->Photo();
+    ASSERT_FALSE(photo->lastPhoto.empty());
+    const auto centre = ui::Canvas::ScreenCenterOf((*dress->playerImage)->sceneObject());
+    ASSERT_TRUE(centre);
+    SDL_Surface* png = IMG_Load(photo->lastPhoto.c_str());
+    ASSERT_NE(png, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    const int x = static_cast<int>(centre->x), y = static_cast<int>(centre->y);
+    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    EXPECT_LT(p[0], 90);
+    EXPECT_LT(p[1], 90);
+    EXPECT_LT(p[2], 100);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ItemColoursTest, ::testing::ValuesIn(kModes),
