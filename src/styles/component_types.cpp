@@ -8,6 +8,7 @@ void RegisterStylesComponentTypes() {
     STYLEDUEL_REGISTER(FashionStyle);
     STYLEDUEL_REGISTER(FirstVisitTip);
     STYLEDUEL_REGISTER(IndianStyle);
+    STYLEDUEL_REGISTER(ItemColours);
     STYLEDUEL_REGISTER(JudgeBreakdown);
     STYLEDUEL_REGISTER(LookPhoto);
     STYLEDUEL_REGISTER(RedCarpetStyle);

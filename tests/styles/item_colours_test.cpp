@@ -118,6 +118,25 @@ TEST_P(ItemColoursTest, TheSwatchRowMarksTheWornColourAndTakesNoTapsWithNothingW
     EXPECT_TRUE(colours.PlayerWorn(row)->recoloured);
 }
 
+// The row sits where nothing else of the dressing screen is: clear of the back arrow, the first-visit
+// tip, the complete button and the open list, inside the screen, every swatch inside the row.
+TEST_P(ItemColoursTest, TheSwatchRowIsClearOfTheScreensOtherControls) {
+    OpenMode();
+    Mode().SelectCategory(Mode().Rows().front().button);
+    Step(1);
+    const engine::Rect row = At("Canvas/UIPanel/SelectionPanel/Swatches").WorldRect();
+    const engine::Rect screen = At("Canvas").WorldRect();
+    EXPECT_TRUE(screen.Contains({row.x, row.y}) && screen.Contains({row.x + row.w - 1, row.y + row.h - 1}));
+    for (const char* other : {"Canvas/UIPanel/ModesBtn", "Canvas/UIPanel/JudgingTip", "Canvas/UIPanel/CompleteBtn",
+                              "Canvas/UIPanel/SelectionPanel"})
+        EXPECT_FALSE(row.Overlaps(At(other).WorldRect())) << other;
+    for (const auto& view : Colours().swatchViews) {
+        const engine::Rect swatch = view.button->sceneObject().WorldRect();
+        EXPECT_TRUE(row.Contains({swatch.x, swatch.y}) && row.Contains({swatch.x + swatch.w - 1, swatch.y + swatch.h - 1}))
+            << view.button->sceneObject().name();
+    }
+}
+
 TEST_P(ItemColoursTest, KeptColoursDressTheIconsAtStartAndTheItemWhenPutOnAgain) {
     OpenMode();
     const CategoryRow& first = Mode().Rows().front();
