@@ -3,7 +3,6 @@
 // item's own colours come back; choices are kept per mode and item in their own file; the opponent wears
 // hers in colours drawn at random, and the judges' breakdown shows both girls' colours. Judging is the same
 // whatever the colours.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +20,7 @@
 #include "styles/look_photo.h"
 #include "styles/style_mode.h"
 #include "support/case_name.h"
+#include "support/png_image.h"
 #include "support/temp_data_folder.h"
 
 namespace {
@@ -245,16 +245,12 @@ TEST_F(ItemColoursPhoto, ThePhotoShowsTheColours) {
     ASSERT_FALSE(photo->lastPhoto.empty());
     const auto centre = ui::Canvas::ScreenCenterOf((*dress->playerImage)->sceneObject());
     ASSERT_TRUE(centre);
-    SDL_Surface* png = IMG_Load(photo->lastPhoto.c_str());
-    ASSERT_NE(png, nullptr);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
-    const int x = static_cast<int>(centre->x), y = static_cast<int>(centre->y);
-    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    EXPECT_LT(p[0], 90);
-    EXPECT_LT(p[1], 90);
-    EXPECT_LT(p[2], 100);
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(png);
+    const engine::Image picture = testing_support::ReadPngImage(photo->lastPhoto);
+    ASSERT_GT(picture.width, 0);
+    const auto pixel = picture.At(static_cast<int>(centre->x), static_cast<int>(centre->y));
+    EXPECT_LT(pixel.r, 90);
+    EXPECT_LT(pixel.g, 90);
+    EXPECT_LT(pixel.b, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ItemColoursTest, ::testing::ValuesIn(kModes),
