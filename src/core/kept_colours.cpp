@@ -1,7 +1,6 @@
 #include "core/kept_colours.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <memory>
 
@@ -20,12 +19,15 @@ using namespace kept_colours;
 constexpr int kMaxDepth = 4;
 constexpr int kVersion = 1;
 
+// A list index written plainly: decimal digits, no sign, no leading zero, within the lists.
 std::optional<std::size_t> ParseEntry(std::string_view key) {
+    if (key.empty() || key.size() > 6 || (key.size() > 1 && key[0] == '0')) return std::nullopt;
     std::size_t value = 0;
-    const char* end = key.data() + key.size();
-    auto [ptr, ec] = std::from_chars(key.data(), end, value);
-    if (ec != std::errc() || ptr != end || key.empty() || (key.size() > 1 && key[0] == '0') || value > kMaxEntry)
-        return std::nullopt;
+    for (char c : key) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (value > kMaxEntry) return std::nullopt;
     return value;
 }
 
