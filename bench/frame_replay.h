@@ -231,16 +231,16 @@ public:
         text_ = backend::CreateTextRasterizer(*recorder_, [](std::string_view path) { return engine::Resources::Resolve(path); });
         engine::Services& s = engine::Services::Get();
         s.renderer = recorder_.get(), s.textures = textures_.get(), s.text = text_.get();
-        SaveData::Instance() = SaveData();
-        SaveData::Instance().purchasedEverything = true;
-        SaveData::Instance().RemoveAds = true;
-        GameManager::Instance().Initialized = true;
+        core::SaveData::Instance() = core::SaveData();
+        core::SaveData::Instance().purchasedEverything = true;
+        core::SaveData::Instance().RemoveAds = true;
+        flow::GameManager::Instance().Initialized = true;
     }
     ~Screen() {
         engine::Engine::Reset();
         engine::Services::Get().renderer = nullptr;
         text_.reset(), textures_.reset(), recorder_.reset(), media_.reset();
-        GameManager::Instance().Initialized = false;
+        flow::GameManager::Instance().Initialized = false;
     }
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;

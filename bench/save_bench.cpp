@@ -31,16 +31,16 @@ struct Folder {
 void BM_SaveProgress(benchmark::State& state) {
     engine::SetLogEcho(false);
     Folder folder;
-    SaveData::Instance() = SaveData{};
-    for (auto _ : state) Tarn_SaveLoad::SaveProgress();
-    state.counters["bytes"] = static_cast<double>(fs::file_size(Tarn_SaveLoad::FilePath()));
+    core::SaveData::Instance() = core::SaveData{};
+    for (auto _ : state) core::Tarn_SaveLoad::SaveProgress();
+    state.counters["bytes"] = static_cast<double>(fs::file_size(core::Tarn_SaveLoad::FilePath()));
 }
 BENCHMARK(BM_SaveProgress)->Unit(benchmark::kMillisecond);
 
 void BM_DurableWriteBaseline(benchmark::State& state) {
     Folder folder;
-    SaveData::Instance() = SaveData{};
-    const std::string text = WriteSaveText(SaveData::Instance());
+    core::SaveData::Instance() = core::SaveData{};
+    const std::string text = core::WriteSaveText(core::SaveData::Instance());
     const fs::path target = folder.path / "SavedGame.json", temporary = folder.path / "SavedGame.json.tmp";
     for (auto _ : state) {
         const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

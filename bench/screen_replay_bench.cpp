@@ -34,7 +34,7 @@ bool DailyRewardPanelUp() {
     std::vector<SceneObject*> found;
     World::Get().FindAll("DailyRewards", found);
     for (SceneObject* o : found)
-        if (auto* panel = o->FindComponent<DailyRewardsInterface>()) {
+        if (auto* panel = o->FindComponent<promo::DailyRewardsInterface>()) {
             panel->Open();
             bench::Screen::Frames(kSettleFrames);
             return true;

@@ -9,6 +9,8 @@
 #include "engine/object.h"
 #include "engine/registry.h"
 
+namespace ads {
+
 STYLEDUEL_COMPONENT(AdShowcase) {
     t.Field("rewardsLabel", &AdShowcase::rewardsLabel);
     t.Field("noVideoPanel", &AdShowcase::noVideoPanel);
@@ -48,3 +50,5 @@ void AdShowcase::OnRewardedVideoComplete() {
 void AdShowcase::ShowRewards() {
     if (rewardsLabel) rewardsLabel->SetText("Rewards: " + std::to_string(rewardsReceived));
 }
+
+}  // namespace ads

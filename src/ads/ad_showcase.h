@@ -11,6 +11,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace ads {
+
 class AdShowcase : public engine::Component {
 public:
     engine::Handle<ui::Text> rewardsLabel;
@@ -28,3 +30,5 @@ public:
 private:
     void ShowRewards();
 };
+
+}  // namespace ads

@@ -8,6 +8,8 @@
 #include "engine/render/texture_cache.h"
 #include "engine/services.h"
 
+namespace ads {
+
 namespace {
 struct Uploaded {
     std::weak_ptr<const korvo::Image> picture;
@@ -32,3 +34,5 @@ engine::TexturePtr AdTexture(const korvo::Texture& picture) {
     uploads.push_back({picture, cache, texture});
     return texture;
 }
+
+}  // namespace ads

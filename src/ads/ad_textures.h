@@ -5,4 +5,8 @@
 #include "engine/render/renderer.h"
 #include "standins/korvo/native_ad.h"
 
+namespace ads {
+
 engine::TexturePtr AdTexture(const korvo::Texture& picture);
+
+}  // namespace ads

@@ -4,6 +4,8 @@
 #include "engine/automation/driver_args.h"
 #include "engine/automation/driver_commands.h"
 
+namespace ads {
+
 namespace {
 
 const automation::DriverCommand events{"events", [](const nlohmann::json& command) {
@@ -15,3 +17,5 @@ const automation::DriverCommand events{"events", [](const nlohmann::json& comman
 }};
 
 }  // namespace
+
+}  // namespace ads

@@ -5,6 +5,8 @@
 #include "engine/log.h"
 #include "engine/time.h"
 
+namespace ads {
+
 AnalyticsRecorder& AnalyticsRecorder::Shared() {
     static AnalyticsRecorder recorder;
     // The first use comes after the command line was read (screens report only once they run).
@@ -54,3 +56,5 @@ void AnalyticsRecorder::StopAppending() {
     file_.clear();
     fileFailed_ = false;
 }
+
+}  // namespace ads

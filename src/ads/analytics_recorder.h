@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace ads {
+
 struct AnalyticsEvent {
     std::string operation;  // "EventStarted", "EventCompleted", "EventFailed" or "Event"
     std::string sceneName;
@@ -42,3 +44,5 @@ private:
     std::filesystem::path filePath_;
     bool fileFailed_ = false;
 };
+
+}  // namespace ads

@@ -1,6 +1,8 @@
 // Every component type of the ads, registered at start-up (see app/component_types.cpp).
 #include "engine/registry.h"
 
+namespace ads {
+
 void RegisterAdsComponentTypes() {
     STYLEDUEL_REGISTER(AdShowcase);
     STYLEDUEL_REGISTER(LogEvents);
@@ -8,3 +10,5 @@ void RegisterAdsComponentTypes() {
     STYLEDUEL_REGISTER(NativeAdHandler);
     STYLEDUEL_REGISTER(Tarn_OfferWall);
 }
+
+}  // namespace ads

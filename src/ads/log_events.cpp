@@ -6,6 +6,8 @@
 #include "ads/analytics_recorder.h"
 #include "engine/registry.h"
 
+namespace ads {
+
 STYLEDUEL_COMPONENT(LogEvents) {}
 
 LogEvents& LogEvents::Instance() {
@@ -28,3 +30,5 @@ void LogEvents::EventFailed(std::string_view SceneName, std::string_view Identif
 void LogEvents::Event(std::string_view SceneName, std::string_view Identifier, std::string_view value) {
     AnalyticsRecorder::Shared().Record("Event", SceneName, Identifier, value);
 }
+
+}  // namespace ads

@@ -6,6 +6,8 @@
 
 #include "engine/component.h"
 
+namespace ads {
+
 class LogEvents : public engine::Component {
 public:
     // The shared instance, created on first use; it belongs to no scene.
@@ -16,3 +18,5 @@ public:
     void EventFailed(std::string_view SceneName, std::string_view Identifier, std::string_view value);
     void Event(std::string_view SceneName, std::string_view Identifier, std::string_view value);
 };
+
+}  // namespace ads

@@ -5,6 +5,8 @@
 #include "engine/log.h"
 #include "engine/object.h"
 
+namespace ads {
+
 // --- Korvo banner ----------------------------------------------------------------------------------
 
 void MyAdsManager::RequestKorvoBanner() {
@@ -169,3 +171,5 @@ void MyAdsManager::HandleAdDidRecordImpression() { engine::Log("Recorded ad impr
 void MyAdsManager::HandlePaidEvent(const korvo::AdValue& value) {
     engine::Log("Received paid event. (currency: " + value.currencyCode + ", value: " + std::to_string(value.value));
 }
+
+}  // namespace ads

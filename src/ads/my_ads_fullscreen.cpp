@@ -4,6 +4,8 @@
 
 #include "engine/log.h"
 
+namespace ads {
+
 // --- Korvo interstitial ----------------------------------------------------------------------------
 
 void MyAdsManager::RequestKorvoInterstitialAd() {
@@ -285,3 +287,5 @@ void MyAdsManager::RecoverFromFailedShow(PendingShow show, std::string_view why)
         case PendingShow::None: break;
     }
 }
+
+}  // namespace ads

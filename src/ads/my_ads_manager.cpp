@@ -2,7 +2,6 @@
 // Korvo identifiers and the building of ad requests.
 #include "ads/my_ads_manager.h"
 
-
 #include "core/games_info.h"
 #include "engine/app.h"
 #include "engine/audio/sound_output.h"
@@ -10,6 +9,8 @@
 #include "engine/object.h"
 #include "engine/world.h"
 #include "standins/korvo/test_ids.h"
+
+namespace ads {
 
 STYLEDUEL_COMPONENT(MyAdsManager) { MyAdsManager::Describe(t); }
 
@@ -184,7 +185,7 @@ void MyAdsManager::OnInitializationFailed(zephra::InitializationError, const std
 
 void MyAdsManager::SetCustomAdIds() {
     if (adsType == AdsType::TestAds) return;
-    const AdsData& feed = GamesInfo::Instance().adsData;
+    const core::AdsData& feed = core::GamesInfo::Instance().adsData;
     if (!feed.setAdIds) return;
     KorvoAppId = feed.KorvoAppId;
     KorvoBannerId = feed.KorvoBannerId;
@@ -213,3 +214,5 @@ void MyAdsManager::RestoreAudio() {
 void MyAdsManager::HideAdPanel() {
     if (AD_Panel) AD_Panel->SetShown(false);
 }
+
+}  // namespace ads

@@ -35,6 +35,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace ads {
+
 enum class AdsType : std::int32_t { TestAds, LiveAds };
 constexpr std::array<std::string_view, 2> EnumNames(AdsType) { return {"TestAds", "LiveAds"}; }
 
@@ -255,3 +257,5 @@ private:
     PendingShow pendingShow_ = PendingShow::None;
     PendingShow onScreen_ = PendingShow::None;  // the interstitial or video asked for and not yet over
 };
+
+}  // namespace ads

@@ -7,6 +7,8 @@
 #include "engine/registry.h"
 #include "engine/ui/pointer_input.h"
 
+namespace ads {
+
 STYLEDUEL_COMPONENT(NativeAdHandler) {
     t.Field("adNativePanel", &NativeAdHandler::adNativePanel);
     t.Field("adIcon", &NativeAdHandler::adIcon);
@@ -93,3 +95,5 @@ void NativeAdHandler::OnTap(const ui::PointerEvent& event) {
          hit = hit->parent())
         if (ad->PerformClick(hit)) return;
 }
+
+}  // namespace ads

@@ -16,6 +16,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace ads {
+
 class NativeAdHandler : public engine::Component, public ui::TapHandler {
 public:
     engine::Handle<engine::SceneObject> adNativePanel;
@@ -47,3 +49,5 @@ private:
     void HidePanel();
     std::weak_ptr<korvo::NativeAd> laidOut_;
 };
+
+}  // namespace ads

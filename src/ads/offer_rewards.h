@@ -2,6 +2,8 @@
 // controller): the offer wall finds it in the scene through this interface and never knows the screen.
 #pragma once
 
+namespace ads {
+
 class OfferRewards {
 public:
     virtual void DoubleYourReward() = 0;
@@ -11,3 +13,5 @@ public:
 protected:
     ~OfferRewards() = default;
 };
+
+}  // namespace ads

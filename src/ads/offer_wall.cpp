@@ -10,6 +10,8 @@
 #include "engine/registry.h"
 #include "engine/world.h"
 
+namespace ads {
+
 void Describe(engine::RecordBuilder<Rewarded_Videos_Properties>& r) {
     r.Field("rewardType", &Rewarded_Videos_Properties::rewardType);
     r.Field("rewardPanel", &Rewarded_Videos_Properties::rewardPanel);
@@ -119,3 +121,5 @@ void Tarn_OfferWall::RewardedVideoCompleted() {
     }
     DisableOfferWalls();
 }
+
+}  // namespace ads

@@ -16,6 +16,8 @@
 #include "engine/handle.h"
 #include "engine/ui/button.h"
 
+namespace ads {
+
 struct Rewarded_Videos_Properties {
     enum class RewardType : std::int32_t { coinsBoost = 0, revivePlayer = 1, skipLevel = 2 };
     friend constexpr std::array<std::string_view, 3> EnumNames(RewardType) {
@@ -54,3 +56,5 @@ private:
     bool waitingForVideo_ = false;  // an offer was tapped and its video has not paid yet
     bool subscribed_ = false;
 };
+
+}  // namespace ads

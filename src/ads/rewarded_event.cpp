@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace ads {
+
 template <class Change>
 void RewardedCompletedEvent::Replace(Change change) {
     std::lock_guard lock(mutex_);
@@ -34,3 +36,5 @@ void RewardedCompletedEvent::Raise() const {
     for (const Entry& e : *subscribers)
         if (e.handler) e.handler();
 }
+
+}  // namespace ads

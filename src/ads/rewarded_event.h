@@ -10,6 +10,8 @@
 #include <mutex>
 #include <vector>
 
+namespace ads {
+
 class RewardedCompletedEvent {
 public:
     using Handler = std::function<void()>;
@@ -38,3 +40,5 @@ private:
     mutable std::mutex mutex_;  // guards the pointer only; a list is never changed once published
     std::shared_ptr<const List> subscribers_ = std::make_shared<const List>();
 };
+
+}  // namespace ads

@@ -5,13 +5,15 @@
 #include "core/save_data.h"
 #include "engine/log.h"
 
+namespace ads {
+
 namespace {
 MyAdsManager* Manager() {
     MyAdsManager* manager = MyAdsManager::Instance();
     if (!manager) engine::Log("MyAdsManager Instance Not Found !");
     return manager;
 }
-bool AdsRemoved() { return SaveData::Instance().RemoveAds; }
+bool AdsRemoved() { return core::SaveData::Instance().RemoveAds; }
 }  // namespace
 
 void Tarn_AdsManager::ShowInterstitial(std::int32_t, std::string_view) {
@@ -35,3 +37,5 @@ void Tarn_AdsManager::HideBanner() {
 void Tarn_AdsManager::RemoveAdvertisements() {
     if (MyAdsManager* manager = Manager()) manager->HideBanner();
 }
+
+}  // namespace ads

@@ -8,6 +8,8 @@
 
 #include "standins/korvo/banner_view.h"
 
+namespace ads {
+
 class Tarn_AdsManager {
 public:
     Tarn_AdsManager() = delete;
@@ -20,3 +22,5 @@ public:
     // Hides the banner; the caller sets and saves the ads-off flag itself.
     static void RemoveAdvertisements();
 };
+
+}  // namespace ads

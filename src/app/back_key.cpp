@@ -3,6 +3,8 @@
 #include "engine/app.h"
 #include "standins/adsandbox/stage.h"
 
+namespace app {
+
 void PressBack() {
     if (const adsandbox::Presentation* ad = adsandbox::Stage::Current()) {
         if (ad->closable) adsandbox::Stage::Close();
@@ -10,3 +12,5 @@ void PressBack() {
     }
     engine::App::NotifyBack();
 }
+
+}  // namespace app

@@ -5,4 +5,8 @@
 // that waits for the reward, and the player watched the video for nothing.
 #pragma once
 
+namespace app {
+
 void PressBack();
+
+}  // namespace app

@@ -10,6 +10,7 @@
 #include <map>
 
 namespace app {
+
 namespace {
 
 constexpr int kMinFrameSide = 16, kMaxFrameSide = 8192;

@@ -2,17 +2,13 @@
 
 #include "engine/component_types.h"
 
-void RegisterAdsComponentTypes();
-void RegisterFlowComponentTypes();
-void RegisterLevelsComponentTypes();
-void RegisterPromoComponentTypes();
-namespace anim {
-void RegisterAnimComponentTypes();
-}  // namespace anim
-namespace styles {
-void RegisterCatalogueComponentTypes();
-void RegisterStylesComponentTypes();
-}  // namespace styles
+namespace ads { void RegisterAdsComponentTypes(); }
+namespace anim { void RegisterAnimComponentTypes(); }
+namespace catalogue { void RegisterCatalogueComponentTypes(); }
+namespace flow { void RegisterFlowComponentTypes(); }
+namespace levels { void RegisterLevelsComponentTypes(); }
+namespace promo { void RegisterPromoComponentTypes(); }
+namespace styles { void RegisterStylesComponentTypes(); }
 
 namespace app {
 
@@ -21,13 +17,13 @@ void RegisterComponentTypes() {
     if (registered) return;
     registered = true;
     engine::RegisterEngineComponentTypes();
-    ::styles::RegisterCatalogueComponentTypes();
-    ::styles::RegisterStylesComponentTypes();
-    ::anim::RegisterAnimComponentTypes();
-    ::RegisterAdsComponentTypes();
-    ::RegisterFlowComponentTypes();
-    ::RegisterLevelsComponentTypes();
-    ::RegisterPromoComponentTypes();
+    catalogue::RegisterCatalogueComponentTypes();
+    styles::RegisterStylesComponentTypes();
+    anim::RegisterAnimComponentTypes();
+    ads::RegisterAdsComponentTypes();
+    flow::RegisterFlowComponentTypes();
+    levels::RegisterLevelsComponentTypes();
+    promo::RegisterPromoComponentTypes();
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "engine/ui/scene_renderer.h"
 
 namespace app {
+
 namespace {
 using automation::CommandError;
 using json = nlohmann::json;
@@ -109,4 +110,5 @@ const automation::DriverCommand quit{"quit", [](const json&) {
 }};
 
 }  // namespace
+
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "engine/registry.h"
 
 namespace app {
+
 namespace {
 using automation::CommandError;
 using json = nlohmann::json;
@@ -72,4 +73,5 @@ const automation::DriverCommand call{"call", [](const json& command) {
 }};
 
 }  // namespace
+
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "engine/scene_manager.h"
 
 namespace app {
+
 namespace {
 using automation::CommandError;
 using json = nlohmann::json;
@@ -44,4 +45,5 @@ const automation::DriverCommand load{"load", [](const json& command) {
 }};
 
 }  // namespace
+
 }  // namespace app

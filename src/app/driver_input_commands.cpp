@@ -12,6 +12,7 @@
 #include "engine/world.h"
 
 namespace app {
+
 namespace {
 using automation::CommandError;
 using json = nlohmann::json;
@@ -95,4 +96,5 @@ const automation::DriverCommand buttons{"buttons", [](const json&) {
 }};
 
 }  // namespace
+
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "engine/world.h"
 
 namespace app {
+
 namespace {
 using json = nlohmann::json;
 
@@ -93,4 +94,5 @@ const automation::DriverCommand tree{"tree", [](const json&) {
 }};
 
 }  // namespace
+
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "engine/services.h"
 
 namespace app {
+
 namespace {
 using json = nlohmann::json;
 

@@ -17,6 +17,7 @@
 #include "engine/storage/data_folder.h"
 
 namespace app {
+
 namespace {
 constexpr engine::Size kWindowSize{540, 960};       // portrait, half the reference canvas
 constexpr engine::Size kHeadlessSize{1080, 1920};   // the reference canvas, one pixel per unit

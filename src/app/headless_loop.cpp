@@ -12,6 +12,7 @@
 #include "engine/services.h"
 
 namespace app {
+
 namespace {
 volatile std::sig_atomic_t stopAsked = 0;
 void AskStop(int) { stopAsked = 1; }

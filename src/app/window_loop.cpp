@@ -15,6 +15,7 @@
 #include "engine/ui/pointer_input.h"
 
 namespace app {
+
 namespace {
 // A long stall (a dragged window, a debugger) counts as one slow frame, not as seconds of game time.
 constexpr double kMaxFrameSeconds = 0.1;

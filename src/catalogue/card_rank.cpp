@@ -4,7 +4,7 @@
 #include "catalogue/star_row.h"
 #include "engine/registry.h"
 
-namespace styles {
+namespace catalogue {
 
 void CardRank::SetRank(int _Rank) {
     cardRank = _Rank;
@@ -17,4 +17,4 @@ STYLEDUEL_COMPONENT(CardRank) {
     t.Method("SetRank", &CardRank::SetRank);
 }
 
-}  // namespace styles
+}  // namespace catalogue

@@ -7,7 +7,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 
-namespace styles {
+namespace catalogue {
 
 class CardRank : public engine::Component {
 public:
@@ -17,4 +17,4 @@ public:
     void SetRank(int _Rank);
 };
 
-}  // namespace styles
+}  // namespace catalogue

@@ -1,7 +1,7 @@
 // Every component type of the entry lists, registered at start-up (see app/component_types.cpp).
 #include "engine/registry.h"
 
-namespace styles {
+namespace catalogue {
 
 void RegisterCatalogueComponentTypes() {
     STYLEDUEL_REGISTER(CardRank);
@@ -10,4 +10,4 @@ void RegisterCatalogueComponentTypes() {
     STYLEDUEL_REGISTER(ItemListPreview);
 }
 
-}  // namespace styles
+}  // namespace catalogue

@@ -4,7 +4,7 @@
 #include "catalogue/star_row.h"
 #include "engine/registry.h"
 
-namespace styles {
+namespace catalogue {
 
 void Describe(engine::RecordBuilder<Item_UI>& r) {
     r.Field("cardStars", &Item_UI::cardStars).Field("btnBG", &Item_UI::btnBG).Field("itemIcon", &Item_UI::itemIcon);
@@ -23,4 +23,4 @@ STYLEDUEL_COMPONENT(ItemInfo) {
     t.Method("SetRank", &ItemInfo::SetRank);
 }
 
-}  // namespace styles
+}  // namespace catalogue

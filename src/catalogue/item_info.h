@@ -13,7 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-namespace styles {
+namespace catalogue {
 
 struct Item_UI {
     std::vector<engine::Handle<engine::SceneObject>> cardStars;  // first star first
@@ -34,4 +34,4 @@ public:
     void SetRank(int _Rank);
 };
 
-}  // namespace styles
+}  // namespace catalogue

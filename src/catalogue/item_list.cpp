@@ -3,7 +3,7 @@
 
 #include "engine/registry.h"
 
-namespace styles {
+namespace catalogue {
 
 void Describe(engine::RecordBuilder<ItemValues>& r) {
     r.Field("itemInfo", &ItemValues::itemInfo).Field("isLocked", &ItemValues::isLocked);
@@ -49,4 +49,4 @@ void AddTapHandlers(const ItemList& list, const std::string& calls, const std::f
 
 STYLEDUEL_COMPONENT(ItemList) { t.Field("itemValues", &ItemList::itemValues); }
 
-}  // namespace styles
+}  // namespace catalogue

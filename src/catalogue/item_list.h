@@ -16,7 +16,7 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 
-namespace styles {
+namespace catalogue {
 
 struct ItemValues {
     engine::Handle<ItemInfo> itemInfo;
@@ -48,4 +48,4 @@ void ShowRanks(const ItemList& list);
 // "FashionStyle.SelectItem(3)".
 void AddTapHandlers(const ItemList& list, const std::string& calls, const std::function<void(int)>& onTap);
 
-}  // namespace styles
+}  // namespace catalogue

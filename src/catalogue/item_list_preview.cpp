@@ -7,7 +7,7 @@
 #include "engine/log.h"
 #include "engine/registry.h"
 
-namespace styles {
+namespace catalogue {
 
 void ItemListPreview::Start() {
     if (!list) return;
@@ -28,7 +28,7 @@ void ItemListPreview::OnEntryTap(int index) {
         case TapAction::Choose: selectedIndex = index; break;
         case TapAction::WatchVideo: entry.isLocked = false; break;
         case TapAction::PayCoins:
-            if (coins::Pay(balance, entry.requiredCoins)) entry.isLocked = false;
+            if (core::coins::Pay(balance, entry.requiredCoins)) entry.isLocked = false;
             break;
         case TapAction::NotEnoughCoins:
             engine::Log("Not enough coins: entry " + std::to_string(index) + " costs " + std::to_string(entry.requiredCoins));
@@ -48,4 +48,4 @@ STYLEDUEL_COMPONENT(ItemListPreview) {
     t.Method("Refresh", &ItemListPreview::Refresh);
 }
 
-}  // namespace styles
+}  // namespace catalogue

@@ -12,7 +12,7 @@
 #include "engine/math.h"
 #include "engine/ui/text.h"
 
-namespace styles {
+namespace catalogue {
 
 class ItemListPreview : public engine::Component {
 public:
@@ -28,4 +28,4 @@ public:
     void Refresh();
 };
 
-}  // namespace styles
+}  // namespace catalogue

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace styles {
+namespace catalogue {
 
 int ItemRank(int index, int count) {
     int bucket = count / 5;
@@ -30,4 +30,4 @@ TapAction TapActionFor(const EntryState& entry, std::int32_t balance) {
     return TapAction::Nothing;
 }
 
-}  // namespace styles
+}  // namespace catalogue

@@ -9,7 +9,7 @@
 
 #include "engine/math.h"
 
-namespace styles {
+namespace catalogue {
 
 // Rank 1 to 5 of the entry at `index` in a list of `count` entries: the list is cut into five buckets
 // of count / 5 entries (one entry per bucket below five entries), later buckets rank higher, and every
@@ -50,4 +50,4 @@ enum class TapAction {
 
 TapAction TapActionFor(const EntryState& entry, std::int32_t balance);
 
-}  // namespace styles
+}  // namespace catalogue

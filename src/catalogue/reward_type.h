@@ -6,5 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+namespace catalogue {
+
 enum class RewardType : std::int32_t { none, SelectionItem, Coins };
 constexpr auto EnumNames(RewardType) { return std::array<std::string_view, 3>{"none", "SelectionItem", "Coins"}; }
+
+}  // namespace catalogue

@@ -7,11 +7,11 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 
-namespace styles {
+namespace catalogue {
 
 inline void ShowStars(const std::vector<engine::Handle<engine::SceneObject>>& stars, int rank) {
     for (int k = 0; k < static_cast<int>(stars.size()); ++k)
         if (engine::SceneObject* star = stars[k].get()) star->SetShown(k < rank);
 }
 
-}  // namespace styles
+}  // namespace catalogue

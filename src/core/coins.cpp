@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace core {
+
 namespace coins {
 
 std::int32_t Add(std::int32_t balance, std::int64_t amount) {
@@ -21,3 +23,5 @@ bool Pay(std::int32_t& balance, std::int32_t price) {
 }
 
 }  // namespace coins
+
+}  // namespace core

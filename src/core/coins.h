@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace core {
+
 namespace coins {
 
 // `balance` + `amount`, held inside [0, INT32_MAX]: a reward on a full purse stops at the top, a
@@ -18,3 +20,5 @@ bool CanPay(std::int32_t balance, std::int32_t price);
 bool Pay(std::int32_t& balance, std::int32_t price);
 
 }  // namespace coins
+
+}  // namespace core

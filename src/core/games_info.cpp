@@ -5,6 +5,8 @@
 #include "engine/log.h"
 #include "engine/storage/bounded_json.h"
 
+namespace core {
+
 GamesInfo& GamesInfo::Instance() {
     static GamesInfo shared;
     return shared;
@@ -74,3 +76,5 @@ bool ApplyFeedText(std::string_view text, GamesInfo& info, std::string& problem)
     if (auto ads = parsed.value->find("adsData"); ads != parsed.value->end()) TakeAds(*ads, info.adsData);
     return true;
 }
+
+}  // namespace core

@@ -10,6 +10,8 @@
 #include "engine/asset_ref.h"
 #include "standins/korvo/test_ids.h"
 
+namespace core {
+
 struct GamesData {
     std::string appVersion;
     std::string appName;  // also the file name of the game's icon
@@ -51,3 +53,5 @@ inline constexpr std::size_t kFeedMaxGames = 200;
 // and the rest still applies; a list with an entry that is not an object, or longer than kFeedMaxGames, is
 // not applied at all. Returns false, applying nothing and saying why, when the text is not a JSON object.
 bool ApplyFeedText(std::string_view text, GamesInfo& info, std::string& problem);
+
+}  // namespace core

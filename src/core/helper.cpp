@@ -11,6 +11,8 @@
 #include "engine/materials/material_renderer.h"
 #include "engine/object.h"
 
+namespace core {
+
 namespace {
 
 // Every entry of each list false (unlocked), first list first; empty and missing lists stay as they are.
@@ -33,7 +35,7 @@ void RetextureBodies(engine::SceneObject& object, const engine::Sprite& texture)
 
 void Helper::RemoveAds() {
     SaveData::Instance().RemoveAds = true;
-    Tarn_AdsManager::RemoveAdvertisements();
+    ads::Tarn_AdsManager::RemoveAdvertisements();
     Tarn_SaveLoad::SaveProgress();
 }
 
@@ -80,3 +82,5 @@ void Helper::SetTextures(engine::SceneObject* refObject, const engine::Sprite& r
     RetextureBodies<engine::SkinnedMeshRenderer>(*refObject, refTextures);
     RetextureBodies<engine::MeshRenderer>(*refObject, refTextures);
 }
+
+}  // namespace core

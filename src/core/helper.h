@@ -10,6 +10,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace core {
+
 class Helper {
 public:
     Helper() = delete;
@@ -28,3 +30,5 @@ public:
     // renderers' own material copies change; the shared assets keep their textures.
     static void SetTextures(engine::SceneObject* refObject, const engine::Sprite& refTextures);
 };
+
+}  // namespace core

@@ -11,6 +11,8 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/text_file.h"
 
+namespace core {
+
 namespace {
 using Json = nlohmann::ordered_json;
 using namespace kept_colours;
@@ -168,3 +170,5 @@ bool KeptColours::Set(std::string_view mode, std::string_view category, std::siz
     }
     return true;
 }
+
+}  // namespace core

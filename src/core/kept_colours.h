@@ -16,6 +16,8 @@
 
 #include "engine/math.h"
 
+namespace core {
+
 // An opaque colour as 0xRRGGBB, the form the file writes as "#rrggbb".
 using Rgb = std::uint32_t;
 
@@ -27,6 +29,8 @@ engine::Color ColorOf(Rgb colour);                     // opaque
 // mode -> category -> entry index -> colour.
 using ColourBook = std::map<std::string, std::map<std::string, std::map<std::size_t, Rgb>, std::less<>>, std::less<>>;
 
+}  // namespace core
+
 namespace kept_colours {
 // What the file may hold: more is not a colours file.
 inline constexpr std::size_t kMaxFileBytes = 256 * 1024;
@@ -35,6 +39,8 @@ inline constexpr std::size_t kMaxCategories = 64;
 inline constexpr std::size_t kMaxEntry = 999;
 inline constexpr std::size_t kMaxNameBytes = 64;
 }  // namespace kept_colours
+
+namespace core {
 
 // The text form: {"version": 1, "modes": {"FashionStyle": {"LongDress": {"3": "#ff4f9a"}}}}.
 std::string WriteColoursText(const ColourBook& book);
@@ -63,3 +69,5 @@ private:
     std::filesystem::path file_;
     ColourBook book_;
 };
+
+}  // namespace core

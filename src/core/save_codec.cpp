@@ -10,6 +10,8 @@
 #include "engine/storage/bounded_json.h"
 #include "engine/storage/json_int32.h"
 
+namespace core {
+
 namespace {
 using Json = nlohmann::ordered_json;
 
@@ -177,3 +179,5 @@ bool ReadSaveText(std::string_view text, SaveData& record, std::string& problem,
     if (unreadMembers) *unreadMembers = unread;
     return true;
 }
+
+}  // namespace core

@@ -7,6 +7,8 @@
 
 #include "core/save_data.h"
 
+namespace core {
+
 std::string WriteSaveText(const SaveData& record);
 
 // Overwrites `record` in place from save text: each member replaces the field of the same name, a field
@@ -16,3 +18,5 @@ std::string WriteSaveText(const SaveData& record);
 // members and entries could not be read goes to `unreadMembers`.
 // Returns false, leaving `record` untouched and saying why in `problem`, when the text is not a JSON object.
 bool ReadSaveText(std::string_view text, SaveData& record, std::string& problem, int* unreadMembers = nullptr);
+
+}  // namespace core

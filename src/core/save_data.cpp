@@ -1,5 +1,7 @@
 #include "core/save_data.h"
 
+namespace core {
+
 SaveData& SaveData::Instance() {
     static SaveData held;
     return held;
@@ -26,3 +28,5 @@ SaveData::SaveData(bool ads, std::int32_t coins, std::shared_ptr<std::vector<Pla
     RemoveAds = ads;
     purchasedEverything = _purchasedEverything;
 }
+
+}  // namespace core

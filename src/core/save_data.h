@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace core {
+
 struct PlayerProps {
     PlayerProps() = default;
     explicit PlayerProps(bool locked) : isLocked(locked) {}
@@ -97,3 +99,5 @@ public:
     std::vector<std::int32_t> LevelStars;  // our game: best stars (0-3) per level, by gameplay level index
     std::string hashOfSaveData;
 };
+
+}  // namespace core

@@ -11,6 +11,8 @@
 
 #include "core/save_data.h"
 
+namespace core {
+
 namespace save_lists {
 
 inline bool LockFlag(bool saved) { return saved; }
@@ -26,3 +28,5 @@ void Sync(std::vector<Saved>& saveList, OnScreen&& onScreen) {
 }
 
 }  // namespace save_lists
+
+}  // namespace core

@@ -7,6 +7,8 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/text_file.h"
 
+namespace core {
+
 namespace {
 // A real save is a few kilobytes; a file far beyond that is not one, and reading it whole could exhaust memory.
 constexpr std::size_t kMaxSaveBytes = 16 * 1024 * 1024;
@@ -86,3 +88,5 @@ std::string Tarn_SaveLoad::HashGenerator(std::string_view saveContent) {
     }
     return text;
 }
+
+}  // namespace core

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+
 class Tarn_SaveLoad {
 public:
     Tarn_SaveLoad() = delete;
@@ -27,3 +29,5 @@ public:
     // "SavedGame.json" in the data folder.
     static std::filesystem::path FilePath();
 };
+
+}  // namespace core

@@ -6,8 +6,10 @@
 #include "engine/registry.h"
 #include "flow/game_manager.h"
 
+namespace flow {
+
 void ApplyAudioSettings() {
-    const SaveData& save = SaveData::Instance();
+    const core::SaveData& save = core::SaveData::Instance();
     engine::SoundOutput::SetSilenced(engine::SoundGroup::effects, !save.isSound);
     engine::SoundOutput::SetSilenced(engine::SoundGroup::music, !save.isMusic);
 }
@@ -27,15 +29,15 @@ void AudioSwitch::Start() {
 }
 
 bool AudioSwitch::IsOn() const {
-    const SaveData& save = SaveData::Instance();
+    const core::SaveData& save = core::SaveData::Instance();
     return setting == AudioSetting::music ? save.isMusic : save.isSound;
 }
 
 void AudioSwitch::Toggle() {
-    SaveData& save = SaveData::Instance();
+    core::SaveData& save = core::SaveData::Instance();
     bool& on = setting == AudioSetting::music ? save.isMusic : save.isSound;
     on = !on;
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     ApplyAudioSettings();
     Refresh();
 }
@@ -43,3 +45,5 @@ void AudioSwitch::Toggle() {
 void AudioSwitch::Refresh() {
     if (icon) icon->sprite = IsOn() ? onSprite : offSprite;
 }
+
+}  // namespace flow

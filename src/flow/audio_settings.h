@@ -13,6 +13,8 @@
 #include "engine/handle.h"
 #include "engine/ui/image.h"
 
+namespace flow {
+
 // Hands the held save record's switches to the audio listener.
 void ApplyAudioSettings();
 
@@ -33,3 +35,5 @@ public:
     // Shows the switch as the save record holds it (after a reset of the progress, for example).
     void Refresh();
 };
+
+}  // namespace flow

@@ -6,6 +6,8 @@
 #include "engine/object.h"
 #include "engine/registry.h"
 
+namespace flow {
+
 namespace {
 // Enabled panels and navigations, latest last.
 struct BackState {
@@ -64,3 +66,5 @@ void BackNavigation::OnPress() {
     });
     if (!waiting) onBack.Fire();
 }
+
+}  // namespace flow

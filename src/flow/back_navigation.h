@@ -18,6 +18,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace flow {
+
 // A panel that back closes (hides its object).
 class BackPanel : public engine::Component {
 public:
@@ -39,3 +41,5 @@ private:
     void OnPress();
     int listener_ = 0;
 };
+
+}  // namespace flow

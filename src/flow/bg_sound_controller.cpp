@@ -4,6 +4,8 @@
 #include "engine/registry.h"
 #include "engine/world.h"
 
+namespace flow {
+
 STYLEDUEL_COMPONENT(BgSoundController) {}
 
 BgSoundController* BgSoundController::Instance() { return instance.get(); }
@@ -16,3 +18,5 @@ void BgSoundController::OnCreate() {
     instance = this;
     engine::World::Get().KeepAcrossLoads(&sceneObject());
 }
+
+}  // namespace flow

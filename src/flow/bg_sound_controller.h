@@ -6,6 +6,8 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 
+namespace flow {
+
 class BgSoundController : public engine::Component {
 public:
     // The registered carrier, or none; never creates one.
@@ -16,3 +18,5 @@ public:
 private:
     static inline engine::Handle<BgSoundController> instance;
 };
+
+}  // namespace flow

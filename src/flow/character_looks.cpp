@@ -4,6 +4,8 @@
 #include "engine/object.h"
 #include "engine/registry.h"
 
+namespace flow {
+
 STYLEDUEL_COMPONENT(CharacterLooks) {
     t.Field("looks", &CharacterLooks::looks);
     t.Field("girl", &CharacterLooks::girl);
@@ -31,3 +33,5 @@ void CharacterLooks::Mark(std::int32_t character) {
     for (std::size_t i = 0; i < marks.size(); ++i)
         if (marks[i]) marks[i]->SetShown(static_cast<std::int32_t>(i) == character);
 }
+
+}  // namespace flow

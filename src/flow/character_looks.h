@@ -10,6 +10,8 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 
+namespace flow {
+
 class CharacterLooks : public engine::Component {
 public:
     std::vector<GirlLook> looks;                        // by character
@@ -28,3 +30,5 @@ public:
 private:
     std::int32_t shown_ = -1;
 };
+
+}  // namespace flow

@@ -1,6 +1,8 @@
 // Every component type of the menus and the start-up flow, registered at start-up (see app/component_types.cpp).
 #include "engine/registry.h"
 
+namespace flow {
+
 void RegisterFlowComponentTypes() {
     STYLEDUEL_REGISTER(AudioSwitch);
     STYLEDUEL_REGISTER(BackPanel);
@@ -14,3 +16,5 @@ void RegisterFlowComponentTypes() {
     STYLEDUEL_REGISTER(SceneLink);
     STYLEDUEL_REGISTER(Tarn_SplashScreen);
 }
+
+}  // namespace flow

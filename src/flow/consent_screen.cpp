@@ -6,6 +6,8 @@
 #include "engine/scene_manager.h"
 #include "engine/storage/preferences.h"
 
+namespace flow {
+
 STYLEDUEL_COMPONENT(Tarn_ConsentScript) {
     t.Field("PrivacyPolicyLink", &Tarn_ConsentScript::PrivacyPolicyLink);
     t.Field("TermConditionsLink", &Tarn_ConsentScript::TermConditionsLink);
@@ -44,3 +46,5 @@ void Tarn_ConsentScript::openTermPolicy() { engine::App::OpenURL(TermConditionsL
 void Tarn_ConsentScript::HideDialog() {
     if (dialog) dialog->SetShown(false);
 }
+
+}  // namespace flow

@@ -11,6 +11,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace flow {
+
 class Tarn_ConsentScript : public engine::Component {
 public:
     // Preference holding 1 once the player agreed (0 until then, despite its name).
@@ -31,3 +33,5 @@ public:
 private:
     void HideDialog();
 };
+
+}  // namespace flow

@@ -2,6 +2,8 @@
 #include "engine/automation/driver_commands.h"
 #include "flow/game_manager.h"
 
+namespace flow {
+
 namespace {
 const automation::DriverCommand game{"game", [](const nlohmann::json&) {
     const GameManager& g = GameManager::Instance();
@@ -16,3 +18,5 @@ const automation::DriverCommand game{"game", [](const nlohmann::json&) {
                             {"showStats", g.showStats}}}};
 }};
 }  // namespace
+
+}  // namespace flow

@@ -3,6 +3,8 @@
 #include "core/save_load.h"
 #include "flow/audio_settings.h"
 
+namespace flow {
+
 GameManager& GameManager::Instance() {
     static GameManager held;
     return held;
@@ -12,6 +14,8 @@ void GameManager::LoadSaveOnce() {
     GameManager& game = Instance();
     if (game.Initialized) return;
     game.Initialized = true;
-    Tarn_SaveLoad::LoadProgress();
+    core::Tarn_SaveLoad::LoadProgress();
     ApplyAudioSettings();
 }
+
+}  // namespace flow

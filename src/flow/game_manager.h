@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace flow {
+
 class GameManager {
 public:
     // The held state, created with the defaults on first use.
@@ -22,3 +24,5 @@ public:
     bool stopPlaying = false;
     bool showStats = false;
 };
+
+}  // namespace flow

@@ -8,6 +8,8 @@
 #include "engine/registry.h"
 #include "engine/ui/image.h"
 
+namespace flow {
+
 void Describe(engine::RecordBuilder<WornItem>& r) {
     r.Field("slot", &WornItem::slot);
     r.Field("sprite", &WornItem::sprite);
@@ -17,6 +19,8 @@ void Describe(engine::RecordBuilder<GirlLook>& r) {
     r.Field("base", &GirlLook::base);
     r.Field("wear", &GirlLook::wear);
 }
+
+}  // namespace flow
 
 namespace dressing {
 namespace {
@@ -34,16 +38,16 @@ void Show(engine::SceneObject& layer, const engine::Sprite& sprite) {
 }
 }  // namespace
 
-void Dress(engine::SceneObject& girl, const GirlLook& look) {
+void Dress(engine::SceneObject& girl, const flow::GirlLook& look) {
     for (const auto& layer : girl.children())
         if (layer->name() != kBase) layer->SetShown(false);
     if (!look.base.empty())
         if (engine::SceneObject* base = girl.Child(kBase)) Show(*base, look.base);
-    for (const WornItem& item : look.wear)
+    for (const flow::WornItem& item : look.wear)
         if (engine::SceneObject* layer = girl.Child(item.slot)) Show(*layer, item.sprite);
 }
 
-void PutOn(engine::SceneObject& girl, const WornItem& item) {
+void PutOn(engine::SceneObject& girl, const flow::WornItem& item) {
     for (const auto& clash : kClashes)
         for (int side = 0; side < 2; ++side)
             if (clash[side] == item.slot)

@@ -14,6 +14,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace flow {
+
 struct WornItem {
     std::string slot;
     engine::Sprite sprite;
@@ -26,12 +28,14 @@ struct GirlLook {
 };
 void Describe(engine::RecordBuilder<GirlLook>& r);
 
+}  // namespace flow
+
 namespace dressing {
 
 // Shows every layer the look wears with its picture and hides every other worn layer.
-void Dress(engine::SceneObject& girl, const GirlLook& look);
+void Dress(engine::SceneObject& girl, const flow::GirlLook& look);
 // Puts one item on over what she wears; the garments it cannot be worn with come off (a long dress takes
 // off the top and the jeans, a top or jeans take off the long dress, one pair of jeans the other).
-void PutOn(engine::SceneObject& girl, const WornItem& item);
+void PutOn(engine::SceneObject& girl, const flow::WornItem& item);
 
 }  // namespace dressing

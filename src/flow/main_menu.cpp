@@ -11,6 +11,8 @@
 #include "flow/audio_settings.h"
 #include "flow/game_manager.h"
 
+namespace flow {
+
 void Describe(engine::RecordBuilder<MainMenu_UI>& r) {
     r.Field("fillBar", &MainMenu_UI::fillBar);
     r.Field("menuPanel", &MainMenu_UI::menuPanel);
@@ -39,7 +41,7 @@ void Tarn_MainMenu::Start() {
     engine::Time::SetTimeScale(1);
     engine::SoundOutput::SetPause(false);
     GameManager::LoadSaveOnce();
-    LogEvents::Instance().EventStarted("MainMenu:Started", "MainMenu:Started", "Started");
+    ads::LogEvents::Instance().EventStarted("MainMenu:Started", "MainMenu:Started", "Started");
 }
 
 void Tarn_MainMenu::PlayBtn() { StartLoading(NextScene); }
@@ -52,7 +54,7 @@ void Tarn_MainMenu::StartLoading(Scenes scene) {
     if (menu_UI.fillBar) menu_UI.fillBar->fillLevel = 0;
     if (menu_UI.loadingPanel) menu_UI.loadingPanel->SetShown(true);
     fillNow = true;
-    LogEvents::Instance().EventCompleted("MainMenu:Completed", "MainMenu:Completed", "Completed");
+    ads::LogEvents::Instance().EventCompleted("MainMenu:Completed", "MainMenu:Completed", "Completed");
 }
 
 void Tarn_MainMenu::Update() {
@@ -68,8 +70,8 @@ void Tarn_MainMenu::Update() {
 }
 
 void Tarn_MainMenu::RemoveAds() {
-    Helper::RemoveAds();
-    Tarn_SaveLoad::SaveProgress();
+    core::Helper::RemoveAds();
+    core::Tarn_SaveLoad::SaveProgress();
 }
 
 void Tarn_MainMenu::Exit() { engine::App::Quit(); }
@@ -77,11 +79,13 @@ void Tarn_MainMenu::Exit() { engine::App::Quit(); }
 // With the file gone the load starts a new game: default record, saved at once. The sound switches go
 // back to on with it.
 void Tarn_MainMenu::ResetSaveData() {
-    Tarn_SaveLoad::DeleteProgress();
-    Tarn_SaveLoad::LoadProgress();
+    core::Tarn_SaveLoad::DeleteProgress();
+    core::Tarn_SaveLoad::LoadProgress();
     ApplyAudioSettings();
 }
 
 void Tarn_MainMenu::RateUs() { engine::App::OpenURL(RateUsLink); }
 void Tarn_MainMenu::MoreFunBtn() { engine::App::OpenURL(MoreGamesLink); }
 void Tarn_MainMenu::PrivacyPolicy() { engine::App::OpenURL(PrivacyPolicyLink); }
+
+}  // namespace flow

@@ -13,6 +13,8 @@
 #include "flow/scenes.h"
 #include "flow/screen_loading.h"
 
+namespace flow {
+
 struct MainMenu_UI {
     engine::Handle<ui::Image> fillBar;               // the loading bar, 0 to 1
     engine::Handle<engine::SceneObject> menuPanel;   // the menu's buttons
@@ -48,3 +50,5 @@ private:
     Scenes leavingTo_ = Scenes::ModeSelection;
     SceneOpening opening_;
 };
+
+}  // namespace flow

@@ -17,6 +17,8 @@
 #include "flow/game_manager.h"
 #include "flow/selection_list.h"
 
+namespace flow {
+
 void Describe(engine::RecordBuilder<ModeSelection_Sounds>& r) {
     r.Field("selectionBtnSFX", &ModeSelection_Sounds::selectionBtnSFX);
     r.Field("purchaseSFX", &ModeSelection_Sounds::purchaseSFX);
@@ -66,59 +68,59 @@ void Show(const engine::Handle<engine::SceneObject>& view, bool shown) {
 }  // namespace
 
 void ModeSelection::OnEnabled() {
-    if (MyAdsManager* ads = MyAdsManager::Instance())
+    if (ads::MyAdsManager* ads = ads::MyAdsManager::Instance())
         ads->onRewardedVideoAdCompletedEvent.Subscribe(this, [this] { OnRewardedVideoComplete(); });
 }
 
 void ModeSelection::OnDisabled() {
-    if (MyAdsManager* ads = MyAdsManager::Instance()) ads->onRewardedVideoAdCompletedEvent.Unsubscribe(this);
+    if (ads::MyAdsManager* ads = ads::MyAdsManager::Instance()) ads->onRewardedVideoAdCompletedEvent.Unsubscribe(this);
 }
 
 void ModeSelection::Start() {
     GameManager::LoadSaveOnce();
     selection::ShowCoins(uIElements.totalCoins);
-    if (uIElements.modePanel) modeList_ = uIElements.modePanel->FindComponent<styles::ItemList>();
-    if (styles::ItemList* list = modeList()) {
+    if (uIElements.modePanel) modeList_ = uIElements.modePanel->FindComponent<catalogue::ItemList>();
+    if (catalogue::ItemList* list = modeList()) {
         selection::SyncWithPlayers(*list);
-        styles::AddTapHandlers(*list, "ModeSelection.SelectItem", [this](int i) {
+        catalogue::AddTapHandlers(*list, "ModeSelection.SelectItem", [this](int i) {
             selectedMode = i;
             SelectItem(i);
         });
     }
     // Saved whether or not there is a list, so positions appended above persist.
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     // Everything bought shows every mode open, on screen only: Players keeps its flags.
-    if (styles::ItemList* list = modeList(); list && SaveData::Instance().purchasedEverything)
-        for (styles::ItemValues& entry : list->itemValues) entry.isLocked = false;
+    if (catalogue::ItemList* list = modeList(); list && core::SaveData::Instance().purchasedEverything)
+        for (catalogue::ItemValues& entry : list->itemValues) entry.isLocked = false;
     selection::RefreshBadges(modeList());
-    LogEvents::Instance().EventStarted("ModeSelection:Started", "ModeSelection:Started", "Started");
+    ads::LogEvents::Instance().EventStarted("ModeSelection:Started", "ModeSelection:Started", "Started");
 }
 
 void ModeSelection::SelectItem(int selectedIndex) {
     itemToUnlock = selectedIndex;
     if (loadNow) return;
     Play(soundProps.selectionBtnSFX);
-    rewardType = RewardType::SelectionItem;
-    if (styles::ItemList* list = modeList(); selection::HasEntry(list, selectedIndex)) {
-        const styles::ItemValues& entry = list->itemValues[selectedIndex];
-        switch (styles::TapActionFor(entry.State(), SaveData::Instance().Coins)) {
-            case styles::TapAction::Choose:
+    rewardType = catalogue::RewardType::SelectionItem;
+    if (catalogue::ItemList* list = modeList(); selection::HasEntry(list, selectedIndex)) {
+        const catalogue::ItemValues& entry = list->itemValues[selectedIndex];
+        switch (catalogue::TapActionFor(entry.State(), core::SaveData::Instance().Coins)) {
+            case catalogue::TapAction::Choose:
                 GameManager::Instance().selectedPlayer = selectedIndex;
                 if (uIElements.fillBar) uIElements.fillBar->fillLevel = 0;
                 Show(uIElements.loadingPanel, true);
                 Show(uIElements.modePanel, false);
                 loadNow = true;
-                Tarn_AdsManager::ShowInterstitial(1, "Mode Selection");
+                ads::Tarn_AdsManager::ShowInterstitial(1, "Mode Selection");
                 break;
-            case styles::TapAction::WatchVideo: VideoStatusCheck(); break;
-            case styles::TapAction::PayCoins:
-            case styles::TapAction::NotEnoughCoins:
+            case catalogue::TapAction::WatchVideo: VideoStatusCheck(); break;
+            case catalogue::TapAction::PayCoins:
+            case catalogue::TapAction::NotEnoughCoins:
                 if (selection::BuyWithCoins(*list, selectedIndex))
                     Play(soundProps.purchaseSFX);
                 else
                     Show(uIElements.notEnoughPanel, true);
                 break;
-            case styles::TapAction::Nothing: break;
+            case catalogue::TapAction::Nothing: break;
         }
     }
     selection::ShowCoins(uIElements.totalCoins);
@@ -129,47 +131,47 @@ void ModeSelection::VideoStatusCheck() {
 }
 
 void ModeSelection::GetRewardedCoins() {
-    rewardType = RewardType::Coins;
+    rewardType = catalogue::RewardType::Coins;
     VideoStatusCheck();
 }
 
 void ModeSelection::OnRewardedVideoComplete() {
-    SaveData& save = SaveData::Instance();
+    core::SaveData& save = core::SaveData::Instance();
     switch (rewardType) {
-        case RewardType::Coins:
-            save.Coins = coins::Add(save.Coins, kVideoCoins);
+        case catalogue::RewardType::Coins:
+            save.Coins = core::coins::Add(save.Coins, kVideoCoins);
             selection::ShowCoins(uIElements.totalCoins);
             break;
         // A mode index outside the list or the record unlocks nothing.
-        case RewardType::SelectionItem: selection::Unlock(modeList(), selectedMode); break;
-        case RewardType::none: break;
+        case catalogue::RewardType::SelectionItem: selection::Unlock(modeList(), selectedMode); break;
+        case catalogue::RewardType::none: break;
     }
-    Tarn_SaveLoad::SaveProgress();
-    rewardType = RewardType::none;
+    core::Tarn_SaveLoad::SaveProgress();
+    rewardType = catalogue::RewardType::none;
     Purchased();
 }
 
 void ModeSelection::Purchased() {
     Play(soundProps.purchaseSFX);
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     selection::RefreshBadges(modeList());
 }
 
 void ModeSelection::UnlockMode() {
     selection::Unlock(modeList(), itemToUnlock);
     selection::RefreshBadges(modeList());
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     Play(soundProps.purchaseSFX);
 }
 
 void ModeSelection::UnlockEverything() {
-    SaveData::Instance().purchasedEverything = true;
-    Helper::UnlockAllPlayers();
-    Helper::RemoveAds();
-    if (styles::ItemList* list = modeList())
-        for (styles::ItemValues& entry : list->itemValues) entry.isLocked = false;
+    core::SaveData::Instance().purchasedEverything = true;
+    core::Helper::UnlockAllPlayers();
+    core::Helper::RemoveAds();
+    if (catalogue::ItemList* list = modeList())
+        for (catalogue::ItemValues& entry : list->itemValues) entry.isLocked = false;
     selection::RefreshBadges(modeList());
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     Play(soundProps.purchaseSFX);
 }
 
@@ -191,3 +193,5 @@ void ModeSelection::BackToChoosing() {
     Show(uIElements.loadingPanel, false);
     Show(uIElements.modePanel, true);
 }
+
+}  // namespace flow

@@ -17,6 +17,8 @@
 #include "engine/ui/text.h"
 #include "flow/screen_loading.h"
 
+namespace flow {
+
 struct ModeSelection_Sounds {
     engine::Handle<engine::SoundPlayer> selectionBtnSFX;  // every accepted tap on a mode
     engine::Handle<engine::SoundPlayer> purchaseSFX;      // after an unlock
@@ -45,7 +47,7 @@ public:
     // State; readable (and settable) through the registry so QA can script and inspect the screen.
     bool loadNow = false;              // the bar fills; taps only record their index
     std::int32_t selectedMode = 0;     // the mode last tapped: the scene to open, the mode a video unlocks
-    RewardType rewardType = RewardType::none;
+    catalogue::RewardType rewardType = catalogue::RewardType::none;
     std::int32_t itemToUnlock = 0;     // the index of the last SelectItem call: what UnlockMode unlocks
 
     void OnEnabled() override;
@@ -59,12 +61,14 @@ public:
     void UnlockEverything();
     void OnRewardedVideoComplete();
 
-    styles::ItemList* modeList() const { return modeList_.get(); }
+    catalogue::ItemList* modeList() const { return modeList_.get(); }
 
 private:
     void VideoStatusCheck();
     void Purchased();
     void BackToChoosing();
-    engine::Handle<styles::ItemList> modeList_;
+    engine::Handle<catalogue::ItemList> modeList_;
     SceneOpening opening_;
 };
+
+}  // namespace flow

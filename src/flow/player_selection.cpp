@@ -11,6 +11,8 @@
 #include "flow/game_manager.h"
 #include "flow/selection_list.h"
 
+namespace flow {
+
 void Describe(engine::RecordBuilder<PlayerSelection_Sounds>& r) {
     r.Field("selectionBtnSFX", &PlayerSelection_Sounds::selectionBtnSFX);
     r.Field("purchasingSFX", &PlayerSelection_Sounds::purchasingSFX);
@@ -43,12 +45,12 @@ void Show(const engine::Handle<engine::SceneObject>& view, bool shown) {
 }  // namespace
 
 void Tarn_PlayerSelection::OnEnabled() {
-    if (MyAdsManager* ads = MyAdsManager::Instance())
+    if (ads::MyAdsManager* ads = ads::MyAdsManager::Instance())
         ads->onRewardedVideoAdCompletedEvent.Subscribe(this, [this] { OnRewardedVideoComplete(); });
 }
 
 void Tarn_PlayerSelection::OnDisabled() {
-    if (MyAdsManager* ads = MyAdsManager::Instance()) ads->onRewardedVideoAdCompletedEvent.Unsubscribe(this);
+    if (ads::MyAdsManager* ads = ads::MyAdsManager::Instance()) ads->onRewardedVideoAdCompletedEvent.Unsubscribe(this);
 }
 
 void Tarn_PlayerSelection::Start() {
@@ -58,42 +60,42 @@ void Tarn_PlayerSelection::Start() {
     GameManager::LoadSaveOnce();
     selection::ShowCoins(uIElements.totalCoins);
     if (uIElements.characterScroller)
-        characterList_ = uIElements.characterScroller->FindComponent<styles::ItemList>();
-    if (styles::ItemList* list = characterList()) {
+        characterList_ = uIElements.characterScroller->FindComponent<catalogue::ItemList>();
+    if (catalogue::ItemList* list = characterList()) {
         selection::SyncWithPlayers(*list);
-        styles::AddTapHandlers(*list, "Tarn_PlayerSelection.SelectItem", [this](int i) {
+        catalogue::AddTapHandlers(*list, "Tarn_PlayerSelection.SelectItem", [this](int i) {
             selectedIndex = i;
             SelectItem(i);
         });
     }
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     selection::RefreshBadges(characterList());
-    LogEvents::Instance().EventStarted("WhiteCharacterSelection:Started", "WhiteCharacterSelection:Started", "Started");
+    ads::LogEvents::Instance().EventStarted("WhiteCharacterSelection:Started", "WhiteCharacterSelection:Started", "Started");
 }
 
 void Tarn_PlayerSelection::SelectItem(int index) {
     if (fillNow) return;
     if (soundProps.selectionBtnSFX) soundProps.selectionBtnSFX->Play();
     if (uIElements.preview) uIElements.preview->Show(index);
-    if (styles::ItemList* list = characterList(); selection::HasEntry(list, index)) {
-        const styles::ItemValues& entry = list->itemValues[index];
-        switch (styles::TapActionFor(entry.State(), SaveData::Instance().Coins)) {
-            case styles::TapAction::Choose:
+    if (catalogue::ItemList* list = characterList(); selection::HasEntry(list, index)) {
+        const catalogue::ItemValues& entry = list->itemValues[index];
+        switch (catalogue::TapActionFor(entry.State(), core::SaveData::Instance().Coins)) {
+            case catalogue::TapAction::Choose:
                 GameManager::Instance().selectedPlayer = index;
                 if (uIElements.preview) uIElements.preview->Mark(index);
                 StartLoading();
                 break;
-            case styles::TapAction::WatchVideo:
+            case catalogue::TapAction::WatchVideo:
                 if (!selection::ShowRewardedVideo()) Show(uIElements.noVideoPanel, true);
                 break;
-            case styles::TapAction::PayCoins:
-            case styles::TapAction::NotEnoughCoins:
+            case catalogue::TapAction::PayCoins:
+            case catalogue::TapAction::NotEnoughCoins:
                 if (!selection::BuyWithCoins(*list, index))
                     Show(uIElements.notEnoughPanel, true);
                 else if (soundProps.purchasingSFX)
                     soundProps.purchasingSFX->Play();
                 break;
-            case styles::TapAction::Nothing: break;
+            case catalogue::TapAction::Nothing: break;
         }
     }
     selection::ShowCoins(uIElements.totalCoins);
@@ -104,14 +106,14 @@ void Tarn_PlayerSelection::StartLoading() {
     if (uIElements.fillBar) uIElements.fillBar->fillLevel = 0;
     Show(uIElements.loadingPanel, true);
     fillNow = true;
-    LogEvents::Instance().EventCompleted("WhiteCharacterSelection:Completed", "WhiteCharacterSelection:Completed",
+    ads::LogEvents::Instance().EventCompleted("WhiteCharacterSelection:Completed", "WhiteCharacterSelection:Completed",
                                          "Completed");
 }
 
 // Any finished video unlocks the character last tapped, whatever its unlock rule.
 void Tarn_PlayerSelection::OnRewardedVideoComplete() {
     selection::Unlock(characterList(), selectedIndex);
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     selection::RefreshBadges(characterList());
 }
 
@@ -128,3 +130,5 @@ void Tarn_PlayerSelection::BackToChoosing() {
     Show(uIElements.loadingPanel, false);
     Show(uIElements.characterScroller, true);
 }
+
+}  // namespace flow

@@ -18,6 +18,8 @@
 #include "flow/scenes.h"
 #include "flow/screen_loading.h"
 
+namespace flow {
+
 struct PlayerSelection_Sounds {
     engine::Handle<engine::SoundPlayer> selectionBtnSFX;  // every accepted tap on a character
     engine::Handle<engine::SoundPlayer> purchasingSFX;    // after a coin unlock
@@ -54,11 +56,13 @@ public:
     void SelectItem(int selectedIndex);
     void OnRewardedVideoComplete();
 
-    styles::ItemList* characterList() const { return characterList_.get(); }
+    catalogue::ItemList* characterList() const { return characterList_.get(); }
 
 private:
     void StartLoading();
     void BackToChoosing();
-    engine::Handle<styles::ItemList> characterList_;
+    engine::Handle<catalogue::ItemList> characterList_;
     SceneOpening opening_;
 };
+
+}  // namespace flow

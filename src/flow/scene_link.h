@@ -4,9 +4,13 @@
 #include "engine/component.h"
 #include "flow/scenes.h"
 
+namespace flow {
+
 class SceneLink : public engine::Component {
 public:
     Scenes scene = Scenes::MyMainMenu;
 
     void Open();
 };
+
+}  // namespace flow

@@ -2,6 +2,8 @@
 
 #include "engine/scene_manager.h"
 
+namespace flow {
+
 std::string_view SceneName(Scenes scene) {
     const auto names = EnumNames(scene);
     const auto index = static_cast<std::size_t>(scene);
@@ -9,3 +11,5 @@ std::string_view SceneName(Scenes scene) {
 }
 
 void LoadScene(Scenes scene) { engine::SceneManager::LoadScene(SceneName(scene)); }
+
+}  // namespace flow

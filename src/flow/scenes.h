@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace flow {
+
 enum class Scenes : std::int32_t {
     MySplashScreen,
     MyMainMenu,
@@ -27,3 +29,5 @@ constexpr std::array<std::string_view, 9> EnumNames(Scenes) {
 std::string_view SceneName(Scenes scene);
 // Opens the scene at the end of this frame.
 void LoadScene(Scenes scene);
+
+}  // namespace flow

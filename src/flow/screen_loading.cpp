@@ -5,6 +5,8 @@
 #include "engine/log.h"
 #include "engine/time.h"
 
+namespace flow {
+
 bool FillBar(ui::Image& bar, float seconds, float duration) {
     bar.fillLevel = duration > 0 ? bar.fillLevel + seconds / duration : 1;
     return bar.fillLevel >= 1;
@@ -29,3 +31,5 @@ bool SceneOpening::Failed() {
     engine::Log(std::string(SceneName(scene_)) + " could not be opened");
     return true;
 }
+
+}  // namespace flow

@@ -11,6 +11,8 @@
 #include "engine/ui/image.h"
 #include "flow/scenes.h"
 
+namespace flow {
+
 // Adds seconds / duration to the bar's fill amount and says whether it is full. A duration of zero or
 // less means no wait: the bar is full at once (a negative one would drain it and the screen never leaves).
 bool FillBar(ui::Image& bar, float seconds, float duration);
@@ -30,3 +32,5 @@ private:
     std::int64_t frame_ = 0;
     std::shared_ptr<const engine::SceneLoadProgress> progress_;
 };
+
+}  // namespace flow

@@ -8,49 +8,53 @@
 #include "core/save_list_sync.h"
 #include "core/save_load.h"
 
+namespace flow {
+
 namespace selection {
 
-void SyncWithPlayers(styles::ItemList& list) {
-    SaveData& save = SaveData::Instance();
+void SyncWithPlayers(catalogue::ItemList& list) {
+    core::SaveData& save = core::SaveData::Instance();
     auto& players = *save.Players;
     // Everything bought opens every player, also the positions a screen adds later.
     if (save.purchasedEverything && players.size() < list.itemValues.size())
-        players.resize(list.itemValues.size(), PlayerProps(false));
-    save_lists::Sync(players, list.itemValues);
+        players.resize(list.itemValues.size(), core::PlayerProps(false));
+    core::save_lists::Sync(players, list.itemValues);
 }
 
-bool HasEntry(const styles::ItemList* list, int index) {
+bool HasEntry(const catalogue::ItemList* list, int index) {
     return list && index >= 0 && static_cast<std::size_t>(index) < list->itemValues.size();
 }
 
-void Unlock(styles::ItemList* list, int index) {
+void Unlock(catalogue::ItemList* list, int index) {
     if (HasEntry(list, index)) list->itemValues[index].isLocked = false;
-    auto& players = *SaveData::Instance().Players;
+    auto& players = *core::SaveData::Instance().Players;
     if (index >= 0 && static_cast<std::size_t>(index) < players.size()) players[index].isLocked = false;
 }
 
-bool BuyWithCoins(styles::ItemList& list, int index) {
+bool BuyWithCoins(catalogue::ItemList& list, int index) {
     if (!HasEntry(&list, index)) return false;
-    if (!coins::Pay(SaveData::Instance().Coins, list.itemValues[index].requiredCoins)) return false;
+    if (!core::coins::Pay(core::SaveData::Instance().Coins, list.itemValues[index].requiredCoins)) return false;
     Unlock(&list, index);
-    Tarn_SaveLoad::SaveProgress();
-    styles::RefreshBadges(list);
+    core::Tarn_SaveLoad::SaveProgress();
+    catalogue::RefreshBadges(list);
     return true;
 }
 
 bool ShowRewardedVideo() {
-    MyAdsManager* ads = MyAdsManager::Instance();
+    ads::MyAdsManager* ads = ads::MyAdsManager::Instance();
     if (!ads || !ads->IsKorvoRewardedAvailable()) return false;
     ads->ShowRewardedVideos();
     return true;
 }
 
 void ShowCoins(const engine::Handle<ui::Text>& text) {
-    if (text) text->SetText(std::to_string(SaveData::Instance().Coins));
+    if (text) text->SetText(std::to_string(core::SaveData::Instance().Coins));
 }
 
-void RefreshBadges(const styles::ItemList* list) {
-    if (list) styles::RefreshBadges(*list);
+void RefreshBadges(const catalogue::ItemList* list) {
+    if (list) catalogue::RefreshBadges(*list);
 }
 
 }  // namespace selection
+
+}  // namespace flow

@@ -7,22 +7,24 @@
 #include "engine/handle.h"
 #include "engine/ui/text.h"
 
+namespace flow {
+
 namespace selection {
 
 // Grows Players to the list's length (new positions take the scene's lock flags, or come in unlocked
 // once everything was bought) and puts the saved flags on the entries. The caller saves.
-void SyncWithPlayers(styles::ItemList& list);
+void SyncWithPlayers(catalogue::ItemList& list);
 
 // Whether `index` is an entry of the list (a negative index never is).
-bool HasEntry(const styles::ItemList* list, int index);
+bool HasEntry(const catalogue::ItemList* list, int index);
 
 // Clears the lock of entry `index` (when the list has it) and of Players at `index` (when the record has
 // that position): an index outside either changes nothing there.
-void Unlock(styles::ItemList* list, int index);
+void Unlock(catalogue::ItemList* list, int index);
 
 // Pays the entry's price and unlocks it when the balance covers it (saved, badges refreshed); false, with
 // nothing changed, when it does not.
-bool BuyWithCoins(styles::ItemList& list, int index);
+bool BuyWithCoins(catalogue::ItemList& list, int index);
 
 // Shows a rewarded video when the ads manager has a Korvo video ready; false when there is none.
 bool ShowRewardedVideo();
@@ -31,6 +33,8 @@ bool ShowRewardedVideo();
 void ShowCoins(const engine::Handle<ui::Text>& text);
 
 // The badge rule on every entry, when there is a list.
-void RefreshBadges(const styles::ItemList* list);
+void RefreshBadges(const catalogue::ItemList* list);
 
 }  // namespace selection
+
+}  // namespace flow

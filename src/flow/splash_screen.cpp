@@ -10,6 +10,8 @@
 #include "flow/game_manager.h"
 #include "flow/screen_loading.h"
 
+namespace flow {
+
 void Describe(engine::RecordBuilder<SplashProperties>& r) {
     r.Field("splashImage", &SplashProperties::splashImage);
     r.Field("fillBar", &SplashProperties::fillBar);
@@ -36,14 +38,16 @@ void Tarn_SplashScreen::Update() {
     if (!FillBar(*splashProps.fillBar, engine::Time::frameTime(), splashProps.waitTime)) return;
     fillNow = false;
     // Whatever the promotion feed has said by now decides; before it arrives the app moves on.
-    if (GamesInfo::Instance().adsData.quitGame)
+    if (core::GamesInfo::Instance().adsData.quitGame)
         engine::App::Quit();
     else
         LoadScene(splashProps.nextScene);
 }
 
 void Tarn_SplashScreen::InitializeGame() {
-    Tarn_SaveLoad::LoadProgress();
+    core::Tarn_SaveLoad::LoadProgress();
     ApplyAudioSettings();
     GameManager::Instance().Initialized = true;
 }
+
+}  // namespace flow

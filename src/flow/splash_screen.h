@@ -9,6 +9,8 @@
 #include "engine/ui/image.h"
 #include "flow/scenes.h"
 
+namespace flow {
+
 // The splash's settings and views, filled from scene data.
 struct SplashProperties {
     engine::Handle<ui::Image> splashImage;  // shown by the scene; the screen leaves it alone
@@ -31,3 +33,5 @@ public:
 private:
     bool fillNow = false;
 };
+
+}  // namespace flow

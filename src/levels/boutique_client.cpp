@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace levels {
+
 STYLEDUEL_COMPONENT(BoutiqueClient) {
     t.Field("body", &BoutiqueClient::body);
     t.Field("looks", &BoutiqueClient::looks);
@@ -32,7 +34,7 @@ void BoutiqueClient::Arrive(BoutiqueLevel& level, std::int32_t seat, std::int32_
     served_ = false;
     missed_ = false;
     if (!looks.empty()) {
-        const GirlLook& worn = looks[static_cast<std::size_t>(look) % looks.size()];
+        const flow::GirlLook& worn = looks[static_cast<std::size_t>(look) % looks.size()];
         if (body && !worn.base.empty()) body->sprite = worn.base;
         if (wear) dressing::Dress(*wear, worn);
     }
@@ -77,3 +79,5 @@ void BoutiqueClient::Serve(const BoutiqueItem& given, bool perfectMatch) {
 void BoutiqueClient::OnDrop(Drag& dropped) {
     if (waiting()) level_->Offer(*this, dropped);
 }
+
+}  // namespace levels

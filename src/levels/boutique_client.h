@@ -13,13 +13,15 @@
 #include "flow/girl_look.h"
 #include "levels/drop_target.h"
 
+namespace levels {
+
 class BoutiqueLevel;
 struct BoutiqueItem;
 
 class BoutiqueClient : public engine::Component, public DropTarget {
 public:
     engine::Handle<engine::WorldSprite> body;
-    std::vector<GirlLook> looks;                       // her figure and outfit; one is picked per arrival
+    std::vector<flow::GirlLook> looks;                       // her figure and outfit; one is picked per arrival
     engine::Handle<engine::SceneObject> bubble;
     engine::Handle<engine::WorldSprite> wish;       // the wanted item's icon in the bubble
     engine::Handle<engine::SceneObject> wear;          // one layer per figure slot, named after it
@@ -50,3 +52,5 @@ private:
     engine::Vec3 goal_{};
     bool walking_ = false;
 };
+
+}  // namespace levels

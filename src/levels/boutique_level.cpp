@@ -12,6 +12,8 @@
 #include "levels/boutique_client.h"
 #include "levels/screen_parts.h"
 
+namespace levels {
+
 void Describe(engine::RecordBuilder<BoutiqueItem>& r) {
     r.Field("slot", &BoutiqueItem::slot);
     r.Field("sprite", &BoutiqueItem::sprite);
@@ -66,7 +68,7 @@ void BoutiqueLevel::SetUpRack() {
 }
 
 void BoutiqueLevel::Update() {
-    const GameManager& game = GameManager::Instance();
+    const flow::GameManager& game = flow::GameManager::Instance();
     if (game.showStats || game.stopPlaying) return;
     const double now = engine::Time::time();
     for (std::size_t seat = 0; seat < seatFreeAt_.size(); ++seat) {
@@ -98,7 +100,7 @@ void BoutiqueLevel::Arrive(std::int32_t seat) {
 }
 
 void BoutiqueLevel::Offer(BoutiqueClient& client, Drag& card) {
-    GameManager& game = GameManager::Instance();
+    flow::GameManager& game = flow::GameManager::Instance();
     if (game.showStats || game.stopPlaying) return;
     const auto found = std::find_if(rack.begin(), rack.end(), [&](const auto& c) { return c.get() == &card; });
     const auto given = static_cast<std::size_t>(found - rack.begin());
@@ -168,3 +170,5 @@ void BoutiqueLevel::ShowServed() {
         levels::SetLabel(controller->gameplay_UI.totalKills,
                          std::to_string(served_) + " / " + std::to_string(requests.size()));
 }
+
+}  // namespace levels

@@ -22,6 +22,8 @@
 #include "levels/game_controller.h"
 #include "levels/game_tutorial.h"
 
+namespace levels {
+
 class BoutiqueClient;
 
 // One item on the rack: the figure slot it is worn in, its picture on the girl and its rack icon.
@@ -74,3 +76,5 @@ private:
     std::int32_t arrived_ = 0, served_ = 0;
     engine::RoutineId toastRoutine_ = 0, penaltyRoutine_ = 0;
 };
+
+}  // namespace levels

@@ -11,6 +11,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+namespace levels {
+
 class ChosenPortrait : public engine::Component {
 public:
     engine::Handle<ui::Image> image;
@@ -20,3 +22,5 @@ public:
 
     void Start() override;
 };
+
+}  // namespace levels

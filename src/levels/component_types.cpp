@@ -1,6 +1,8 @@
 // Every component type of the level challenges, registered at start-up (see app/component_types.cpp).
 #include "engine/registry.h"
 
+namespace levels {
+
 void RegisterLevelsComponentTypes() {
     STYLEDUEL_REGISTER(BoutiqueClient);
     STYLEDUEL_REGISTER(BoutiqueLevel);
@@ -12,3 +14,5 @@ void RegisterLevelsComponentTypes() {
     STYLEDUEL_REGISTER(LevelMusic);
     STYLEDUEL_REGISTER(Tarn_LevelSelection);
 }
+
+}  // namespace levels

@@ -10,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "levels/drop_target.h"
 
+namespace levels {
+
 STYLEDUEL_COMPONENT(Drag) {
     t.Field("isCanvasObject", &Drag::isCanvasObject);
     t.Field("MouseDownSFX", &Drag::MouseDownSFX);
@@ -191,3 +193,5 @@ void Drag::TellDropTarget() {
     }
     if (best) best->OnDrop(*this);
 }
+
+}  // namespace levels

@@ -16,6 +16,8 @@
 #include "engine/physics/collision_box.h"
 #include "engine/ui/pointer_handlers.h"
 
+namespace levels {
+
 class Drag : public engine::Component,
              public ui::PointerPressHandler,
              public ui::PointerReleaseHandler,
@@ -68,3 +70,5 @@ private:
     void TellDropTarget();
     bool held_ = false;
 };
+
+}  // namespace levels

@@ -2,6 +2,8 @@
 // DropTarget is told (before the object springs back to its rest position).
 #pragma once
 
+namespace levels {
+
 class Drag;
 
 class DropTarget {
@@ -9,3 +11,5 @@ public:
     virtual ~DropTarget() = default;
     virtual void OnDrop(Drag& dropped) = 0;
 };
+
+}  // namespace levels

@@ -3,6 +3,8 @@
 #include "engine/object.h"
 #include "engine/registry.h"
 
+namespace levels {
+
 STYLEDUEL_COMPONENT(MyEnemySpawner) {
     t.Field("robotPrefabs", &MyEnemySpawner::robotPrefabs);
     t.Field("vehiclePrefabs", &MyEnemySpawner::vehiclePrefabs);
@@ -42,3 +44,5 @@ void MyEnemySpawner::SpawNow(const std::vector<engine::Prefab>& prefabs,
     }
     spawnIndex = 0;
 }
+
+}  // namespace levels

@@ -10,6 +10,8 @@
 #include "engine/handle.h"
 #include "engine/prefab.h"
 
+namespace levels {
+
 class MyEnemySpawner : public engine::Component {
 public:
     std::vector<engine::Prefab> robotPrefabs;
@@ -30,3 +32,5 @@ private:
     void SpawNow(const std::vector<engine::Prefab>& prefabs, const std::vector<engine::Handle<engine::SceneObject>>* points,
                  std::int32_t spawnCount);
 };
+
+}  // namespace levels

@@ -17,6 +17,8 @@
 #include "levels/reward_formula.h"
 #include "levels/screen_parts.h"
 
+namespace levels {
+
 void Describe(engine::RecordBuilder<GamePlay_Sounds>& r) {
     r.Field("bgMusic", &GamePlay_Sounds::bgMusic);
     r.Field("defaultBtnSFX", &GamePlay_Sounds::defaultBtnSFX);
@@ -153,13 +155,13 @@ bool Tarn_GameController::PlayingEvent() {
 void Tarn_GameController::Start() {
     engine::Time::SetTimeScale(1);
     engine::SoundOutput::SetPause(false);
-    GameManager& game = GameManager::Instance();
+    flow::GameManager& game = flow::GameManager::Instance();
     game.totalKills = 0;
     game.objectivesAchieved = 0;
     game.stopPlaying = false;
     game.showStats = false;
     levels::Show(gameplay_UI.pauseBtn, false);
-    GameManager::LoadSaveOnce();
+    flow::GameManager::LoadSaveOnce();
     if (isDebug) {
         game.selectedLevel = playLevel - 1;
         game.selectedPlayer = currentPlayer - 1;
@@ -202,7 +204,7 @@ void Tarn_GameController::Start() {
 }
 
 void Tarn_GameController::GamePlaySettings() {
-    const SaveData& save = SaveData::Instance();
+    const core::SaveData& save = core::SaveData::Instance();
     if (!save.isMusic) levels::DisableSound(soundProps.bgMusic);
     if (!save.isSound)
         for (const auto* sound : {&soundProps.countDownSFX, &soundProps.defaultBtnSFX, &soundProps.gameCompleteSFX,
@@ -243,9 +245,9 @@ void Tarn_GameController::SetInitialProps() {
 
 void Tarn_GameController::SetMaterials() {
     Gameplay_PlayerProps* props = CurrentPlayerProps();
-    const std::int32_t texture = GameManager::Instance().selectedTexture;
+    const std::int32_t texture = flow::GameManager::Instance().selectedTexture;
     if (!props || texture < 0 || texture >= static_cast<std::int32_t>(props->playerTextures.size())) return;
-    Helper::SetTextures(props->player.get(), props->playerTextures[static_cast<std::size_t>(texture)]);
+    core::Helper::SetTextures(props->player.get(), props->playerTextures[static_cast<std::size_t>(texture)]);
 }
 
 void Tarn_GameController::SetTime() {
@@ -289,7 +291,7 @@ void Tarn_GameController::StartPlaying() {
 }
 
 engine::Routine Tarn_GameController::TimeManager() {
-    GameManager& game = GameManager::Instance();
+    flow::GameManager& game = flow::GameManager::Instance();
     while ((totalMinutes > 0 || totalSeconds > 0) && !game.showStats) {
         co_await engine::WaitRealSeconds{1};
         if (timerPaused) continue;
@@ -310,15 +312,15 @@ void Tarn_GameController::ShowControls(bool shown) {
     if (Gameplay_PlayerProps* props = CurrentPlayerProps()) levels::Show(props->playerControls, shown);
 }
 
-void Tarn_GameController::ShowCoins() { levels::SetLabel(gameplay_UI.totalCoins, std::to_string(SaveData::Instance().Coins)); }
+void Tarn_GameController::ShowCoins() { levels::SetLabel(gameplay_UI.totalCoins, std::to_string(core::SaveData::Instance().Coins)); }
 
 void Tarn_GameController::LevelComplete() {
     ShowControls(false);
     KeepStars();
     if (Gameplay_Level_Props* level = CurrentLevelProps()) {
-        SaveData& save = SaveData::Instance();
-        save.Coins = coins::Add(save.Coins, level->winReward);
-        totalReward = coins::Add(totalReward, level->winReward);
+        core::SaveData& save = core::SaveData::Instance();
+        save.Coins = core::coins::Add(save.Coins, level->winReward);
+        totalReward = core::coins::Add(totalReward, level->winReward);
     }
     CalculateRewardAmount();
     StartRoutine(LevelCompleteAction());
@@ -327,16 +329,16 @@ void Tarn_GameController::LevelComplete() {
 void Tarn_GameController::CalculateRewardAmount() {
     const Gameplay_Level_Props* level = CurrentLevelProps();
     if (!level) return;
-    const GameManager& game = GameManager::Instance();
+    const flow::GameManager& game = flow::GameManager::Instance();
     const levels::LevelBonus bonus =
         levels::CalculateBonus(*level, totalMinutes * 60 + totalSeconds, game.totalKills, game.objectivesAchieved);
-    SaveData& save = SaveData::Instance();
-    save.Coins = coins::Add(save.Coins, bonus.paid);
-    totalReward = coins::Add(totalReward, bonus.paid);
+    core::SaveData& save = core::SaveData::Instance();
+    save.Coins = core::coins::Add(save.Coins, bonus.paid);
+    totalReward = core::coins::Add(totalReward, bonus.paid);
     const std::string shown = levels::RewardLabel(*level, bonus);
     levels::SetLabel(gameplay_UI.levelCompleteCoins, shown);
     levels::SetLabel(gameplay_UI.gameCompleteCoins, shown);
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
 }
 
 // The level's best stars so far stay on its button; the save that follows keeps them.
@@ -344,14 +346,14 @@ void Tarn_GameController::KeepStars() {
     const Gameplay_Level_Props* level = CurrentLevelProps();
     if (!level) return;
     const std::int32_t stars =
-        levels::LevelStars(*level, remainingSeconds(), GameManager::Instance().objectivesAchieved);
-    levels::KeepBestStars(SaveData::Instance().LevelStars, currentLevel, stars);
+        levels::LevelStars(*level, remainingSeconds(), flow::GameManager::Instance().objectivesAchieved);
+    levels::KeepBestStars(core::SaveData::Instance().LevelStars, currentLevel, stars);
 }
 
 void Tarn_GameController::UnlockNextLevel() {
-    SaveData& save = SaveData::Instance();
+    core::SaveData& save = core::SaveData::Instance();
     // Completing the highest unlocked level opens the next one.
-    if (!IsLastLevel() && !PlayingEvent() && GameManager::Instance().selectedLevel + 1 == save.LevelsUnlocked)
+    if (!IsLastLevel() && !PlayingEvent() && flow::GameManager::Instance().selectedLevel + 1 == save.LevelsUnlocked)
         ++save.LevelsUnlocked;
 }
 
@@ -367,7 +369,7 @@ engine::Routine Tarn_GameController::LevelCompleteAction() {
         levels::ReportEvent(LevelEvent(currentLevel, "completed"), "started");
     }
     ShowCoins();
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     engine::Time::SetTimeScale(0);
     ShowAds(SequenceID);
 }
@@ -380,9 +382,9 @@ void Tarn_GameController::ShowGameComplete() {
 void Tarn_GameController::LevelFailed() {
     CalculateRewardAmount();
     if (Gameplay_Level_Props* level = CurrentLevelProps()) {
-        SaveData& save = SaveData::Instance();
-        save.Coins = coins::Add(save.Coins, level->loseReward);
-        Tarn_SaveLoad::SaveProgress();  // kept at once, like every other change of the balance
+        core::SaveData& save = core::SaveData::Instance();
+        save.Coins = core::coins::Add(save.Coins, level->loseReward);
+        core::Tarn_SaveLoad::SaveProgress();  // kept at once, like every other change of the balance
         level->timeReward = 0;
         level->perKillReward = 0;
         level->perObjectiveReward = 0;
@@ -406,9 +408,9 @@ engine::Routine Tarn_GameController::LevelFailedAction() {
 void Tarn_GameController::ShowAds(std::int32_t) { onShowAds.Fire(); }
 
 void Tarn_GameController::DoubleYourReward() {
-    SaveData& save = SaveData::Instance();
-    save.Coins = coins::Add(save.Coins, totalReward);
-    Tarn_SaveLoad::SaveProgress();
+    core::SaveData& save = core::SaveData::Instance();
+    save.Coins = core::coins::Add(save.Coins, totalReward);
+    core::Tarn_SaveLoad::SaveProgress();
     ShowCoins();
     levels::SetLabel(gameplay_UI.levelCompleteCoins, std::to_string(2 * static_cast<std::int64_t>(totalReward)));
 }
@@ -431,7 +433,7 @@ void Tarn_GameController::RevivePlayer() {
     if (!failed_) return;
     failed_ = false;
     levels::Show(gameplay_UI.levelFailPanel, false);
-    GameManager& game = GameManager::Instance();
+    flow::GameManager& game = flow::GameManager::Instance();
     game.showStats = false;
     game.stopPlaying = false;
     const std::int32_t remaining = std::max(0, totalMinutes * 60 + totalSeconds) + std::max(0, reviveSeconds);
@@ -456,13 +458,13 @@ void Tarn_GameController::SkipLevel() {
         levels::Show(gameplay_UI.levelFailPanel, false);
         // The panel shows what the level paid: a skipped level was not won, so no win reward.
         const Gameplay_Level_Props* level = CurrentLevelProps();
-        const std::int32_t paid = coins::Add(totalReward, level ? level->loseReward : 0);
+        const std::int32_t paid = core::coins::Add(totalReward, level ? level->loseReward : 0);
         levels::SetLabel(gameplay_UI.gameCompleteCoins, std::to_string(paid));
         ShowGameComplete();
         return;
     }
     UnlockNextLevel();
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     NextLevel();
 }
 
@@ -483,13 +485,13 @@ void Tarn_GameController::RetryLevel() { Leave("gameplay_to_replay_level", engin
 
 void Tarn_GameController::NextLevel() {
     // After an event the player picks what comes next on the level selection.
-    if (PlayingEvent()) return Leave("gameplay_to_next_level", std::string(SceneName(PreviousScene)));
-    GameManager& game = GameManager::Instance();
+    if (PlayingEvent()) return Leave("gameplay_to_next_level", std::string(flow::SceneName(PreviousScene)));
+    flow::GameManager& game = flow::GameManager::Instance();
     if (game.selectedLevel < LastLevelIndex()) ++game.selectedLevel;
-    Leave("gameplay_to_next_level", std::string(SceneName(NextScene)));
+    Leave("gameplay_to_next_level", std::string(flow::SceneName(NextScene)));
 }
 
-void Tarn_GameController::MainMenu() { Leave("gameplay_to_main_menu", std::string(SceneName(PreviousScene))); }
+void Tarn_GameController::MainMenu() { Leave("gameplay_to_main_menu", std::string(flow::SceneName(PreviousScene))); }
 
 engine::Routine Tarn_GameController::LoadScene(std::string levelName) {
     for (const auto* panel : {&gameplay_UI.pausePanel, &gameplay_UI.levelCompletePanel, &gameplay_UI.levelFailPanel,
@@ -504,3 +506,5 @@ engine::Routine Tarn_GameController::LoadScene(std::string levelName) {
         co_await engine::NextFrame{};
     }
 }
+
+}  // namespace levels

@@ -20,6 +20,8 @@
 #include "engine/ui/text.h"
 #include "flow/scenes.h"
 
+namespace levels {
+
 struct GamePlay_Sounds {
     engine::Handle<engine::SoundPlayer> bgMusic, defaultBtnSFX, winSFX, loseSFX, gameCompleteSFX, countDownSFX;
 };
@@ -77,7 +79,7 @@ struct Gameplay_PlayerProps {
 };
 void Describe(engine::RecordBuilder<Gameplay_PlayerProps>& r);
 
-class Tarn_GameController : public engine::Component, public OfferRewards {
+class Tarn_GameController : public engine::Component, public ads::OfferRewards {
 public:
     GamePlay_Sounds soundProps;
     Gameplay_UI gameplay_UI;
@@ -87,8 +89,8 @@ public:
     std::int32_t playLevel = 0;        // 1-based
     std::int32_t currentPlayer = 0;    // 1-based debug character; after start-up the character index
     std::int32_t currentTexture = 0;   // 1-based
-    Scenes PreviousScene = Scenes::MySplashScreen;
-    Scenes NextScene = Scenes::MySplashScreen;
+    flow::Scenes PreviousScene = flow::Scenes::MySplashScreen;
+    flow::Scenes NextScene = flow::Scenes::MySplashScreen;
     float GameWinDelay = 0;            // game seconds before the completion panel
     float GameLooseDelay = 0;          // game seconds before the failure panel
     std::int32_t SequenceID = 3;
@@ -156,3 +158,5 @@ private:
     engine::RoutineId timer_ = 0;
     bool failed_ = false;
 };
+
+}  // namespace levels

@@ -5,6 +5,8 @@
 #include "engine/registry.h"
 #include "engine/time.h"
 
+namespace levels {
+
 STYLEDUEL_COMPONENT(GameTutorial) {
     t.Field("Instruction", &GameTutorial::Instruction);
     t.Field("MsgPanel", &GameTutorial::MsgPanel);
@@ -43,3 +45,5 @@ engine::Routine GameTutorial::NextMessage(std::int32_t count) {
     ShowMessage(count + 1, true);
     nextMsg = true;
 }
+
+}  // namespace levels

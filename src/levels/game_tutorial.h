@@ -9,6 +9,8 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 
+namespace levels {
+
 class GameTutorial : public engine::Component {
 public:
     std::vector<engine::Handle<engine::SceneObject>> Instruction;  // message objects, in order
@@ -23,3 +25,5 @@ private:
     engine::Routine NextMessage(std::int32_t count);
     void ShowMessage(std::int32_t number, bool shown);
 };
+
+}  // namespace levels

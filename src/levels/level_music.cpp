@@ -5,11 +5,13 @@
 #include "engine/registry.h"
 #include "flow/bg_sound_controller.h"
 
+namespace levels {
+
 STYLEDUEL_COMPONENT(LevelMusic) {}
 
 namespace {
 engine::SoundPlayer* CarriedMusic() {
-    BgSoundController* carrier = BgSoundController::Instance();
+    flow::BgSoundController* carrier = flow::BgSoundController::Instance();
     return carrier ? carrier->sceneObject().FindComponent<engine::SoundPlayer>() : nullptr;
 }
 }  // namespace
@@ -24,3 +26,5 @@ void LevelMusic::Start() {
 void LevelMusic::OnDestroy() {
     if (engine::SoundPlayer* music = CarriedMusic(); heldBack_ && music && music->isLive()) music->Play();
 }
+
+}  // namespace levels

@@ -4,6 +4,8 @@
 
 #include "engine/component.h"
 
+namespace levels {
+
 class LevelMusic : public engine::Component {
 public:
     void Start() override;
@@ -12,3 +14,5 @@ public:
 private:
     bool heldBack_ = false;
 };
+
+}  // namespace levels

@@ -15,6 +15,8 @@
 #include "levels/reward_formula.h"
 #include "levels/screen_parts.h"
 
+namespace levels {
+
 void Describe(engine::RecordBuilder<LevelSelection_Sounds>& r) {
     r.Field("bgMusic", &LevelSelection_Sounds::bgMusic);
     r.Field("defaultBtnSFX", &LevelSelection_Sounds::defaultBtnSFX);
@@ -115,7 +117,7 @@ std::string CoinText(std::int32_t coins) { return coins <= 0 ? "000" : std::to_s
 void Tarn_LevelSelection::Start() {
     engine::Time::SetTimeScale(1);
     engine::SoundOutput::SetPause(false);
-    GameManager::LoadSaveOnce();
+    flow::GameManager::LoadSaveOnce();
     const LevelSelectionUI& ui = levelSelectionUI;
     const LevelSelection_Sounds& s = soundProps;
     levels::ReportMissing("Tarn_LevelSelection",
@@ -128,7 +130,7 @@ void Tarn_LevelSelection::Start() {
          {"backBtnSFX", bool(s.backBtnSFX)}, {"selectionBtnSFX", bool(s.selectionBtnSFX)},
          {"buyingBtnSFX", bool(s.buyingBtnSFX)}});
     ShowCoins();
-    if (SaveData::Instance().LevelsUnlocked == static_cast<std::int32_t>(normalLevelProps.size()))
+    if (core::SaveData::Instance().LevelsUnlocked == static_cast<std::int32_t>(normalLevelProps.size()))
         levels::Show(ui.unlockAllLevelsBtn, false);
     LevelSelectionSettings();
     SetupLevels();
@@ -136,10 +138,10 @@ void Tarn_LevelSelection::Start() {
     levels::ReportEvent("level_selection_started", "started");
 }
 
-void Tarn_LevelSelection::ShowCoins() { levels::SetLabel(levelSelectionUI.totalCoins, CoinText(SaveData::Instance().Coins)); }
+void Tarn_LevelSelection::ShowCoins() { levels::SetLabel(levelSelectionUI.totalCoins, CoinText(core::SaveData::Instance().Coins)); }
 
 void Tarn_LevelSelection::LevelSelectionSettings() {
-    const SaveData& save = SaveData::Instance();
+    const core::SaveData& save = core::SaveData::Instance();
     if (!save.isMusic) levels::DisableSound(soundProps.bgMusic);
     if (!save.isSound) {
         for (const auto* sound : {&soundProps.defaultBtnSFX, &soundProps.nextBtnSFX, &soundProps.backBtnSFX,
@@ -174,7 +176,7 @@ void Tarn_LevelSelection::SetColors(std::int32_t selectedIndex) {
 }
 
 void Tarn_LevelSelection::CheckLevelStatus() {
-    SaveData& save = SaveData::Instance();
+    core::SaveData& save = core::SaveData::Instance();
     const LevelSelectionUI& ui = levelSelectionUI;
     for (std::size_t i = 0; i < normalLevelProps.size(); ++i) {
         const auto& button = normalLevelProps[i].gamelLevel;
@@ -188,7 +190,7 @@ void Tarn_LevelSelection::CheckLevelStatus() {
     }
     if (!specialLevelProps.empty() && save.EventsUnlocked == 0 && !specialLevelProps[0].isLocked) {
         save.EventsUnlocked = 1;
-        Tarn_SaveLoad::SaveProgress();
+        core::Tarn_SaveLoad::SaveProgress();
     }
     for (std::size_t i = 0; i < specialLevelProps.size(); ++i) {
         SpecialLevelProperties& level = specialLevelProps[i];
@@ -252,16 +254,16 @@ void Tarn_LevelSelection::PurchaseWithCoins() {
     if (levelSelectionUI.notEnoughCoins) levelSelectionUI.notEnoughCoins->SetEnabled(false);
     levels::PlaySound(soundProps.buyingBtnSFX);
     if (lockedLevelIndex < 0 || lockedLevelIndex >= static_cast<std::int32_t>(specialLevelProps.size())) return;
-    SaveData& save = SaveData::Instance();
+    core::SaveData& save = core::SaveData::Instance();
     // The price paid is that of the dialog's level; the count opens the next special level in order.
-    if (!coins::Pay(save.Coins, specialLevelProps[static_cast<std::size_t>(lockedLevelIndex)].unlockCoins)) {
+    if (!core::coins::Pay(save.Coins, specialLevelProps[static_cast<std::size_t>(lockedLevelIndex)].unlockCoins)) {
         if (levelSelectionUI.notEnoughCoins) levelSelectionUI.notEnoughCoins->SetEnabled(true);
         engine::Log("Not Enough Coins");
         return;
     }
     levels::Show(levelSelectionUI.unlockPanel, false);
     ++save.EventsUnlocked;
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     ShowCoins();
     CheckLevelStatus();
 }
@@ -273,14 +275,14 @@ void Tarn_LevelSelection::CancleBtn() {
 
 void Tarn_LevelSelection::UnlockAllLevels() {
     levels::PlaySound(soundProps.buyingBtnSFX);
-    Helper::UnlockAllLevels(static_cast<std::int32_t>(normalLevelProps.size()));
+    core::Helper::UnlockAllLevels(static_cast<std::int32_t>(normalLevelProps.size()));
     CheckLevelStatus();
     StartRoutine(DisableObject(levelSelectionUI.unlockAllLevelsBtn));
 }
 
 void Tarn_LevelSelection::PlayLevel() {
     levels::PlaySound(soundProps.nextBtnSFX);
-    GameManager::Instance().selectedLevel = selectedLevel;
+    flow::GameManager::Instance().selectedLevel = selectedLevel;
     levels::Show(levelSelectionUI.loadingPanel, true);
     StartRoutine(LoadScene());
     levels::ReportEvent("level_selection_completed", "completed");
@@ -293,7 +295,7 @@ void Tarn_LevelSelection::PlaySpecialLevel(std::int32_t gameplayLevel) {
 
 void Tarn_LevelSelection::BackBtn() {
     levels::PlaySound(soundProps.backBtnSFX);
-    ::LoadScene(PreviousScene);
+    flow::LoadScene(PreviousScene);
     levels::ReportEvent("level_selection_to_player_selection", "completed");
 }
 
@@ -302,7 +304,7 @@ engine::Routine Tarn_LevelSelection::LoadScene() {
         ShowAds(LoadingSequenceID, "Loading Screen");
         co_await engine::WaitSeconds{3};
     }
-    const auto load = engine::SceneManager::LoadSceneInBackground(SceneName(NextScene));
+    const auto load = engine::SceneManager::LoadSceneInBackground(flow::SceneName(NextScene));
     while (!load->complete) {
         levels::SetLabel(levelSelectionUI.loadProgressText, levels::LoadProgressLabel(load->progress));
         if (levels::LoadLooksFinished(load->progress) && levelSelectionUI.barFill) levelSelectionUI.barFill->fillLevel = 1;
@@ -314,3 +316,5 @@ engine::Routine Tarn_LevelSelection::DisableObject(engine::Handle<engine::SceneO
     co_await engine::WaitSeconds{1};
     levels::Show(object, false);
 }
+
+}  // namespace levels

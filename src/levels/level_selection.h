@@ -18,6 +18,8 @@
 #include "engine/ui/text.h"
 #include "flow/scenes.h"
 
+namespace levels {
+
 struct LevelSelection_Sounds {
     engine::Handle<engine::SoundPlayer> bgMusic;
     engine::Handle<engine::SoundPlayer> defaultBtnSFX;    // ordinary clicks
@@ -77,8 +79,8 @@ public:
     LevelSelectionUI levelSelectionUI;
     std::vector<NormalLevelProperties> normalLevelProps;    // index 0 is level 1
     std::vector<SpecialLevelProperties> specialLevelProps;
-    Scenes PreviousScene = Scenes::MySplashScreen;          // the back button's scene
-    Scenes NextScene = Scenes::MySplashScreen;              // the gameplay scene
+    flow::Scenes PreviousScene = flow::Scenes::MySplashScreen;          // the back button's scene
+    flow::Scenes NextScene = flow::Scenes::MySplashScreen;              // the gameplay scene
     bool LoadingSequence = false;                           // a pause (with the ad hook) before loading
     std::int32_t LoadingSequenceID = 4;
     std::int32_t lockedLevelIndex = 0;                      // special level whose unlock dialog is open
@@ -111,3 +113,5 @@ private:
     engine::Routine LoadScene();
     engine::Routine DisableObject(engine::Handle<engine::SceneObject> object);
 };
+
+}  // namespace levels

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-struct Gameplay_Level_Props;
-
 namespace levels {
+
+struct Gameplay_Level_Props;
 
 struct LevelBonus {
     float time = 0;        // T

@@ -48,6 +48,6 @@ void ReportMissing(std::string_view screen, Needed needed) {
     if (!missing.empty()) engine::Log(std::string(screen) + " is missing: " + missing);
 }
 
-void ReportEvent(std::string_view name, std::string_view value) { LogEvents::Instance().Event(name, name, value); }
+void ReportEvent(std::string_view name, std::string_view value) { ads::LogEvents::Instance().Event(name, name, value); }
 
 }  // namespace levels

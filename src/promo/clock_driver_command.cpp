@@ -5,18 +5,22 @@
 #include "engine/automation/driver_commands.h"
 #include "promo/wall_clock.h"
 
+namespace promo {
+
 namespace {
 const automation::DriverCommand clock{"clock", [](const nlohmann::json& command) {
     if (auto local = command.find("local"); local != command.end()) {
         if (local->is_null()) {
-            rewards::WallClock::Pin(std::nullopt);
+            promo::WallClock::Pin(std::nullopt);
         } else {
-            const auto seconds = local->is_string() ? rewards::ParseLocalTime(local->get<std::string>()) : std::nullopt;
+            const auto seconds = local->is_string() ? promo::ParseLocalTime(local->get<std::string>()) : std::nullopt;
             if (!seconds) throw automation::CommandError("local needs a time as \"YYYY-MM-DD HH:MM:SS\"");
-            rewards::WallClock::Pin(seconds);
+            promo::WallClock::Pin(seconds);
         }
     }
-    const auto now = rewards::WallClock::NowLocal();
-    return nlohmann::json{{"local", now ? nlohmann::json(rewards::FormatLocalTime(*now)) : nlohmann::json(nullptr)}};
+    const auto now = promo::WallClock::NowLocal();
+    return nlohmann::json{{"local", now ? nlohmann::json(promo::FormatLocalTime(*now)) : nlohmann::json(nullptr)}};
 }};
 }  // namespace
+
+}  // namespace promo

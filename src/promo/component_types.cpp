@@ -1,13 +1,11 @@
 // Every component type of promotions and the daily reward, registered at start-up (see app/component_types.cpp).
 #include "engine/registry.h"
 
-namespace rewards {
+namespace promo {
 
 void RegisterPromoComponentTypesInRewards() {
     STYLEDUEL_REGISTER(DailyRewards);
 }
-
-}  // namespace rewards
 
 void RegisterPromoComponentTypes() {
     STYLEDUEL_REGISTER(CrossPromotionManager);
@@ -16,5 +14,7 @@ void RegisterPromoComponentTypes() {
     STYLEDUEL_REGISTER(IconAd);
     STYLEDUEL_REGISTER(GameLinks);
     STYLEDUEL_REGISTER(Tarn_CrossPromotion);
-    ::rewards::RegisterPromoComponentTypesInRewards();
+    ::promo::RegisterPromoComponentTypesInRewards();
 }
+
+}  // namespace promo

@@ -7,6 +7,8 @@
 #include "engine/world.h"
 #include "promo/promo_addresses.h"
 
+namespace promo {
+
 STYLEDUEL_COMPONENT(CrossPromotionManager) {
     t.Field("maxLoads", &CrossPromotionManager::maxLoads);
     t.Field("iconName", &CrossPromotionManager::iconName);
@@ -56,9 +58,9 @@ engine::Routine CrossPromotionManager::GetText() {
         engine::Log(request.error());
         co_return;
     }
-    GamesInfo& info = GamesInfo::Instance();
+    core::GamesInfo& info = core::GamesInfo::Instance();
     std::string problem;
-    if (!ApplyFeedText(request.text(), info, problem)) {
+    if (!core::ApplyFeedText(request.text(), info, problem)) {
         engine::Log("Promotion feed not applied: " + problem);
         co_return;
     }
@@ -86,7 +88,7 @@ engine::Routine CrossPromotionManager::GetTexture(std::int32_t index) {
         engine::Log(request.error());
         co_return;
     }
-    auto& games = GamesInfo::Instance().gamesData;
+    auto& games = core::GamesInfo::Instance().gamesData;
     // A feed applied again meanwhile may have replaced the list: the icon goes only to its own game.
     if (index < 0 || static_cast<std::size_t>(index) >= games.size() || games[index].appName != name) co_return;
     engine::Sprite icon;
@@ -94,3 +96,5 @@ engine::Routine CrossPromotionManager::GetTexture(std::int32_t index) {
     icon.texture = request.texture();
     games[index].appIcon = std::move(icon);
 }
+
+}  // namespace promo

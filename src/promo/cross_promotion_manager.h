@@ -13,6 +13,8 @@
 #include "engine/net/web_request.h"
 #include "engine/routine.h"
 
+namespace promo {
+
 class CrossPromotionManager : public engine::Component {
 public:
     std::int32_t maxLoads = 2;  // how many icons are fetched
@@ -34,3 +36,5 @@ private:
     net::Limits RequestLimits(std::size_t maxBody) const;
     static engine::Handle<CrossPromotionManager> running;
 };
+
+}  // namespace promo

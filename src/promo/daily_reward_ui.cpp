@@ -2,6 +2,8 @@
 
 #include "engine/registry.h"
 
+namespace promo {
+
 STYLEDUEL_COMPONENT(DailyRewardUI) {
     t.Field("textDay", &DailyRewardUI::textDay);
     t.Field("textReward", &DailyRewardUI::textReward);
@@ -34,3 +36,5 @@ void DailyRewardUI::Refresh() {
     if (claimedMark) claimedMark->SetShown(state == DailyRewardState::CLAIMED);
     if (readyGlow) readyGlow->SetShown(state == DailyRewardState::UNCLAIMED_AVAILABLE);
 }
+
+}  // namespace promo

@@ -14,6 +14,8 @@
 #include "engine/ui/text.h"
 #include "promo/daily_rewards.h"
 
+namespace promo {
+
 enum class DailyRewardState : std::int32_t { UNCLAIMED_AVAILABLE, UNCLAIMED_UNAVAILABLE, CLAIMED };
 constexpr std::array<std::string_view, 3> EnumNames(DailyRewardState) {
     return {"UNCLAIMED_AVAILABLE", "UNCLAIMED_UNAVAILABLE", "CLAIMED"};
@@ -32,7 +34,7 @@ public:
     engine::Color colorClaimed{0.85f, 0.8f, 0.88f, 1};
 
     std::int32_t day = 0;
-    rewards::Reward reward;
+    promo::Reward reward;
     DailyRewardState state = DailyRewardState::UNCLAIMED_UNAVAILABLE;
 
     // Draws what never changes: the day's number and its reward.
@@ -40,3 +42,5 @@ public:
     // Draws the state.
     void Refresh();
 };
+
+}  // namespace promo

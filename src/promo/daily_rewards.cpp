@@ -9,7 +9,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/time.h"
 
-namespace rewards {
+namespace promo {
 
 void Describe(engine::RecordBuilder<Reward>& r) {
     r.Field("unit", &Reward::unit);
@@ -142,4 +142,4 @@ void DailyRewards::Reset() {
     CheckRewards();
 }
 
-}  // namespace rewards
+}  // namespace promo

@@ -25,7 +25,7 @@
 #include "promo/notification.h"
 #include "promo/wall_clock.h"
 
-namespace rewards {
+namespace promo {
 
 struct Reward {
     std::string unit;        // "Coins", or anything else the game shows
@@ -87,4 +87,4 @@ private:
     int foregroundListener_ = 0;
 };
 
-}  // namespace rewards
+}  // namespace promo

@@ -8,6 +8,8 @@
 #include "engine/ui/layout.h"
 #include "flow/game_manager.h"
 
+namespace promo {
+
 STYLEDUEL_COMPONENT(DailyRewardsInterface) {
     t.Field("layoutType", &DailyRewardsInterface::layoutType);
     t.Field("canvas", &DailyRewardsInterface::canvas);
@@ -42,7 +44,7 @@ STYLEDUEL_COMPONENT(DailyRewardsInterface) {
 
 void DailyRewardsInterface::OnCreate() {
     if (canvas) canvas->SetShown(false);
-    dailyRewards = sceneObject().FindComponent<rewards::DailyRewards>();
+    dailyRewards = sceneObject().FindComponent<promo::DailyRewards>();
 }
 
 void DailyRewardsInterface::OnEnabled() {
@@ -59,12 +61,12 @@ void DailyRewardsInterface::OnDisabled() {
 }
 
 void DailyRewardsInterface::Start() {
-    if (!GameManager::Instance().Initialized) {
-        GameManager::Instance().Initialized = true;
-        Tarn_SaveLoad::LoadProgress();
+    if (!flow::GameManager::Instance().Initialized) {
+        flow::GameManager::Instance().Initialized = true;
+        core::Tarn_SaveLoad::LoadProgress();
     }
     InitializeDailyRewardsUI();
-    if (totalCoins) totalCoins->SetText(std::to_string(SaveData::Instance().Coins));
+    if (totalCoins) totalCoins->SetText(std::to_string(core::SaveData::Instance().Coins));
     if (panelDebug) panelDebug->SetShown(isDebug);
     if (buttonClose) buttonClose->sceneObject().SetShown(false);
 
@@ -139,19 +141,19 @@ void DailyRewardsInterface::Claim() {
 
 void DailyRewardsInterface::OnClaimPrize(std::int32_t day) {
     if (panelReward) panelReward->SetShown(true);
-    const rewards::Reward reward = dailyRewards ? dailyRewards->GetReward(day) : rewards::Reward{};
+    const promo::Reward reward = dailyRewards ? dailyRewards->GetReward(day) : promo::Reward{};
     if (imageReward) {
         imageReward->sprite = reward.sprite;
         imageReward->SetEnabled(!reward.sprite.empty());  // no blank box for a reward without a picture
     }
     if (reward.reward >= 1) {
-        SaveData& save = SaveData::Instance();
+        core::SaveData& save = core::SaveData::Instance();
         if (reward.unit == "Coins") {
-            save.Coins = coins::Add(save.Coins, reward.reward);
+            save.Coins = core::coins::Add(save.Coins, reward.reward);
             if (totalCoins) totalCoins->SetText(std::to_string(save.Coins));
         }
         if (textReward) textReward->SetText("You got " + std::to_string(reward.reward) + " " + reward.unit + "!");
-        Tarn_SaveLoad::SaveProgress();
+        core::Tarn_SaveLoad::SaveProgress();
     } else if (textReward) {
         textReward->SetText("You got " + reward.unit + "!");
     }
@@ -203,7 +205,7 @@ void DailyRewardsInterface::CheckTimeDifference() {
     const double left = dailyRewards->GetTimeDifference();
     if (left > 0) {
         if (textTimeDue)
-            textTimeDue->SetText("Come back in " + rewards::DailyRewards::GetFormattedTime(left) + " for your next reward");
+            textTimeDue->SetText("Come back in " + promo::DailyRewards::GetFormattedTime(left) + " for your next reward");
         return;
     }
     readyToClaim = true;
@@ -225,3 +227,5 @@ void DailyRewardsInterface::SnapToReward() {
     if (layoutType == DailyRewardsLayout::vertical) content.localOffset.y -= target.y - view.y;
     else content.localOffset.x -= target.x - view.x;
 }
+
+}  // namespace promo

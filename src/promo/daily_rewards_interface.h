@@ -21,6 +21,8 @@
 #include "promo/daily_reward_ui.h"
 #include "promo/daily_rewards.h"
 
+namespace promo {
+
 enum class DailyRewardsLayout : std::int32_t { vertical, horizontal };
 constexpr std::array<std::string_view, 2> EnumNames(DailyRewardsLayout) { return {"vertical", "horizontal"}; }
 
@@ -72,7 +74,9 @@ private:
 
     bool readyToClaim = false;
     std::vector<engine::Handle<DailyRewardUI>> dailyRewardsUI;
-    engine::Handle<rewards::DailyRewards> dailyRewards;
+    engine::Handle<promo::DailyRewards> dailyRewards;
     int initializeId_ = 0, claimId_ = 0;
     bool ticking_ = false;
 };
+
+}  // namespace promo

@@ -3,6 +3,7 @@
 #include "backend/xml.h"
 
 namespace promo {
+
 namespace {
 // The root's games and their elements; deeper ones only count in those elements' texts.
 constexpr int kKeptDepth = 2;

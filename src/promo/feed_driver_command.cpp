@@ -4,16 +4,18 @@
 #include "engine/automation/driver_commands.h"
 #include "engine/render/renderer.h"
 
+namespace promo {
+
 namespace {
 const automation::DriverCommand feed{"feed", [](const nlohmann::json&) {
-    const GamesInfo& info = GamesInfo::Instance();
+    const core::GamesInfo& info = core::GamesInfo::Instance();
     nlohmann::json games = nlohmann::json::array();
-    for (const GamesData& g : info.gamesData) {
+    for (const core::GamesData& g : info.gamesData) {
         nlohmann::json icon = nullptr;
         if (g.appIcon.texture) icon = {{"width", g.appIcon.texture->Width()}, {"height", g.appIcon.texture->Height()}};
         games.push_back({{"appVersion", g.appVersion}, {"appName", g.appName}, {"appLink", g.appLink}, {"appIcon", icon}});
     }
-    const AdsData& a = info.adsData;
+    const core::AdsData& a = info.adsData;
     const nlohmann::json ads = {{"quitGame", a.quitGame}, {"setAdIds", a.setAdIds}, {"KorvoAppId", a.KorvoAppId},
                                 {"KorvoBannerId", a.KorvoBannerId}, {"KorvoInterstitialID", a.KorvoInterstitialID},
                                 {"KorvoRVId", a.KorvoRVId}, {"KorvoNativeId", a.KorvoNativeId},
@@ -21,3 +23,5 @@ const automation::DriverCommand feed{"feed", [](const nlohmann::json&) {
     return nlohmann::json{{"value", {{"gamesData", games}, {"adsData", ads}}}};
 }};
 }  // namespace
+
+}  // namespace promo

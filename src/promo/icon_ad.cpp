@@ -4,6 +4,8 @@
 #include "engine/app.h"
 #include "engine/registry.h"
 
+namespace promo {
+
 STYLEDUEL_COMPONENT(IconAd) {
     t.Field("adIcon", &IconAd::adIcon);
     t.Field("iconImage", &IconAd::iconImage);
@@ -21,13 +23,13 @@ STYLEDUEL_COMPONENT(GameLinks) {
 
 void IconAd::OnEnabled() {
     HandleIcon(false);
-    if (iconIndex >= 0 && static_cast<std::size_t>(iconIndex) < GamesInfo::Instance().gamesData.size()) ManageIconAd();
+    if (iconIndex >= 0 && static_cast<std::size_t>(iconIndex) < core::GamesInfo::Instance().gamesData.size()) ManageIconAd();
 }
 
 void IconAd::ManageIconAd() {
-    const auto& games = GamesInfo::Instance().gamesData;
+    const auto& games = core::GamesInfo::Instance().gamesData;
     if (iconIndex < 0 || static_cast<std::size_t>(iconIndex) >= games.size()) return HandleIcon(false);
-    const GamesData& game = games[static_cast<std::size_t>(iconIndex)];
+    const core::GamesData& game = games[static_cast<std::size_t>(iconIndex)];
     if (game.appLink.empty() || game.appIcon.empty()) return HandleIcon(false);
     appLink = game.appLink;
     if (iconImage) iconImage->sprite = game.appIcon;
@@ -47,3 +49,5 @@ void IconAd::OpenLink() {
 void GameLinks::OpenLink() {
     if (!gameLink.empty()) engine::App::OpenURL(gameLink);
 }
+
+}  // namespace promo

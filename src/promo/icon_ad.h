@@ -12,6 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 
+namespace promo {
+
 class IconAd : public engine::Component {
 public:
     engine::Handle<engine::SceneObject> adIcon;  // the icon's container, shown only when the icon is ready
@@ -34,3 +36,5 @@ public:
     std::string gameLink;
     void OpenLink();
 };
+
+}  // namespace promo

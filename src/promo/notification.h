@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace rewards {
+namespace promo {
 
 template <class... Args>
 class Notification {
@@ -32,4 +32,4 @@ private:
     int nextId_ = 1;
 };
 
-}  // namespace rewards
+}  // namespace promo

@@ -7,6 +7,8 @@
 #include "engine/time.h"
 #include "promo/developer_file.h"
 
+namespace promo {
+
 STYLEDUEL_COMPONENT(Tarn_CrossPromotion) {
     t.Field("EnabePromotion", &Tarn_CrossPromotion::EnabePromotion);
     t.Field("Developr", &Tarn_CrossPromotion::Developr);
@@ -113,3 +115,5 @@ void Tarn_CrossPromotion::RepeatPromo() {
 void Tarn_CrossPromotion::OpenPromoGame() {
     if (!promoLink.empty()) engine::App::OpenURL(promoLink);
 }
+
+}  // namespace promo

@@ -19,6 +19,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+namespace promo {
+
 struct Games {
     Games(std::string name, engine::Sprite icon, std::string bundleId, std::string appId)
         : Name(std::move(name)), Icon(std::move(icon)), BundleID(std::move(bundleId)), AppID(std::move(appId)) {}
@@ -73,3 +75,5 @@ private:
     std::int32_t index = 0;
     bool toldEmpty = false;
 };
+
+}  // namespace promo

@@ -7,7 +7,8 @@
 
 #include "engine/time.h"
 
-namespace rewards {
+namespace promo {
+
 namespace {
 struct Pinned {
     std::int64_t localSeconds;
@@ -103,4 +104,4 @@ std::string FormatLocalTime(std::int64_t localSeconds) {
     return text;
 }
 
-}  // namespace rewards
+}  // namespace promo

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace rewards {
+namespace promo {
 
 inline constexpr std::int64_t kSecondsPerDay = 86'400;
 
@@ -29,4 +29,4 @@ std::optional<std::int64_t> ParseLocalTime(std::string_view text);
 // The same form back, for logs and the driver.
 std::string FormatLocalTime(std::int64_t localSeconds);
 
-}  // namespace rewards
+}  // namespace promo

@@ -23,13 +23,13 @@ CoinSteps SplitCoins(std::int32_t amount, std::int32_t iterations) {
 }
 
 void CoinsAdder::Start() {
-    GameManager::LoadSaveOnce();
-    if (coins) coins->SetText(std::to_string(SaveData::Instance().Coins));
+    flow::GameManager::LoadSaveOnce();
+    if (coins) coins->SetText(std::to_string(core::SaveData::Instance().Coins));
 }
 
 void CoinsAdder::Update() {
     if (addNow) {
-        totalCoins = SaveData::Instance().Coins;
+        totalCoins = core::SaveData::Instance().Coins;
         addNow = false;
         // On before the count starts: a count with nothing to add ends inside StartRoutine and turns it off.
         if (coinsAnim) coinsAnim->SetShown(true);
@@ -57,8 +57,8 @@ void CoinsAdder::OnDisabled() {
 
 // A full purse stops at the top instead of wrapping, on screen and in the balance.
 void CoinsAdder::Credit(std::int64_t amount) {
-    totalCoins = coins::Add(totalCoins, amount);
-    SaveData::Instance().Coins = coins::Add(SaveData::Instance().Coins, amount);
+    totalCoins = core::coins::Add(totalCoins, amount);
+    core::SaveData::Instance().Coins = core::coins::Add(core::SaveData::Instance().Coins, amount);
     uncredited_ -= amount;
 }
 
@@ -84,7 +84,7 @@ engine::Routine CoinsAdder::CoinsAddition() {
 void CoinsAdder::FinishCount() {
     ShowTotal();
     if (coinSound) coinSound->Stop();
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     if (coinsAnim) coinsAnim->SetShown(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/registry.h"
 
 namespace styles {
+
 namespace {
 const ModeRules kRules{.startedLabel = "FashionStyle:Started",
                        .completedLabel = "FashionStyle:Completed",
@@ -17,7 +18,7 @@ const ModeRules kRules{.startedLabel = "FashionStyle:Started",
 }  // namespace
 
 FashionStyle::FashionStyle() {
-    BindWardrobe(fashionStyleUI, kRules, OwnSaveListsOf<&SaveData::fashionStyleItems>());
+    BindWardrobe(fashionStyleUI, kRules, OwnSaveListsOf<&core::SaveData::fashionStyleItems>());
 }
 
 STYLEDUEL_COMPONENT(FashionStyle) {

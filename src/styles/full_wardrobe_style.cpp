@@ -2,17 +2,18 @@
 #include "styles/full_wardrobe_style.h"
 
 namespace styles {
+
 namespace {
 using Item = FullWardrobeStyle::SelectedItem;
 constexpr int V(Item item) { return static_cast<int>(item); }
 constexpr std::string_view N(Item item) { return EnumNames(Item{})[static_cast<std::size_t>(item)]; }
 
-constexpr SaveListOf Crowns = &SaveListAt<&SaveData::commonItems, &CommonItems::crownUnlocked>;
-constexpr SaveListOf Shades = &SaveListAt<&SaveData::commonItems, &CommonItems::eyeShadesUnlocked>;
-constexpr SaveListOf Glasses = &SaveListAt<&SaveData::commonItems, &CommonItems::glassesUnlocked>;
-constexpr SaveListOf Purses = &SaveListAt<&SaveData::commonItems, &CommonItems::purseUnlocked>;
-constexpr SaveListOf Shoes = &SaveListAt<&SaveData::commonItems, &CommonItems::shoesUnlocked>;
-constexpr SaveListOf Pets = &SaveListAt<&SaveData::commonItems, &CommonItems::petsUnlocked>;
+constexpr SaveListOf Crowns = &SaveListAt<&core::SaveData::commonItems, &core::CommonItems::crownUnlocked>;
+constexpr SaveListOf Shades = &SaveListAt<&core::SaveData::commonItems, &core::CommonItems::eyeShadesUnlocked>;
+constexpr SaveListOf Glasses = &SaveListAt<&core::SaveData::commonItems, &core::CommonItems::glassesUnlocked>;
+constexpr SaveListOf Purses = &SaveListAt<&core::SaveData::commonItems, &core::CommonItems::purseUnlocked>;
+constexpr SaveListOf Shoes = &SaveListAt<&core::SaveData::commonItems, &core::CommonItems::shoesUnlocked>;
+constexpr SaveListOf Pets = &SaveListAt<&core::SaveData::commonItems, &core::CommonItems::petsUnlocked>;
 }  // namespace
 
 const std::array<int, 13> kFullWardrobeOpponentOrder = {

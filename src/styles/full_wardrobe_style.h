@@ -29,7 +29,7 @@ public:
     std::vector<engine::Sprite> girlHairs, earRings, girlNeckless, longDress, shortDress, longJeans, shortJeans,
         headCrowns, eyeShades, eyeGlasses, handPurseIcons, handPurses, barbieShoes, cutePets;
 
-    engine::Handle<ItemList> hairsList, earringsList, necklessList, longDressList, shortDressList, longJeansList,
+    engine::Handle<catalogue::ItemList> hairsList, earringsList, necklessList, longDressList, shortDressList, longJeansList,
         shortJeansList, crownList, shadeList, glassesList, purseList, shoesList, petList;
 
     std::int32_t hairsRank = 0, crownRank = 0, neckLessRank = 0, shadeRank = 0, glassesRank = 0, purseRank = 0,
@@ -47,7 +47,7 @@ protected:
     // The seven own save lists of a mode's record in SaveData (fashionStyleItems, redCarpetStyleItems).
     template <auto Record>
     static OwnSaveLists OwnSaveListsOf() {
-        using Items = std::remove_cvref_t<decltype(*(std::declval<SaveData&>().*Record))>;
+        using Items = std::remove_cvref_t<decltype(*(std::declval<core::SaveData&>().*Record))>;
         return {&SaveListAt<Record, &Items::hairsUnlocked>,      &SaveListAt<Record, &Items::earringsUnlocked>,
                 &SaveListAt<Record, &Items::necklessUnlocked>,   &SaveListAt<Record, &Items::longDressUnlocked>,
                 &SaveListAt<Record, &Items::shortDressUnlocked>, &SaveListAt<Record, &Items::longJeansUnlocked>,
@@ -68,7 +68,7 @@ template <class T>
 void DescribeWardrobe(engine::TypeBuilder<T>& t) {
     using SelectedItem = FullWardrobeStyle::SelectedItem;
     using Sprites = std::vector<engine::Sprite>;
-    using List = engine::Handle<ItemList>;
+    using List = engine::Handle<catalogue::ItemList>;
     t.template Field<Sprites>("girlHairs", &T::girlHairs);
     t.template Field<Sprites>("earRings", &T::earRings);
     t.template Field<Sprites>("girlNeckless", &T::girlNeckless);

@@ -2,6 +2,7 @@
 #include "styles/garment_rules.h"
 
 namespace styles {
+
 namespace {
 void Hide(GarmentChange& change, Slot slot) { change.hide[static_cast<int>(slot)] = true; }
 

@@ -4,6 +4,7 @@
 #include "engine/registry.h"
 
 namespace styles {
+
 namespace {
 using Item = IndianStyle::SelectedItem;
 constexpr int V(Item item) { return static_cast<int>(item); }
@@ -22,9 +23,9 @@ const ModeRules kRules{.startedLabel = "IndianStyle:Started",
                        .rankStart = 1};
 
 template <auto List>
-constexpr SaveListOf Own = &SaveListAt<&SaveData::indianStyleItems, List>;
+constexpr SaveListOf Own = &SaveListAt<&core::SaveData::indianStyleItems, List>;
 template <auto List>
-constexpr SaveListOf Common = &SaveListAt<&SaveData::commonItems, List>;
+constexpr SaveListOf Common = &SaveListAt<&core::SaveData::commonItems, List>;
 }  // namespace
 
 IndianStyle::IndianStyle() {
@@ -34,28 +35,28 @@ IndianStyle::IndianStyle() {
     // value, name, category button, view, slot, scroller, list, save list, icons, worn, player, opponent, rank
     std::vector<CategoryRow> rows = {
         {V(Item::Hairs), N(Item::Hairs), 8, CloseUp, Slot::Accessory, &ui.hairScroller, &hairsList,
-         Own<&IndianStyleItems::hairsUnlocked>, &girlHairs, &girlHairs, &ui.girlHairs, &ui.opponentGirlHairs,
+         Own<&core::IndianStyleItems::hairsUnlocked>, &girlHairs, &girlHairs, &ui.girlHairs, &ui.opponentGirlHairs,
          &hairsRank},
         {V(Item::Earrings), N(Item::Earrings), 5, CloseUp, Slot::Accessory, &ui.earringsScroller, &earringsList,
-         Own<&IndianStyleItems::earringsUnlocked>, &earRings, &earRings, &ui.girlEarrings, &ui.opponentGirlEarrings,
+         Own<&core::IndianStyleItems::earringsUnlocked>, &earRings, &earRings, &ui.girlEarrings, &ui.opponentGirlEarrings,
          &earingsRank},
         {V(Item::Neckless), N(Item::Neckless), 7, CloseUp, Slot::Accessory, &ui.necklessScroller, &necklessList,
-         Own<&IndianStyleItems::necklessUnlocked>, &girlNeckless, &girlNeckless, &ui.girlNeckless,
+         Own<&core::IndianStyleItems::necklessUnlocked>, &girlNeckless, &girlNeckless, &ui.girlNeckless,
          &ui.opponentGirlNeckless, &neckLessRank},
         {V(Item::LongDress), N(Item::LongDress), 2, WholeFigure, Slot::LongDress, &ui.longDressScroller,
-         &longDressList, Own<&IndianStyleItems::longDressUnlocked>, &longDress, &longDress, &ui.longDress,
+         &longDressList, Own<&core::IndianStyleItems::longDressUnlocked>, &longDress, &longDress, &ui.longDress,
          &ui.opponentLongDress, &longDressRank},
         {V(Item::Crown), N(Item::Crown), 4, CloseUp, Slot::Accessory, &c.crownScroller, &crownList,
-         Common<&CommonItems::crownUnlocked>, &headCrowns, &headCrowns, &c.girlCrown, &c.opponentGirlCrown,
+         Common<&core::CommonItems::crownUnlocked>, &headCrowns, &headCrowns, &c.girlCrown, &c.opponentGirlCrown,
          &crownRank},
         {V(Item::Shade), N(Item::Shade), 3, CloseUp, Slot::Accessory, &c.shadeScroller, &shadeList,
-         Common<&CommonItems::eyeShadesUnlocked>, &eyeShades, &eyeShades, &c.eyeShade, &c.opponentEyeShade,
+         Common<&core::CommonItems::eyeShadesUnlocked>, &eyeShades, &eyeShades, &c.eyeShade, &c.opponentEyeShade,
          &shadeRank},
         {V(Item::Purse), N(Item::Purse), 9, WholeFigure, Slot::Accessory, &c.purseScroller, &purseList,
-         Common<&CommonItems::purseUnlocked>, &handPurseIcons, &handPurses, &c.girlPurse, &c.opponentGirlPurse,
+         Common<&core::CommonItems::purseUnlocked>, &handPurseIcons, &handPurses, &c.girlPurse, &c.opponentGirlPurse,
          &purseRank},
         {V(Item::Shoes), N(Item::Shoes), 10, WholeFigure, Slot::Accessory, &c.shoesScroller, &shoesList,
-         Common<&CommonItems::shoesUnlocked>, &barbieShoes, &barbieShoes, &c.girlShoes, &c.opponentGirlShoes,
+         Common<&core::CommonItems::shoesUnlocked>, &barbieShoes, &barbieShoes, &c.girlShoes, &c.opponentGirlShoes,
          &shoesRank},
     };
     Bind(std::move(rows), kRules, {.longDressDone = &longDressDone}, ui);

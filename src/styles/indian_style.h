@@ -24,7 +24,7 @@ public:
     std::vector<engine::Sprite> girlHairs, earRings, girlNeckless, longDress, headCrowns, eyeShades, handPurseIcons,
         handPurses, barbieShoes;
 
-    engine::Handle<ItemList> hairsList, earringsList, necklessList, longDressList, crownList, shadeList, purseList,
+    engine::Handle<catalogue::ItemList> hairsList, earringsList, necklessList, longDressList, crownList, shadeList, purseList,
         shoesList;
 
     std::int32_t hairsRank = 0, crownRank = 0, neckLessRank = 0, shadeRank = 0, purseRank = 0, shoesRank = 0,

@@ -10,6 +10,7 @@
 #include "engine/registry.h"
 
 namespace styles {
+
 namespace {
 ItemColours* live = nullptr;
 
@@ -48,9 +49,9 @@ void ItemColours::Attach(std::string mode, std::span<const CategoryRow> rows) {
                                              "ItemColours.Choose(" + std::to_string(k) + ")");
     }
     // Every entry shows on its button in the colour it was last given.
-    const KeptColours& kept = KeptColours::Instance();
+    const core::KeptColours& kept = core::KeptColours::Instance();
     for (const CategoryRow& row : rows_)
-        if (const ItemList* list = row.list ? row.list->get() : nullptr)
+        if (const catalogue::ItemList* list = row.list ? row.list->get() : nullptr)
             for (std::size_t entry = 0; entry < list->itemValues.size(); ++entry)
                 if (kept.Get(mode_, row.name, entry)) DressIcon(row, entry);
     ShowSwatches();
@@ -66,13 +67,13 @@ const RecolourArt* ItemColours::ArtOf(const engine::Sprite& sprite) const {
 }
 
 // Its own colours show the sprite as baked; any other colour its two layers.
-void ItemColours::Dress(const ImageRef& image, const engine::Sprite& sprite, std::optional<Rgb> colour) const {
+void ItemColours::Dress(const ImageRef& image, const engine::Sprite& sprite, std::optional<core::Rgb> colour) const {
     if (!image) return;
     const RecolourArt* layers = ArtOf(sprite);
-    if (colour && layers && *colour != RgbOf(layers->own)) {
+    if (colour && layers && *colour != core::RgbOf(layers->own)) {
         image->sprite = {layers->base};
         image->overlay = {layers->fabric};
-        image->overlayColor = ColorOf(*colour);
+        image->overlayColor = core::ColorOf(*colour);
     } else {
         image->sprite = sprite;
         image->overlay = {};
@@ -86,15 +87,15 @@ void ItemColours::DressPlayer(const CategoryRow& row) {
 }
 
 void ItemColours::DressIcon(const CategoryRow& row, std::size_t entry) const {
-    const ItemList* list = row.list ? row.list->get() : nullptr;
+    const catalogue::ItemList* list = row.list ? row.list->get() : nullptr;
     const engine::Sprite* icon = SpriteAt(row.icons, entry);
     if (!list || !icon || entry >= list->itemValues.size()) return;
-    if (const ItemInfo* info = list->itemValues[entry].itemInfo.get())
-        Dress(info->item_UI.itemIcon, *icon, KeptColours::Instance().Get(mode_, row.name, entry));
+    if (const catalogue::ItemInfo* info = list->itemValues[entry].itemInfo.get())
+        Dress(info->item_UI.itemIcon, *icon, core::KeptColours::Instance().Get(mode_, row.name, entry));
 }
 
 void ItemColours::PlayerWears(const CategoryRow& row, std::size_t entry) {
-    player_[IndexOf(row)] = {entry, KeptColours::Instance().Get(mode_, row.name, entry)};
+    player_[IndexOf(row)] = {entry, core::KeptColours::Instance().Get(mode_, row.name, entry)};
     DressPlayer(row);
     if (open_ == &row) ShowSwatches();
 }
@@ -103,9 +104,9 @@ void ItemColours::OpponentWears(const CategoryRow& row, std::size_t entry) {
     // The item's own colours are one of the draws, as they are one of the player's swatches.
     const int drawn = engine::Random::Below(static_cast<int>(swatches.size()) + 1);
     Worn& worn = opponent_[IndexOf(row)];
-    worn = {entry, drawn == 0 ? std::nullopt : std::optional<Rgb>(RgbOf(swatches[drawn - 1]))};
+    worn = {entry, drawn == 0 ? std::nullopt : std::optional<core::Rgb>(core::RgbOf(swatches[drawn - 1]))};
     const engine::Sprite* sprite = SpriteAt(row.worn, entry);
-    if (const RecolourArt* layers = sprite ? ArtOf(*sprite) : nullptr; layers && worn.colour == RgbOf(layers->own))
+    if (const RecolourArt* layers = sprite ? ArtOf(*sprite) : nullptr; layers && worn.colour == core::RgbOf(layers->own))
         worn.colour.reset();
     if (sprite && row.opponentImage) Dress(*row.opponentImage, *sprite, worn.colour);
 }
@@ -117,16 +118,16 @@ void ItemColours::Opened(const CategoryRow* row) {
 
 void ItemColours::Choose(int swatch) {
     if (!open_ || swatch < 0 || static_cast<std::size_t>(swatch) > swatches.size()) return;
-    SetPlayerColour(*open_, swatch == 0 ? std::nullopt : std::optional<Rgb>(RgbOf(swatches[swatch - 1])));
+    SetPlayerColour(*open_, swatch == 0 ? std::nullopt : std::optional<core::Rgb>(core::RgbOf(swatches[swatch - 1])));
 }
 
-bool ItemColours::SetPlayerColour(const CategoryRow& row, std::optional<Rgb> colour) {
+bool ItemColours::SetPlayerColour(const CategoryRow& row, std::optional<core::Rgb> colour) {
     Worn& worn = player_[IndexOf(row)];
     if (!PlayerWorn(row)) return false;
     const RecolourArt* layers = SpriteAt(row.worn, *worn.entry) ? ArtOf(*SpriteAt(row.worn, *worn.entry)) : nullptr;
-    if (colour && layers && *colour == RgbOf(layers->own)) colour.reset();
+    if (colour && layers && *colour == core::RgbOf(layers->own)) colour.reset();
     worn.colour = colour;
-    KeptColours::Instance().Set(mode_, row.name, *worn.entry, colour);
+    core::KeptColours::Instance().Set(mode_, row.name, *worn.entry, colour);
     DressPlayer(row);
     DressIcon(row, *worn.entry);
     if (open_ == &row) ShowSwatches();
@@ -137,7 +138,7 @@ std::optional<WornColour> ItemColours::Shown(const CategoryRow& row, const Worn&
     if (!worn.entry) return std::nullopt;
     const engine::Sprite* sprite = SpriteAt(row.worn, *worn.entry);
     const RecolourArt* layers = sprite ? ArtOf(*sprite) : nullptr;
-    const Rgb own = layers ? RgbOf(layers->own) : 0xffffff;
+    const core::Rgb own = layers ? core::RgbOf(layers->own) : 0xffffff;
     return WornColour{*worn.entry, worn.colour.value_or(own), own, worn.colour.has_value()};
 }
 
@@ -158,14 +159,14 @@ void ItemColours::ShowSwatches() {
     std::optional<std::size_t> shown;
     if (worn && !worn->recoloured) shown = 0;
     for (std::size_t k = 0; worn && worn->recoloured && k < swatches.size(); ++k)
-        if (RgbOf(swatches[k]) == worn->colour) shown = k + 1;
+        if (core::RgbOf(swatches[k]) == worn->colour) shown = k + 1;
     for (std::size_t k = 0; k < swatchViews.size(); ++k) {
         const SwatchView& view = swatchViews[k];
         if (view.button) view.button->SetInteractable(worn.has_value());
         if (view.chosen) view.chosen->SetShown(shown == k);
     }
     if (!swatchViews.empty() && swatchViews[0].fill)
-        swatchViews[0].fill->color = worn ? ColorOf(worn->own) : engine::Color{};
+        swatchViews[0].fill->color = worn ? core::ColorOf(worn->own) : engine::Color{};
 }
 
 STYLEDUEL_COMPONENT(ItemColours) {

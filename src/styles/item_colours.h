@@ -44,8 +44,8 @@ void Describe(engine::RecordBuilder<SwatchView>& r);
 // What a girl wears in one category, and in which colour.
 struct WornColour {
     std::size_t entry = 0;
-    Rgb colour = 0;  // as shown: the chosen colour, or the item's own
-    Rgb own = 0;
+    core::Rgb colour = 0;  // as shown: the chosen colour, or the item's own
+    core::Rgb own = 0;
     bool recoloured = false;
 };
 
@@ -66,7 +66,7 @@ public:
     void Choose(int swatch);
     // The colour of the item the player wears in a category (none: own colours); false when she wears
     // nothing there. For the driver and tests; kept like a swatch tap.
-    bool SetPlayerColour(const CategoryRow& row, std::optional<Rgb> colour);
+    bool SetPlayerColour(const CategoryRow& row, std::optional<core::Rgb> colour);
 
     std::optional<WornColour> PlayerWorn(const CategoryRow& row) const;
     std::optional<WornColour> OpponentWorn(const CategoryRow& row) const;
@@ -82,12 +82,12 @@ public:
 private:
     struct Worn {
         std::optional<std::size_t> entry;
-        std::optional<Rgb> colour;  // none: own colours
+        std::optional<core::Rgb> colour;  // none: own colours
     };
     const RecolourArt* ArtOf(const engine::Sprite& sprite) const;
     std::size_t IndexOf(const CategoryRow& row) const;
     std::optional<WornColour> Shown(const CategoryRow& row, const Worn& worn) const;
-    void Dress(const ImageRef& image, const engine::Sprite& sprite, std::optional<Rgb> colour) const;
+    void Dress(const ImageRef& image, const engine::Sprite& sprite, std::optional<core::Rgb> colour) const;
     void DressPlayer(const CategoryRow& row);
     void DressIcon(const CategoryRow& row, std::size_t entry) const;
     void ShowSwatches();

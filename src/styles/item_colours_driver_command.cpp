@@ -5,12 +5,13 @@
 #include "styles/item_colours.h"
 
 namespace styles {
+
 namespace {
 using nlohmann::json;
 
 json WornJson(const std::optional<WornColour>& worn) {
     if (!worn) return nullptr;
-    return {{"entry", worn->entry}, {"colour", RgbText(worn->colour)}, {"own", RgbText(worn->own)},
+    return {{"entry", worn->entry}, {"colour", core::RgbText(worn->colour)}, {"own", core::RgbText(worn->own)},
             {"recoloured", worn->recoloured}};
 }
 
@@ -20,7 +21,7 @@ json Answer(const ItemColours& colours) {
         items.push_back({{"category", row.name}, {"player", WornJson(colours.PlayerWorn(row))},
                          {"opponent", WornJson(colours.OpponentWorn(row))}});
     json swatches = json::array();
-    for (const engine::Color& c : colours.swatches) swatches.push_back(RgbText(RgbOf(c)));
+    for (const engine::Color& c : colours.swatches) swatches.push_back(core::RgbText(core::RgbOf(c)));
     return {{"mode", colours.Mode()}, {"open", colours.OpenRow() ? json(colours.OpenRow()->name) : json(nullptr)},
             {"swatches", swatches}, {"items", items}};
 }
@@ -37,9 +38,9 @@ const automation::DriverCommand colours{"colours", [](const json& command) {
     for (const CategoryRow& r : live->Rows())
         if (r.name == category.get_ref<const std::string&>()) row = &r;
     if (!row) throw automation::CommandError("no category " + category.dump() + " in " + live->Mode());
-    std::optional<Rgb> rgb;
+    std::optional<core::Rgb> rgb;
     if (colour != "own") {
-        rgb = ParseRgb(colour.get_ref<const std::string&>());
+        rgb = core::ParseRgb(colour.get_ref<const std::string&>());
         if (!rgb) throw automation::CommandError("\"colour\" must be \"#rrggbb\" or \"own\"");
     }
     if (!live->SetPlayerColour(*row, rgb))
@@ -47,4 +48,5 @@ const automation::DriverCommand colours{"colours", [](const json& command) {
     return Answer(*live);
 }};
 }  // namespace
+
 }  // namespace styles

@@ -15,9 +15,9 @@ void Describe(engine::RecordBuilder<BreakdownRow>& r) {
 namespace {
 void ShowColour(const ImageRef& dot, const std::string& colour) {
     if (!dot) return;
-    const std::optional<Rgb> rgb = ParseRgb(colour);
+    const std::optional<core::Rgb> rgb = core::ParseRgb(colour);
     dot->sceneObject().SetShown(rgb.has_value());
-    if (rgb) dot->color = ColorOf(*rgb);
+    if (rgb) dot->color = core::ColorOf(*rgb);
 }
 }  // namespace
 
@@ -38,8 +38,8 @@ void JudgeBreakdown::Refresh() {
         categories.push_back(value < labels.size() && !labels[value].empty() ? labels[value] : std::string(judged.name));
         playerRanks.push_back(judged.playerRank);
         opponentRanks.push_back(judged.opponentRank);
-        playerColours.push_back(judged.playerColour ? RgbText(*judged.playerColour) : "");
-        opponentColours.push_back(judged.opponentColour ? RgbText(*judged.opponentColour) : "");
+        playerColours.push_back(judged.playerColour ? core::RgbText(*judged.playerColour) : "");
+        opponentColours.push_back(judged.opponentColour ? core::RgbText(*judged.opponentColour) : "");
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const BreakdownRow& row = rows[i];
@@ -47,8 +47,8 @@ void JudgeBreakdown::Refresh() {
         if (row.root) row.root->SetShown(used);
         if (!used) continue;
         if (row.label) row.label->SetText(categories[i]);
-        ShowStars(row.playerStars, playerRanks[i]);
-        ShowStars(row.opponentStars, opponentRanks[i]);
+        catalogue::ShowStars(row.playerStars, playerRanks[i]);
+        catalogue::ShowStars(row.opponentStars, opponentRanks[i]);
         ShowColour(row.playerColour, playerColours[i]);
         ShowColour(row.opponentColour, opponentColours[i]);
     }

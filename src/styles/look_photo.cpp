@@ -11,6 +11,7 @@
 #include "engine/ui/scene_renderer.h"
 
 namespace styles {
+
 namespace {
 std::string TimeStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());

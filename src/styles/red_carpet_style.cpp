@@ -4,6 +4,7 @@
 #include "engine/registry.h"
 
 namespace styles {
+
 namespace {
 const ModeRules kRules{.startedLabel = "RedCarpetStyle:Started",
                        .completedLabel = "RedCarpetStyle:Completed",
@@ -17,7 +18,7 @@ const ModeRules kRules{.startedLabel = "RedCarpetStyle:Started",
 }  // namespace
 
 RedCarpetStyle::RedCarpetStyle() {
-    BindWardrobe(redCarpetStyleUI, kRules, OwnSaveListsOf<&SaveData::redCarpetStyleItems>());
+    BindWardrobe(redCarpetStyleUI, kRules, OwnSaveListsOf<&core::SaveData::redCarpetStyleItems>());
 }
 
 STYLEDUEL_COMPONENT(RedCarpetStyle) {

@@ -22,6 +22,7 @@
 #include "styles/score_rules.h"
 
 namespace styles {
+
 namespace {
 using engine::Routine;
 using engine::WaitSeconds;
@@ -84,18 +85,18 @@ const CategoryRow* StyleMode::RowOfButton(int button) const {
 // --- enabling, start-up and refresh -----------------------------------------------------------------
 
 void StyleMode::OnEnabled() {
-    if (MyAdsManager* ads = MyAdsManager::Instance())
+    if (ads::MyAdsManager* ads = ads::MyAdsManager::Instance())
         ads->onRewardedVideoAdCompletedEvent.Subscribe(this, [this] { OnRewardedVideoComplete(); });
 }
 
 void StyleMode::OnDisabled() {
-    if (MyAdsManager* ads = MyAdsManager::Instance()) ads->onRewardedVideoAdCompletedEvent.Unsubscribe(this);
+    if (ads::MyAdsManager* ads = ads::MyAdsManager::Instance()) ads->onRewardedVideoAdCompletedEvent.Unsubscribe(this);
 }
 
 void StyleMode::Start() {
     engine::Time::SetTimeScale(1);
     engine::SoundOutput::SetPause(false);
-    GameManager::LoadSaveOnce();
+    flow::GameManager::LoadSaveOnce();
     if (screen_->completeBtn) screen_->completeBtn->SetInteractable(false);
     ShowBalance();
     SetInitialProps();
@@ -104,7 +105,7 @@ void StyleMode::Start() {
     ManageStars(playerStars, 0);
     ManageStars(opponenStars, 0);
     for (const CategoryRow& row : rows_) *row.rank = -1;
-    if (SaveData::Instance().purchasedEverything)
+    if (core::SaveData::Instance().purchasedEverything)
         OverrideToLocal();
     else
         Show(screen_->unlockEverythingPanel, true);
@@ -116,59 +117,59 @@ void StyleMode::Start() {
     }
     ShowWornMarks();
     StartRoutine(AdDelay(kInterstitialGap));
-    LogEvents::Instance().EventStarted(rules_->startedLabel, rules_->startedLabel, "Started");
+    ads::LogEvents::Instance().EventStarted(rules_->startedLabel, rules_->startedLabel, "Started");
 }
 
 void StyleMode::SetInitialProps() {
-    SaveData& save = SaveData::Instance();
+    core::SaveData& save = core::SaveData::Instance();
     const std::string calls = TypeName() + ".SelectItem";
     for (const CategoryRow& row : rows_) {
-        ItemList* list = *row.scroller ? (*row.scroller)->FindComponent<ItemList>() : nullptr;
+        catalogue::ItemList* list = *row.scroller ? (*row.scroller)->FindComponent<catalogue::ItemList>() : nullptr;
         *row.list = list;
         if (!list) continue;
         SetItemRank(list);
         SetItemIcon(list, *row.icons);
-        save_lists::Sync(row.saveList(save), list->itemValues);
-        AddTapHandlers(*list, calls, [this](int index) {
+        core::save_lists::Sync(row.saveList(save), list->itemValues);
+        catalogue::AddTapHandlers(*list, calls, [this](int index) {
             selectedIndex = index;
             SelectItem(index);
         });
     }
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
 }
 
 void StyleMode::GetItemsInfo() {
     for (const CategoryRow& row : rows_)
-        if (const ItemList* list = ListOf(row)) RefreshBadgesAndTint(*list, selectedIndex, selectedColor);
+        if (const catalogue::ItemList* list = ListOf(row)) catalogue::RefreshBadgesAndTint(*list, selectedIndex, selectedColor);
 }
 
 void StyleMode::OverrideToLocal() {
     for (const CategoryRow& row : rows_)
-        if (ItemList* list = ListOf(row))
-            for (ItemValues& entry : list->itemValues) entry.isLocked = false;
+        if (catalogue::ItemList* list = ListOf(row))
+            for (catalogue::ItemValues& entry : list->itemValues) entry.isLocked = false;
 }
 
-void StyleMode::SetItemRank(const ItemList* refList) {
-    if (refList) ShowRanks(*refList);
+void StyleMode::SetItemRank(const catalogue::ItemList* refList) {
+    if (refList) catalogue::ShowRanks(*refList);
 }
 
-void StyleMode::SetItemIcon(const ItemList* refList, const std::vector<engine::Sprite>& btnIcons) {
+void StyleMode::SetItemIcon(const catalogue::ItemList* refList, const std::vector<engine::Sprite>& btnIcons) {
     if (!refList) return;
     const std::size_t n = std::min(refList->itemValues.size(), btnIcons.size());
     for (std::size_t i = 0; i < n; ++i) {
-        ItemInfo* info = refList->itemValues[i].itemInfo.get();
+        catalogue::ItemInfo* info = refList->itemValues[i].itemInfo.get();
         if (!btnIcons[i].empty() && info && info->item_UI.itemIcon) info->item_UI.itemIcon->sprite = btnIcons[i];
     }
 }
 
-void StyleMode::ManageStars(const std::vector<ObjectRef>& _Stars, int starsCount) { ShowStars(_Stars, starsCount); }
+void StyleMode::ManageStars(const std::vector<ObjectRef>& _Stars, int starsCount) { catalogue::ShowStars(_Stars, starsCount); }
 
 std::int32_t StyleMode::GetRank(std::int32_t selectedCard, std::int32_t totalItems) {
-    return ItemRank(selectedCard, totalItems);
+    return catalogue::ItemRank(selectedCard, totalItems);
 }
 
 void StyleMode::ShowBalance() {
-    if (screen_->totalCoins) screen_->totalCoins->SetText(std::to_string(SaveData::Instance().Coins));
+    if (screen_->totalCoins) screen_->totalCoins->SetText(std::to_string(core::SaveData::Instance().Coins));
 }
 
 // --- dressing --------------------------------------------------------------------------------------
@@ -264,19 +265,19 @@ void StyleMode::ApplyGarmentChange(const GarmentChange& change) {
 }
 
 void StyleMode::Unlock(const CategoryRow& row, std::size_t entry) {
-    ItemList* list = ListOf(row);
+    catalogue::ItemList* list = ListOf(row);
     if (list && entry < list->itemValues.size()) list->itemValues[entry].isLocked = false;
-    std::vector<bool>& saved = row.saveList(SaveData::Instance());
+    std::vector<bool>& saved = row.saveList(core::SaveData::Instance());
     if (entry < saved.size()) saved[entry] = false;
 }
 
 void StyleMode::SelectItem(int index) {
     Play(itemSelectSFX);
-    rewardType = RewardType::SelectionItem;
+    rewardType = catalogue::RewardType::SelectionItem;
     // The entry handlers set the shared index before they call; a direct call means the same entry.
     selectedIndex = index;
     const CategoryRow* row = RowOf(SelectedValue());
-    ItemList* list = row ? ListOf(*row) : nullptr;
+    catalogue::ItemList* list = row ? ListOf(*row) : nullptr;
     if (list && index >= 0 && index < static_cast<int>(list->itemValues.size())) {
         const auto entry = static_cast<std::size_t>(index);
         if (!list->itemValues[entry].isLocked) {
@@ -294,28 +295,28 @@ void StyleMode::SelectItem(int index) {
 
 // A tap on a locked entry: a video entry asks for its video (the reward unlocks it later); a coin entry
 // is paid for when the balance covers it. True when it was bought and can go on at once.
-bool StyleMode::UnlockOnTap(const CategoryRow& row, const ItemValues& item, std::size_t entry) {
+bool StyleMode::UnlockOnTap(const CategoryRow& row, const catalogue::ItemValues& item, std::size_t entry) {
     if (item.videoUnlock) {
         CheckVideoStatus();
         return false;
     }
     if (!item.coinsUnlock) return false;
-    SaveData& save = SaveData::Instance();
-    if (!coins::CanPay(save.Coins, item.requiredCoins)) {
+    core::SaveData& save = core::SaveData::Instance();
+    if (!core::coins::CanPay(save.Coins, item.requiredCoins)) {
         Show(screen_->notEnoughPanel, true);
         return false;
     }
     const std::int32_t price = item.requiredCoins;
     Unlock(row, entry);
-    coins::Pay(save.Coins, price);
-    Tarn_SaveLoad::SaveProgress();
+    core::coins::Pay(save.Coins, price);
+    core::Tarn_SaveLoad::SaveProgress();
     Play(purchaseSFX);
     return true;
 }
 
 // An unlocked entry goes on: the garment rules first, then its rank, then its picture with the effect,
 // and the interstitial gate is checked.
-void StyleMode::PutOnEntry(const CategoryRow& row, const ItemList& list, std::size_t entry) {
+void StyleMode::PutOnEntry(const CategoryRow& row, const catalogue::ItemList& list, std::size_t entry) {
     Outfit outfit = ReadOutfit();
     const GarmentChange change = PutOn(row.slot, rules_->garments, outfit);
     WriteOutfit(outfit);
@@ -346,7 +347,7 @@ void StyleMode::CheckStatus() {
 }
 
 void StyleMode::CheckVideoStatus() {
-    MyAdsManager* ads = MyAdsManager::Instance();
+    ads::MyAdsManager* ads = ads::MyAdsManager::Instance();
     if (ads && ads->IsKorvoRewardedAvailable())
         ads->ShowRewardedVideos();
     else
@@ -354,7 +355,7 @@ void StyleMode::CheckVideoStatus() {
 }
 
 void StyleMode::GetRewardedCoins() {
-    rewardType = RewardType::Coins;
+    rewardType = catalogue::RewardType::Coins;
     CheckVideoStatus();
 }
 
@@ -363,20 +364,20 @@ void StyleMode::OnRewardedVideoComplete() {
         canShowInterstitial = false;
         StartRoutine(AdDelay(kAfterRewardedVideo));
     }
-    SaveData& save = SaveData::Instance();
-    if (rewardType == RewardType::Coins) {
-        save.Coins = coins::Add(save.Coins, kVideoCoins);
+    core::SaveData& save = core::SaveData::Instance();
+    if (rewardType == catalogue::RewardType::Coins) {
+        save.Coins = core::coins::Add(save.Coins, kVideoCoins);
         ShowBalance();
         Show(screen_->noVideoPanel, false);
         Show(screen_->notEnoughPanel, false);
-    } else if (rewardType == RewardType::SelectionItem) {
+    } else if (rewardType == catalogue::RewardType::SelectionItem) {
         if (const CategoryRow* row = RowOf(SelectedValue()); row && selectedIndex >= 0)
             Unlock(*row, static_cast<std::size_t>(selectedIndex));
         SelectItem(selectedIndex);
     }
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     GetItemsInfo();
-    rewardType = RewardType::none;
+    rewardType = catalogue::RewardType::none;
     Play(purchaseSFX);
 }
 
@@ -387,8 +388,8 @@ void StyleMode::TaskEffect(bool zoomIn) {
 }
 
 void StyleMode::CheckInterstitialAD() {
-    MyAdsManager* ads = MyAdsManager::Instance();
-    if (!ads || !ads->IsKorvoInterstitialAvailable() || !canShowInterstitial || SaveData::Instance().RemoveAds) return;
+    ads::MyAdsManager* ads = ads::MyAdsManager::Instance();
+    if (!ads || !ads->IsKorvoInterstitialAvailable() || !canShowInterstitial || core::SaveData::Instance().RemoveAds) return;
     canShowInterstitial = !canShowInterstitial;
     StartRoutine(AdDelay(kInterstitialGap));
     StartRoutine(ShowInterstitialAD());
@@ -407,12 +408,12 @@ Routine StyleMode::ShowInterstitialAD() {
         co_await WaitSeconds(kAdNotice);
         Show(screen_->AD_Panel, false);
     }
-    Tarn_AdsManager::ShowInterstitial(0, rules_->adSceneName);
+    ads::Tarn_AdsManager::ShowInterstitial(0, rules_->adSceneName);
 }
 
 void StyleMode::UnlockEverything() {
-    SaveData::Instance().purchasedEverything = true;
-    Helper::RemoveAds();
+    core::SaveData::Instance().purchasedEverything = true;
+    core::Helper::RemoveAds();
     OverrideToLocal();
     GetItemsInfo();
     Play(purchaseSFX);
@@ -438,7 +439,7 @@ void StyleMode::DressingDone() {
     Show(screen_->fadeScreen, true);
     if (screen_->backGround) screen_->backGround->sprite = decisionBG;
     StartRoutine(DecisionMaking());
-    Tarn_AdsManager::ShowInterstitial(0, rules_->adSceneName);
+    ads::Tarn_AdsManager::ShowInterstitial(0, rules_->adSceneName);
 }
 
 void StyleMode::DressUpOpponent() {
@@ -577,7 +578,7 @@ void StyleMode::ShowFinalPanel() {
     if (!PlayerWon()) Show(screen_->uiPanel, false);
 }
 
-void StyleMode::Leave(Scenes scene) {
+void StyleMode::Leave(flow::Scenes scene) {
     loadScene = std::string(SceneName(scene));
     loadProgress_ = 0;
     if (screen_->fillBar) screen_->fillBar->fillLevel = 0;
@@ -585,7 +586,7 @@ void StyleMode::Leave(Scenes scene) {
     Show(screen_->finalPanel, false);
     Show(screen_->uiPanel, false);
     loadNow = true;
-    LogEvents::Instance().EventCompleted(rules_->completedLabel, rules_->completedLabel, "Completed");
+    ads::LogEvents::Instance().EventCompleted(rules_->completedLabel, rules_->completedLabel, "Completed");
 }
 
 void StyleMode::Home() { Leave(previousScene); }

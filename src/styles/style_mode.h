@@ -37,7 +37,7 @@ struct JudgedCategory {
     std::int32_t playerRank = 0;
     std::int32_t opponentRank = 0;
     // The colours the two items were shown in (none: the scene has no colour swatches).
-    std::optional<Rgb> playerColour, opponentColour;
+    std::optional<core::Rgb> playerColour, opponentColour;
 };
 
 class StyleMode : public engine::Component {
@@ -73,8 +73,8 @@ public:
     engine::Handle<CoinsAdder> coinsAdder;
     engine::Color selectedColor{1, 0.75f, 0.85f, 1};
     float loadTime = 4;
-    Scenes previousScene = Scenes::MyMainMenu;      // Home
-    Scenes nextScene = Scenes::MyMainMenu;          // Replay
+    flow::Scenes previousScene = flow::Scenes::MyMainMenu;      // Home
+    flow::Scenes nextScene = flow::Scenes::MyMainMenu;          // Replay
     std::string rateUsLink;                         // the game's own store page
     std::string moreGamesLink;                      // the developer's page of games
 
@@ -87,7 +87,7 @@ public:
     bool addCoins = false;           // held for the scene
     bool loadNow = false;            // the loading bar fills
     std::string loadScene = "MyMainMenu";
-    RewardType rewardType = RewardType::Coins;
+    catalogue::RewardType rewardType = catalogue::RewardType::Coins;
     bool canShowInterstitial = false;
 
     void OnEnabled() override;
@@ -124,8 +124,8 @@ public:
     void RateUs();
     void MoreGames();
 
-    static void SetItemRank(const ItemList* refList);
-    static void SetItemIcon(const ItemList* refList, const std::vector<engine::Sprite>& btnIcons);
+    static void SetItemRank(const catalogue::ItemList* refList);
+    static void SetItemIcon(const catalogue::ItemList* refList, const std::vector<engine::Sprite>& btnIcons);
     static void ManageStars(const std::vector<ObjectRef>& _Stars, int starsCount);
     static std::int32_t GetRank(std::int32_t selectedCard, std::int32_t totalItems);
 
@@ -150,7 +150,7 @@ private:
     const CategoryRow* RowOfButton(int button) const;
     // Each category button's mark shows while an item of its category is worn (and so judged).
     void ShowWornMarks();
-    ItemList* ListOf(const CategoryRow& row) const { return row.list ? row.list->get() : nullptr; }
+    catalogue::ItemList* ListOf(const CategoryRow& row) const { return row.list ? row.list->get() : nullptr; }
     Outfit ReadOutfit() const;
     void WriteOutfit(const Outfit& outfit);
     void ApplyGarmentChange(const GarmentChange& change);
@@ -158,10 +158,10 @@ private:
     void WearOnPlayer(const CategoryRow& row, std::size_t entry);
     void ShowBalance();
     void PlaceZoom(View view);
-    void Leave(Scenes scene);
+    void Leave(flow::Scenes scene);
     void Unlock(const CategoryRow& row, std::size_t entry);
-    bool UnlockOnTap(const CategoryRow& row, const ItemValues& item, std::size_t entry);
-    void PutOnEntry(const CategoryRow& row, const ItemList& list, std::size_t entry);
+    bool UnlockOnTap(const CategoryRow& row, const catalogue::ItemValues& item, std::size_t entry);
+    void PutOnEntry(const CategoryRow& row, const catalogue::ItemList& list, std::size_t entry);
 
     std::vector<CategoryRow> rows_;
     const ModeRules* rules_ = nullptr;
@@ -210,8 +210,8 @@ void DescribeSceneSettings(engine::TypeBuilder<T>& t) {
     t.template Field<engine::Handle<CoinsAdder>>("coinsAdder", &T::coinsAdder);
     t.template Field<engine::Color>("selectedColor", &T::selectedColor);
     t.template Field<float>("loadTime", &T::loadTime);
-    t.template Field<Scenes>("previousScene", &T::previousScene);
-    t.template Field<Scenes>("nextScene", &T::nextScene);
+    t.template Field<flow::Scenes>("previousScene", &T::previousScene);
+    t.template Field<flow::Scenes>("nextScene", &T::nextScene);
     t.template Field<std::string>("rateUsLink", &T::rateUsLink);
     t.template Field<std::string>("moreGamesLink", &T::moreGamesLink);
 }
@@ -238,7 +238,7 @@ void DescribeFlowState(engine::TypeBuilder<T>& t) {
 
 template <class T>
 void DescribeGate(engine::TypeBuilder<T>& t) {
-    t.template Field<RewardType>("rewardType", &T::rewardType);
+    t.template Field<catalogue::RewardType>("rewardType", &T::rewardType);
     t.template Field<bool>("canShowInterstitial", &T::canShowInterstitial);
 }
 

@@ -26,12 +26,12 @@ enum class View { WholeFigure, CloseUp };
 
 // The save list (true = locked) of a category, looked up in the held record each time it is needed,
 // since a load replaces the record's lists.
-using SaveListOf = std::vector<bool>& (*)(SaveData&);
+using SaveListOf = std::vector<bool>& (*)(core::SaveData&);
 
 // The save list `List` of the sub-record `Record` of the held record, as a SaveListOf:
 // SaveListAt<&SaveData::commonItems, &CommonItems::crownUnlocked>.
 template <auto Record, auto List>
-std::vector<bool>& SaveListAt(SaveData& save) {
+std::vector<bool>& SaveListAt(core::SaveData& save) {
     return (*(save.*Record)).*List;
 }
 
@@ -42,7 +42,7 @@ struct CategoryRow {
     View view = View::WholeFigure;
     Slot slot = Slot::Accessory;
     engine::Handle<engine::SceneObject>* scroller = nullptr;  // carries the ItemList
-    engine::Handle<ItemList>* list = nullptr;                 // found at start; empty = category absent
+    engine::Handle<catalogue::ItemList>* list = nullptr;                 // found at start; empty = category absent
     SaveListOf saveList = nullptr;
     std::vector<engine::Sprite>* icons = nullptr;  // shown on the buttons
     std::vector<engine::Sprite>* worn = nullptr;   // worn by either girl, by entry index

@@ -2,6 +2,7 @@
 #include "styles/style_views.h"
 
 namespace styles {
+
 namespace {
 // Members inherited from StyleScreenUI or FullWardrobeUI are named through the holder being described.
 template <class H>

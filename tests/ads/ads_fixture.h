@@ -33,12 +33,12 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ResetAds();
-        MyAdsManager::SetUtcClock([this] { return utcNow; });
+        ads::MyAdsManager::SetUtcClock([this] { return utcNow; });
     }
     void TearDown() override {
         EngineTest::TearDown();
         ResetAds();
-        MyAdsManager::SetUtcClock({});
+        ads::MyAdsManager::SetUtcClock({});
     }
     static void ResetAds() {
         korvo::MobileAds::Shutdown();
@@ -48,13 +48,13 @@ protected:
         adsandbox::LinkToEngineClock();
         engine::SoundOutput::SetPause(false);
         engine::SoundOutput::SetVolume(1);
-        GamesInfo::Instance() = GamesInfo();
-        SaveData::Instance().RemoveAds = false;
-        AnalyticsRecorder::Shared().Clear();
+        core::GamesInfo::Instance() = core::GamesInfo();
+        core::SaveData::Instance().RemoveAds = false;
+        ads::AnalyticsRecorder::Shared().Clear();
     }
 
     // The game's ads manager object, with `fields` of its component replaced.
-    MyAdsManager* MakeManager(const nlohmann::json& fields = nlohmann::json::object()) {
+    ads::MyAdsManager* MakeManager(const nlohmann::json& fields = nlohmann::json::object()) {
         auto text = engine::Resources::ReadText("prefabs/ads_manager.json");
         EXPECT_TRUE(text) << "prefabs/ads_manager.json missing";
         nlohmann::json prefab = nlohmann::json::parse(text.value_or("{}"));
@@ -62,11 +62,11 @@ protected:
             if (component["type"] == "MyAdsManager")
                 for (const auto& [key, value] : fields.items()) component[key] = value;
         engine::SceneObject* object = engine::SceneLoader::Clone(prefab, nullptr);
-        return object->FindComponent<MyAdsManager>();
+        return object->FindComponent<ads::MyAdsManager>();
     }
     // A manager whose networks have started and made their first loads.
-    MyAdsManager* ReadyManager(const nlohmann::json& fields = nlohmann::json::object()) {
-        MyAdsManager* manager = MakeManager(fields);
+    ads::MyAdsManager* ReadyManager(const nlohmann::json& fields = nlohmann::json::object()) {
+        ads::MyAdsManager* manager = MakeManager(fields);
         Seconds(4);
         return manager;
     }

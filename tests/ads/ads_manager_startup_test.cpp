@@ -19,42 +19,42 @@ bool Logged(const std::string& line) {
 }
 
 TEST_F(AdsTest, InstanceIsNoneWithoutAManagerAndFindsOneInTheScene) {
-    EXPECT_EQ(MyAdsManager::Instance(), nullptr);
+    EXPECT_EQ(ads::MyAdsManager::Instance(), nullptr);
     engine::SceneObject* holder = engine::World::Get().CreateObject("Holder");
-    MyAdsManager* manager = MakeManager();
+    ads::MyAdsManager* manager = MakeManager();
     manager->sceneObject().SetParent(holder);  // not a root: found by search all the same
-    EXPECT_EQ(MyAdsManager::Instance(), manager);
+    EXPECT_EQ(ads::MyAdsManager::Instance(), manager);
 }
 
 TEST_F(AdsTest, ALaterCopyDestroysItselfAndTheFirstKeepsItsState) {
-    MyAdsManager* first = ReadyManager();
+    ads::MyAdsManager* first = ReadyManager();
     ASSERT_TRUE(first->IsKorvoInterstitialAvailable());
     EXPECT_TRUE(first->sceneObject().persistent());
     first->ShowInterstitialAds();
     Frames(1);
     const bool interstitialFlag = first->IsKorvoInterstitialAvailable();
 
-    engine::Handle<MyAdsManager> second = MakeManager({{"adPriority", "Zephra"}});
+    engine::Handle<ads::MyAdsManager> second = MakeManager({{"adPriority", "Zephra"}});
     Frames(1);
     EXPECT_FALSE(second) << "the copy is gone at the end of its first frame";
-    EXPECT_EQ(MyAdsManager::Instance(), first);
-    EXPECT_EQ(first->adPriority, AdPriority::Korvo);
+    EXPECT_EQ(ads::MyAdsManager::Instance(), first);
+    EXPECT_EQ(first->adPriority, ads::AdPriority::Korvo);
     EXPECT_EQ(first->IsKorvoInterstitialAvailable(), interstitialFlag);
     EXPECT_EQ(OnScreen(), "Korvo interstitial") << "the ad shown by the first manager stays up";
 }
 
 TEST_F(AdsTest, ManagerSurvivesSceneLoads) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     engine::SceneManager::LoadScene("DriverTest");
     Frames(2);
-    EXPECT_EQ(MyAdsManager::Instance(), manager);
+    EXPECT_EQ(ads::MyAdsManager::Instance(), manager);
     EXPECT_TRUE(manager->IsKorvoRewardedAvailable());
 }
 
 TEST_F(AdsTest, FirstFrameStartsBothNetworksAndKorvoLoadsFollowTwoSecondsAfterItsCallback) {
     Korvo().initDelay = 0.5;
     Korvo().For(adsandbox::Format::Interstitial).loadDelay = 0;
-    MyAdsManager* manager = MakeManager();
+    ads::MyAdsManager* manager = MakeManager();
     EXPECT_FALSE(korvo::MobileAds::PauseGameBehindFullScreenAds());
     Frames(1);
     EXPECT_TRUE(korvo::MobileAds::PauseGameBehindFullScreenAds());
@@ -73,7 +73,7 @@ TEST_F(AdsTest, FirstFrameStartsBothNetworksAndKorvoLoadsFollowTwoSecondsAfterIt
 }
 
 TEST_F(AdsTest, LiveModeTurnsZephraTestModeOffAndKeepsTheSceneIds) {
-    MyAdsManager* manager = MakeManager({{"adsType", "LiveAds"}});
+    ads::MyAdsManager* manager = MakeManager({{"adsType", "LiveAds"}});
     Frames(1);
     EXPECT_FALSE(zephra::Advertisement::IsTestMode());
     EXPECT_EQ(manager->KorvoInterstitialID, "kv-2231907745/interstitial-main");
@@ -81,10 +81,10 @@ TEST_F(AdsTest, LiveModeTurnsZephraTestModeOffAndKeepsTheSceneIds) {
 
 TEST_F(AdsTest, FailedZephraInitialisationLeavesItsSideIdleWithoutALogLine) {
     Zephra().initFails = true;
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     EXPECT_FALSE(manager->IsZephraRewardedAvailable());
     EXPECT_FALSE(Logged("Zephra Initializd"));
-    manager->adPriority = AdPriority::Zephra;
+    manager->adPriority = ads::AdPriority::Zephra;
     Korvo().For(adsandbox::Format::Rewarded).fill = true;
     manager->ShowRewardedVideos();
     Frames(1);
@@ -93,7 +93,7 @@ TEST_F(AdsTest, FailedZephraInitialisationLeavesItsSideIdleWithoutALogLine) {
 
 TEST_F(AdsTest, KorvoLoadsAskedForBeforeInitialisationDoNothing) {
     Korvo().initDelay = 3;
-    MyAdsManager* manager = MakeManager();
+    ads::MyAdsManager* manager = MakeManager();
     Frames(1);
     manager->RequestKorvoInterstitialAd();
     manager->InitializeKorvoRewardedAd();
@@ -118,7 +118,7 @@ TEST_F(AdsTest, KorvoLoadsAskedForBeforeInitialisationDoNothing) {
 
 struct FeedCase {
     const char* name;
-    AdsType mode;
+    ads::AdsType mode;
     bool setAdIds;
     std::string expectedInterstitial;
     std::string expectedAppOpen;
@@ -128,7 +128,7 @@ class FeedIdsTest : public AdsTest, public ::testing::WithParamInterface<FeedCas
 
 TEST_P(FeedIdsTest, FeedIdsApplyInLiveModeOnly) {
     const FeedCase& c = GetParam();
-    AdsData& feed = GamesInfo::Instance().adsData;
+    core::AdsData& feed = core::GamesInfo::Instance().adsData;
     feed.setAdIds = c.setAdIds;
     feed.KorvoAppId = "feed-app";
     feed.KorvoBannerId = "feed-banner";
@@ -136,8 +136,8 @@ TEST_P(FeedIdsTest, FeedIdsApplyInLiveModeOnly) {
     feed.KorvoRVId = "feed-rewarded";
     feed.KorvoNativeId = "feed-native";
     feed.KorvoAppOpenId = "feed-appopen";
-    MyAdsManager* manager =
-        ReadyManager({{"adsType", c.mode == AdsType::TestAds ? "TestAds" : "LiveAds"}, {"ZephraRewardedId", "rewardedVideo"}});
+    ads::MyAdsManager* manager =
+        ReadyManager({{"adsType", c.mode == ads::AdsType::TestAds ? "TestAds" : "LiveAds"}, {"ZephraRewardedId", "rewardedVideo"}});
     EXPECT_EQ(manager->KorvoInterstitialID, c.expectedInterstitial);
     EXPECT_EQ(manager->KorvoAppOpenId, c.expectedAppOpen);
     EXPECT_EQ(manager->ZephraRewardedId, "rewardedVideo") << "Zephra ids are never replaced";
@@ -157,16 +157,16 @@ TEST_P(FeedIdsTest, FeedIdsApplyInLiveModeOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, FeedIdsTest,
-    ::testing::Values(FeedCase{"TestAdsKeepTestUnits", AdsType::TestAds, true, korvo::test_ids::kInterstitial,
+    ::testing::Values(FeedCase{"TestAdsKeepTestUnits", ads::AdsType::TestAds, true, korvo::test_ids::kInterstitial,
                                korvo::test_ids::kAppOpen},
-                      FeedCase{"LiveAdsTakeTheFeedsUnits", AdsType::LiveAds, true, "feed-interstitial", "feed-appopen"},
-                      FeedCase{"LiveAdsWithoutFeedUnits", AdsType::LiveAds, false, "kv-2231907745/interstitial-main",
+                      FeedCase{"LiveAdsTakeTheFeedsUnits", ads::AdsType::LiveAds, true, "feed-interstitial", "feed-appopen"},
+                      FeedCase{"LiveAdsWithoutFeedUnits", ads::AdsType::LiveAds, false, "kv-2231907745/interstitial-main",
                                "kv-2231907745/appopen-main"}),
     support::ByName());
 
 TEST_F(AdsTest, FeedArrivingAfterTheFirstLoadsReachesLaterLoadsOnly) {
-    MyAdsManager* manager = ReadyManager({{"adsType", "LiveAds"}});
-    AdsData& feed = GamesInfo::Instance().adsData;
+    ads::MyAdsManager* manager = ReadyManager({{"adsType", "LiveAds"}});
+    core::AdsData& feed = core::GamesInfo::Instance().adsData;
     feed.setAdIds = true;
     feed.KorvoInterstitialID = "feed-interstitial";
     feed.KorvoRVId = "feed-rewarded";
@@ -187,9 +187,9 @@ TEST_F(AdsTest, FeedArrivingAfterTheFirstLoadsReachesLaterLoadsOnly) {
 }
 
 TEST_F(AdsTest, TestModeRequestsCarryTheTestKeywordAndLiveRequestsNone) {
-    MyAdsManager* manager = MakeManager();
+    ads::MyAdsManager* manager = MakeManager();
     EXPECT_TRUE(manager->CreateAdRequest().HasKeyword(korvo::test_ids::kKeyword));
-    manager->adsType = AdsType::LiveAds;
+    manager->adsType = ads::AdsType::LiveAds;
     EXPECT_TRUE(manager->CreateAdRequest().Keywords().empty());
 }
 

@@ -22,7 +22,7 @@ int CountLog(const std::string& line) {
 }
 
 TEST_F(AdsTest, KorvoBannerShowsAtItsPositionOnlyWhenAskedAndOnlyWhenLoaded) {
-    MyAdsManager* manager = MakeManager();
+    ads::MyAdsManager* manager = MakeManager();
     manager->ShowBanner();  // nothing held yet
     Seconds(4);
     ASSERT_TRUE(manager->IsKorvoBannerAvailable());
@@ -42,7 +42,7 @@ TEST_F(AdsTest, KorvoBannerShowsAtItsPositionOnlyWhenAskedAndOnlyWhenLoaded) {
 TEST_F(AdsTest, ThreeBannerFailuresInARowRetryAtOnceThenStopForTheRun) {
     Korvo().For(Format::Banner).fill = false;
     Korvo().For(Format::Banner).loadDelay = 0.5;
-    MyAdsManager* manager = MakeManager();
+    ads::MyAdsManager* manager = MakeManager();
     std::vector<double> failedAt;
     manager->OnBannerAdFailToLoadEvent.AddListener([&] { failedAt.push_back(Now()); });
     Seconds(10);
@@ -59,7 +59,7 @@ TEST_F(AdsTest, ThreeBannerFailuresInARowRetryAtOnceThenStopForTheRun) {
 
 TEST_F(AdsTest, ThreeBannerFailuresEndTheRetriesForTheRunEvenWithASuccessBetween) {
     Korvo().For(Format::Banner).fill = false;
-    MyAdsManager* manager = MakeManager();
+    ads::MyAdsManager* manager = MakeManager();
     int failures = 0, loads = 0;
     manager->OnBannerAdFailToLoadEvent.AddListener([&] {
         // After the first failure the network has a banner again: the retry in flight fills.
@@ -82,7 +82,7 @@ TEST_F(AdsTest, ThreeBannerFailuresEndTheRetriesForTheRunEvenWithASuccessBetween
 }
 
 TEST_F(AdsTest, ZephraBannerLoadsOnlyWhenAControlAsksAndSitsAtItsPosition) {
-    MyAdsManager* manager = ReadyManager({{"ZephraBannerPosition", "TOP_RIGHT"}});
+    ads::MyAdsManager* manager = ReadyManager({{"ZephraBannerPosition", "TOP_RIGHT"}});
     EXPECT_FALSE(manager->IsZephraBannerAvailable());
     manager->ShowZephraBanner();
     EXPECT_TRUE(Stage::Banners().empty());
@@ -100,7 +100,7 @@ TEST_F(AdsTest, ZephraBannerLoadsOnlyWhenAControlAsksAndSitsAtItsPosition) {
 class NativeAdTest : public AdsTest {
 protected:
     // A handler above its panel, with every part, as the showcase scene has it.
-    NativeAdHandler* MakeHandler(bool onButton) {
+    ads::NativeAdHandler* MakeHandler(bool onButton) {
         auto handlerObject = nlohmann::json::parse(R"({
           "name": "NativeAd",
           "components": [{"type": "NativeAdHandler",
@@ -115,14 +115,14 @@ protected:
             {"name": "MainImage", "components": [{"type": "TextureImage"}]}]}]
         })");
         handlerObject["components"][0]["onButton"] = onButton;
-        return engine::SceneLoader::Clone(handlerObject, nullptr)->FindComponent<NativeAdHandler>();
+        return engine::SceneLoader::Clone(handlerObject, nullptr)->FindComponent<ads::NativeAdHandler>();
     }
-    static bool PanelShown(NativeAdHandler* h) { return h->adNativePanel->isShown(); }
+    static bool PanelShown(ads::NativeAdHandler* h) { return h->adNativePanel->isShown(); }
 };
 
 TEST_F(NativeAdTest, EnablingLaysTheAdOutOnlyOnceOneHasLoaded) {
-    MyAdsManager* manager = MakeManager({{"isDebugLog", true}});
-    NativeAdHandler* handler = MakeHandler(false);
+    ads::MyAdsManager* manager = MakeManager({{"isDebugLog", true}});
+    ads::NativeAdHandler* handler = MakeHandler(false);
     EXPECT_FALSE(PanelShown(handler)) << "no ad yet";
     Seconds(4);
     ASSERT_TRUE(manager->IsNativeAvailable());
@@ -146,8 +146,8 @@ TEST_F(NativeAdTest, EnablingLaysTheAdOutOnlyOnceOneHasLoaded) {
 }
 
 TEST_F(NativeAdTest, AdWithoutImagesKeepsThePreviousMainImage) {
-    MyAdsManager* manager = ReadyManager();
-    NativeAdHandler* handler = MakeHandler(true);
+    ads::MyAdsManager* manager = ReadyManager();
+    ads::NativeAdHandler* handler = MakeHandler(true);
     EXPECT_FALSE(PanelShown(handler));
     handler->ShowNativeAd();
     ASSERT_TRUE(PanelShown(handler));
@@ -161,7 +161,7 @@ TEST_F(NativeAdTest, AdWithoutImagesKeepsThePreviousMainImage) {
     handler->ShowNativeAd();
     EXPECT_EQ(handler->bodyImage, first);
 
-    NativeAdHandler* fresh = MakeHandler(true);
+    ads::NativeAdHandler* fresh = MakeHandler(true);
     fresh->ShowNativeAd();
     EXPECT_EQ(fresh->bodyImage, nullptr) << "none at first";
     fresh->HideNativeAd();
@@ -169,8 +169,8 @@ TEST_F(NativeAdTest, AdWithoutImagesKeepsThePreviousMainImage) {
 }
 
 TEST_F(NativeAdTest, ClickedAdIsReplacedByANewLoad) {
-    MyAdsManager* manager = ReadyManager({{"isDebugLog", true}});
-    NativeAdHandler* handler = MakeHandler(true);
+    ads::MyAdsManager* manager = ReadyManager({{"isDebugLog", true}});
+    ads::NativeAdHandler* handler = MakeHandler(true);
     handler->ShowNativeAd();
     std::weak_ptr<korvo::NativeAd> first = manager->korvoNativeAd;
     ASSERT_TRUE(manager->korvoNativeAd->PerformClick(&handler->adHeadline->sceneObject()));
@@ -183,7 +183,7 @@ TEST_F(NativeAdTest, ClickedAdIsReplacedByANewLoad) {
 }
 
 TEST_F(NativeAdTest, WithoutAManagerThePanelStaysHidden) {
-    NativeAdHandler* handler = MakeHandler(false);
+    ads::NativeAdHandler* handler = MakeHandler(false);
     handler->ShowNativeAd();
     EXPECT_FALSE(PanelShown(handler));
 }
@@ -196,7 +196,7 @@ struct FreshnessCase {
 class AppOpenFreshnessTest : public AdsTest, public ::testing::WithParamInterface<FreshnessCase> {};
 
 TEST_P(AppOpenFreshnessTest, AnAdShowsOnlyWhileYoungerThanFourHours) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     ASSERT_TRUE(manager->IsAdAvailable()) << "fetched with the first loads";
     utcNow += GetParam().age;
     EXPECT_EQ(manager->IsAdAvailable(), GetParam().shown);
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Ages, AppOpenFreshnessTest,
                          [](const auto& info) { return "Aged" + std::to_string(info.param.age.count()) + "Minutes"; });
 
 TEST_F(AdsTest, AppOpenAdPresentsLogsAndReloadsAfterItsDismissal) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     manager->ShowKorvoAppOpenAd();
     Frames(1);
     EXPECT_TRUE(manager->IsShowingAppOpenAd());
@@ -232,7 +232,7 @@ TEST_F(AdsTest, AppOpenAdPresentsLogsAndReloadsAfterItsDismissal) {
 }
 
 TEST_F(AdsTest, AppOpenLoadWhileAFreshOneIsHeldDoesNothingAndFailuresAreLogged) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     Korvo().For(Format::AppOpen).fill = false;
     manager->LoadKorvoAppOpenAd();
     Seconds(1);
@@ -245,7 +245,7 @@ TEST_F(AdsTest, AppOpenLoadWhileAFreshOneIsHeldDoesNothingAndFailuresAreLogged) 
 }
 
 TEST_F(AdsTest, AppOpenFailingToPresentIsLoggedDroppedAndReloaded) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     Korvo().For(Format::AppOpen).show = adsandbox::ShowOutcome::Fails;
     manager->AD_Panel->SetShown(true);
     manager->ShowKorvoAppOpenAd();
@@ -259,7 +259,7 @@ TEST_F(AdsTest, AppOpenFailingToPresentIsLoggedDroppedAndReloaded) {
 }
 
 TEST_F(AdsTest, ReturningToTheGameShowsTheAppOpenAdWithItsNoticeButNeverOverOrRightAfterAnotherAd) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     manager->OnAppForeground();
     Frames(1);
     EXPECT_EQ(OnScreen(), "nothing") << "no other ad has ended yet this run";
@@ -291,7 +291,7 @@ TEST_F(AdsTest, ReturningToTheGameShowsTheAppOpenAdWithItsNoticeButNeverOverOrRi
 }
 
 TEST_F(AdsTest, ShowAppOpenAdIsEmptySoOnlyTheReturnToTheGameShowsOne) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     manager->SetAppOpenBool();
     ASSERT_TRUE(manager->IsAdAvailable());
     manager->ShowAppOpenAd();  // as a scene control bound to it would
@@ -304,7 +304,7 @@ TEST_F(AdsTest, ShowAppOpenAdIsEmptySoOnlyTheReturnToTheGameShowsOne) {
 }
 
 TEST_F(AdsTest, TheAppComingBackToTheForegroundAsksForTheAppOpenAd) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     manager->ShowInterstitialAds();
     Frames(1);
     Stage::Close();
@@ -323,7 +323,7 @@ TEST_F(AdsTest, TheAppComingBackToTheForegroundAsksForTheAppOpenAd) {
 }
 
 TEST_F(AdsTest, AppOpenAdThatNeverComesUpTakesItsNoticeAway) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     manager->SetAppOpenBool();
     Korvo().For(Format::AppOpen).show = adsandbox::ShowOutcome::NeverStarts;
     manager->OnAppForeground();

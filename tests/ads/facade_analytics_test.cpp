@@ -30,17 +30,17 @@ struct FacadeCall {
 };
 
 std::vector<FacadeCall> FacadeCalls() {
-    return {{"ShowInterstitial", [](int id, const char* scene) { Tarn_AdsManager::ShowInterstitial(id, scene); }},
-            {"ShowRewardedVideo", [](int id, const char* scene) { Tarn_AdsManager::ShowRewardedVideo(id, scene); }},
+    return {{"ShowInterstitial", [](int id, const char* scene) { ads::Tarn_AdsManager::ShowInterstitial(id, scene); }},
+            {"ShowRewardedVideo", [](int id, const char* scene) { ads::Tarn_AdsManager::ShowRewardedVideo(id, scene); }},
             {"ShowBanner",
-             [](int id, const char* scene) { Tarn_AdsManager::ShowBanner(id, scene, korvo::AdPosition::Top); }},
-            {"HideBanner", [](int, const char*) { Tarn_AdsManager::HideBanner(); }},
-            {"RemoveAdvertisements", [](int, const char*) { Tarn_AdsManager::RemoveAdvertisements(); }}};
+             [](int id, const char* scene) { ads::Tarn_AdsManager::ShowBanner(id, scene, korvo::AdPosition::Top); }},
+            {"HideBanner", [](int, const char*) { ads::Tarn_AdsManager::HideBanner(); }},
+            {"RemoveAdvertisements", [](int, const char*) { ads::Tarn_AdsManager::RemoveAdvertisements(); }}};
 }
 
 TEST_F(AdsTest, WithoutAManagerEveryFacadeCallLogsTheWarningOnceAndDoesNothing) {
     for (bool removeAds : {false, true}) {
-        SaveData::Instance().RemoveAds = removeAds;
+        core::SaveData::Instance().RemoveAds = removeAds;
         for (const FacadeCall& c : FacadeCalls()) {
             const int before = Warnings();
             c.call(1, "Mode Selection");
@@ -61,30 +61,30 @@ class AdsOffTest : public AdsTest, public ::testing::WithParamInterface<AdsOffCa
 
 TEST_P(AdsOffTest, AdsOffDropsInterstitialsAndBannersSilentlyButNotVideosNorHiding) {
     const AdsOffCase& c = GetParam();
-    MyAdsManager* manager = ReadyManager();
-    SaveData::Instance().RemoveAds = c.removeAds;
+    ads::MyAdsManager* manager = ReadyManager();
+    core::SaveData::Instance().RemoveAds = c.removeAds;
     const std::size_t logLines = engine::LogLines().size();
 
-    Tarn_AdsManager::ShowInterstitial(c.sequenceID, c.scene);
+    ads::Tarn_AdsManager::ShowInterstitial(c.sequenceID, c.scene);
     Frames(1);
     EXPECT_EQ(OnScreen(), c.removeAds ? "nothing" : "Korvo interstitial");
     if (!c.removeAds) {
         Stage::Close();
         Seconds(3);
     }
-    Tarn_AdsManager::ShowBanner(c.sequenceID, c.scene, korvo::AdPosition::TopLeft);
+    ads::Tarn_AdsManager::ShowBanner(c.sequenceID, c.scene, korvo::AdPosition::TopLeft);
     EXPECT_EQ(Stage::Banners().size(), c.removeAds ? 0u : 1u);
     if (c.removeAds) {
         EXPECT_EQ(engine::LogLines().size(), logLines) << "dropped without a word";
         manager->ShowBanner();  // as if it had been up before ads were turned off
     }
-    Tarn_AdsManager::HideBanner();
+    ads::Tarn_AdsManager::HideBanner();
     EXPECT_TRUE(Stage::Banners().empty());
     manager->ShowBanner();
-    Tarn_AdsManager::RemoveAdvertisements();
+    ads::Tarn_AdsManager::RemoveAdvertisements();
     EXPECT_TRUE(Stage::Banners().empty());
 
-    Tarn_AdsManager::ShowRewardedVideo(c.sequenceID, c.scene);
+    ads::Tarn_AdsManager::ShowRewardedVideo(c.sequenceID, c.scene);
     Frames(1);
     EXPECT_EQ(OnScreen(), "Korvo rewarded") << "the player asked for the video";
 }
@@ -99,31 +99,31 @@ INSTANTIATE_TEST_SUITE_P(Settings, AdsOffTest,
                          });
 
 TEST_F(AdsTest, AnalyticsHookRecordsEveryCallWithItsTextsAndNeverFails) {
-    LogEvents& hook = LogEvents::Instance();
-    EXPECT_EQ(&hook, &LogEvents::Instance());
+    ads::LogEvents& hook = ads::LogEvents::Instance();
+    EXPECT_EQ(&hook, &ads::LogEvents::Instance());
     hook.EventStarted("MainMenu:Started", "MainMenu:Started", "Started");
     hook.EventCompleted("MainMenu:Completed", "MainMenu:Completed", "Completed");
     hook.Event("gameplay_3_failed", "gameplay_3_failed", "completed");
     hook.EventFailed("", "", "");
     hook.Event(std::string_view(), std::string_view(), "bad \xff byte");
-    const auto& events = AnalyticsRecorder::Shared().Events();
+    const auto& events = ads::AnalyticsRecorder::Shared().Events();
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].operation, "EventStarted");
     EXPECT_EQ(events[1].sceneName, "MainMenu:Completed");
     EXPECT_EQ(events[2].identifier, "gameplay_3_failed");
     EXPECT_EQ(events[2].value, "completed");
     EXPECT_EQ(events[3].operation, "EventFailed");
-    const nlohmann::json since = AnalyticsRecorder::Shared().Since(3);
+    const nlohmann::json since = ads::AnalyticsRecorder::Shared().Since(3);
     ASSERT_EQ(since.size(), 2u);
     EXPECT_EQ(since[0]["operation"], "EventFailed");
-    EXPECT_TRUE(AnalyticsRecorder::Shared().Since(9).empty());
+    EXPECT_TRUE(ads::AnalyticsRecorder::Shared().Since(9).empty());
 }
 
 TEST_F(AdsTest, AnalyticsCallsAreAppendedToTheFileAsJsonLines) {
     TempDataFolder folder;
     const auto file = folder / "analytics.jsonl";
     WriteFile(file, "{\"operation\":\"Event\",\"sceneName\":\"earlier run\"}\n");
-    AnalyticsRecorder recorder;
+    ads::AnalyticsRecorder recorder;
     ASSERT_TRUE(recorder.AppendTo(file));
     recorder.Record("EventStarted", "ModeSelection:Started", "ModeSelection:Started", "Started");
     recorder.Record("Event", "odd", "odd", "bad \xff byte");
@@ -136,7 +136,7 @@ TEST_F(AdsTest, AnalyticsCallsAreAppendedToTheFileAsJsonLines) {
     EXPECT_EQ(lines[1]["value"], "Started");
     EXPECT_EQ(lines[2]["operation"], "Event");
 
-    AnalyticsRecorder unwritable;
+    ads::AnalyticsRecorder unwritable;
     EXPECT_FALSE(unwritable.AppendTo(folder / "missing-folder" / "a.jsonl"));
     unwritable.Record("Event", "kept", "kept", "in memory");
     EXPECT_EQ(unwritable.Events().size(), 1u) << "the call is still recorded";

@@ -31,8 +31,8 @@ TEST_P(MediationTest, PicksTheNetworkAndStartsTheLoadsOfTheRule) {
     const MediationCase& c = GetParam();
     Korvo().For(c.format).fill = c.korvoLoaded;
     Zephra().For(c.format).fill = c.zephraLoaded;
-    MyAdsManager* manager = ReadyManager();
-    manager->adPriority = static_cast<AdPriority>(c.priority);
+    ads::MyAdsManager* manager = ReadyManager();
+    manager->adPriority = static_cast<ads::AdPriority>(c.priority);
     const bool rewarded = c.format == Format::Rewarded;
     auto korvoFlag = [&] { return rewarded ? manager->IsKorvoRewardedAvailable() : manager->IsKorvoInterstitialAvailable(); };
     auto zephraFlag = [&] { return rewarded ? manager->IsZephraRewardedAvailable() : manager->IsZephraInterstitialAvailable(); };
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Rule, MediationTest, ::testing::ValuesIn(Cases()), Name
 
 TEST_F(AdsTest, ZephraFirstWithZephraUninitialisedShowsKorvoWithoutAZephraLoad) {
     Zephra().initDelay = 60;
-    MyAdsManager* manager = ReadyManager({{"adPriority", "Zephra"}});
+    ads::MyAdsManager* manager = ReadyManager({{"adPriority", "Zephra"}});
     manager->ShowRewardedVideos();
     Frames(1);
     EXPECT_EQ(OnScreen(), "Korvo rewarded");

@@ -25,10 +25,10 @@ class OfferWall : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        SaveData::Instance() = SaveData();
-        SaveData::Instance().Coins = 1000;
-        GameManager::Instance() = GameManager();
-        GameManager::Instance().Initialized = true;
+        core::SaveData::Instance() = core::SaveData();
+        core::SaveData::Instance().Coins = 1000;
+        flow::GameManager::Instance() = flow::GameManager();
+        flow::GameManager::Instance().Initialized = true;
     }
     // Three offers - a skip, a coin boost, and one with neither panel nor button - and optionally a controller.
     void Build(bool withController) {
@@ -47,7 +47,7 @@ protected:
         Step(1);
     }
     static engine::SceneObject& At(const char* path) { return *engine::World::Get().FindPath(path); }
-    static Tarn_OfferWall& Wall() { return *At("Offers").FindComponent<Tarn_OfferWall>(); }
+    static ads::Tarn_OfferWall& Wall() { return *At("Offers").FindComponent<ads::Tarn_OfferWall>(); }
     static void Tap(const char* path) { At(path).FindComponent<ui::Button>()->onClick.Fire(); }
 
     TempDataFolder folder;
@@ -65,13 +65,13 @@ TEST_F(OfferWall, OffersHideAtStartAndShowWhenAsked) {
 
 TEST_F(OfferWall, TheLaterOfTwoTapsDecidesTheReward) {
     Build(true);
-    At("Game").FindComponent<Tarn_GameController>()->totalReward = 150;
+    At("Game").FindComponent<levels::Tarn_GameController>()->totalReward = 150;
     Wall().EnableOfferWalls();
     Tap("Skip");
     Tap("Boost/Watch");
     EXPECT_TRUE(LogHasLineStartingWith("MyAdsManager Instance Not Found !"));
     Wall().RewardedVideoCompleted();
-    EXPECT_EQ(SaveData::Instance().Coins, 1150);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 1150);
     EXPECT_FALSE(LogHasLineStartingWith("Skip Level"));
     EXPECT_FALSE(At("Boost").isShown());
     EXPECT_FALSE(At("Skip").isShown());
@@ -83,7 +83,7 @@ TEST_F(OfferWall, AnOfferWithNeitherPanelNorButtonIsSkippedButStillPays) {
     Wall().ShowRewardedVideo(2);
     Wall().RewardedVideoCompleted();
     EXPECT_TRUE(LogHasLineStartingWith("Revive Player"));
-    EXPECT_EQ(SaveData::Instance().Coins, 1000) << "nothing was failed, so nothing is revived";
+    EXPECT_EQ(core::SaveData::Instance().Coins, 1000) << "nothing was failed, so nothing is revived";
     EXPECT_FALSE(At("Boost").isShown());
 }
 
@@ -92,7 +92,7 @@ TEST_F(OfferWall, ACoinBoostWithNoControllerGrantsNothingAndHidesTheOffers) {
     Wall().EnableOfferWalls();
     Tap("Boost/Watch");
     Wall().RewardedVideoCompleted();
-    EXPECT_EQ(SaveData::Instance().Coins, 1000);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 1000);
     EXPECT_FALSE(At("Boost").isShown());
     EXPECT_FALSE(At("Skip").isShown());
 }

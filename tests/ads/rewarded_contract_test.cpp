@@ -21,9 +21,9 @@ using adsandbox::Stage;
 // delayed operation ran.
 struct ScheduleCase {
     std::string name;
-    std::function<void(AdsTest&, MyAdsManager&)> prepare;  // up to just before the report
+    std::function<void(AdsTest&, ads::MyAdsManager&)> prepare;  // up to just before the report
     bool (*report)();                                       // the viewer's action that makes the network report
-    std::function<bool(MyAdsManager&, int&)> ran;           // the operation's effect (rewards counts rewards)
+    std::function<bool(ads::MyAdsManager&, int&)> ran;           // the operation's effect (rewards counts rewards)
     double delay;
 };
 
@@ -32,7 +32,7 @@ class ScheduleTest : public AdsTest, public ::testing::WithParamInterface<Schedu
 TEST_P(ScheduleTest, OperationRunsItsDelayAfterTheNetworkReports) {
     const ScheduleCase& c = GetParam();
     Zephra().rewardedSeconds = Korvo().rewardedSeconds = 3;
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     int rewards = 0;
     manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [&] { ++rewards; });
     c.prepare(*this, *manager);
@@ -44,12 +44,12 @@ TEST_P(ScheduleTest, OperationRunsItsDelayAfterTheNetworkReports) {
     EXPECT_DOUBLE_EQ(SecondsUntil([&] { return c.ran(*manager, rewards); }), c.delay);
 }
 
-void ShowKorvoRewarded(AdsTest&, MyAdsManager& m) {
+void ShowKorvoRewarded(AdsTest&, ads::MyAdsManager& m) {
     m.ShowRewardedVideos();
     AdsTest::Frames(2);
 }
-void ShowZephraRewarded(AdsTest&, MyAdsManager& m) {
-    m.adPriority = AdPriority::Zephra;
+void ShowZephraRewarded(AdsTest&, ads::MyAdsManager& m) {
+    m.adPriority = ads::AdPriority::Zephra;
     m.ShowRewardedVideos();
     AdsTest::Frames(2);
 }
@@ -58,39 +58,39 @@ INSTANTIATE_TEST_SUITE_P(
     Delays, ScheduleTest,
     ::testing::Values(
         ScheduleCase{"KorvoRewardToGiveReward", ShowKorvoRewarded, &Stage::Complete,
-                     [](MyAdsManager&, int& r) { return r == 1; }, 0.5},
+                     [](ads::MyAdsManager&, int& r) { return r == 1; }, 0.5},
         ScheduleCase{"KorvoRewardToSetAppOpenBool", ShowKorvoRewarded, &Stage::Complete,
-                     [](MyAdsManager& m, int&) { return !m.IsShowingOtherAds(); }, 2},
+                     [](ads::MyAdsManager& m, int&) { return !m.IsShowingOtherAds(); }, 2},
         ScheduleCase{"KorvoRewardedCloseToReload",
-                     [](AdsTest& t, MyAdsManager& m) {
+                     [](AdsTest& t, ads::MyAdsManager& m) {
                          ShowKorvoRewarded(t, m);
                          Stage::Complete();
                          AdsTest::Frames(1);
                      },
-                     &Stage::Close, [](MyAdsManager& m, int&) { return !m.IsKorvoRewardedAvailable(); }, 1},
+                     &Stage::Close, [](ads::MyAdsManager& m, int&) { return !m.IsKorvoRewardedAvailable(); }, 1},
         ScheduleCase{"KorvoInterstitialCloseToSetAppOpenBool",
-                     [](AdsTest&, MyAdsManager& m) {
+                     [](AdsTest&, ads::MyAdsManager& m) {
                          m.ShowInterstitialAds();
                          AdsTest::Frames(2);
                      },
-                     &Stage::Close, [](MyAdsManager& m, int&) { return !m.IsShowingOtherAds(); }, 2},
+                     &Stage::Close, [](ads::MyAdsManager& m, int&) { return !m.IsShowingOtherAds(); }, 2},
         ScheduleCase{"ZephraCompletedToGiveReward",
-                     [](AdsTest& t, MyAdsManager& m) {
+                     [](AdsTest& t, ads::MyAdsManager& m) {
                          ShowZephraRewarded(t, m);
                          Stage::Complete();
                          AdsTest::Frames(1);
                      },
-                     &Stage::Close, [](MyAdsManager&, int& r) { return r == 1; }, 0.5},
+                     &Stage::Close, [](ads::MyAdsManager&, int& r) { return r == 1; }, 0.5},
         ScheduleCase{"ZephraSkippedToSetAppOpenBool", ShowZephraRewarded, &Stage::Skip,
-                     [](MyAdsManager& m, int&) { return !m.IsShowingOtherAds(); }, 2},
+                     [](ads::MyAdsManager& m, int&) { return !m.IsShowingOtherAds(); }, 2},
         ScheduleCase{"ZephraLoadFailureToSetAppOpenBool",
-                     [](AdsTest&, MyAdsManager& m) {
+                     [](AdsTest&, ads::MyAdsManager& m) {
                          ASSERT_TRUE(m.IsShowingOtherAds());  // as it starts
                          AdsTest::Zephra().For(adsandbox::Format::Interstitial).fill = false;
                          AdsTest::Zephra().For(adsandbox::Format::Interstitial).loadDelay = 0;
                          m.LoadZephraInterstitial();  // fails, answering at the next frame
                      },
-                     nullptr, [](MyAdsManager& m, int&) { return !m.IsShowingOtherAds(); }, 2}),
+                     nullptr, [](ads::MyAdsManager& m, int&) { return !m.IsShowingOtherAds(); }, 2}),
     [](const auto& info) { return info.param.name; });
 
 struct CompletionCase {
@@ -105,7 +105,7 @@ class ZephraRewardTest : public AdsTest, public ::testing::WithParamInterface<Co
 TEST_P(ZephraRewardTest, OnlyACompletedRewardedPlacementRewardsAndEveryEndingRestoresSound) {
     const CompletionCase& c = GetParam();
     Zephra().rewardedSeconds = 3;
-    MyAdsManager* manager = ReadyManager({{"adPriority", "Zephra"}});
+    ads::MyAdsManager* manager = ReadyManager({{"adPriority", "Zephra"}});
     int rewards = 0;
     manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [&] { ++rewards; });
     if (c.rewardedPlacement)
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(States, ZephraRewardTest,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(AdsTest, ZephraCompletionWithoutAShowInProgressIsIgnored) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     int rewards = 0;
     manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [&] { ++rewards; });
     engine::SoundOutput::SetPause(true);
@@ -146,7 +146,7 @@ TEST_F(AdsTest, ZephraCompletionWithoutAShowInProgressIsIgnored) {
 }
 
 TEST_F(AdsTest, RewardReachesEverySubscriberOnceInOrderOnTheMainThread) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     std::vector<std::string> calls;
     const auto mainThread = std::this_thread::get_id();
     int first = 0, second = 0;
@@ -166,7 +166,7 @@ TEST_F(AdsTest, RewardReachesEverySubscriberOnceInOrderOnTheMainThread) {
 }
 
 TEST_F(AdsTest, SubscriberGoneBeforeTheHalfSecondMissesTheReward) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     int late = 0, asker = 0;
     manager->onRewardedVideoAdCompletedEvent.Subscribe(&asker, [&] { ++asker; });
     manager->ShowRewardedVideos();
@@ -181,7 +181,7 @@ TEST_F(AdsTest, SubscriberGoneBeforeTheHalfSecondMissesTheReward) {
 }
 
 TEST_F(AdsTest, TheRewardReachesAScreenThatHoldsTheGameStill) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     int rewards = 0;
     manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [&] { ++rewards; });
     engine::Time::SetTimeScale(0);  // a result panel stands
@@ -194,7 +194,7 @@ TEST_F(AdsTest, TheRewardReachesAScreenThatHoldsTheGameStill) {
 }
 
 TEST_F(AdsTest, PendingActionTakesTheRewardInsteadOfTheEventOnce) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     int events = 0, actions = 0;
     manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [&] { ++events; });
     manager->ShowRewardedVideos([&] { ++actions; });
@@ -215,7 +215,7 @@ TEST_F(AdsTest, PendingActionTakesTheRewardInsteadOfTheEventOnce) {
 }
 
 TEST_F(AdsTest, KorvoRewardedClosedBeforeTheRewardRaisesNothingAndKeepsTheOtherAdsFlag) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     int rewards = 0;
     manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [&] { ++rewards; });
     manager->ShowRewardedVideos();
@@ -230,7 +230,7 @@ TEST_F(AdsTest, KorvoRewardedClosedBeforeTheRewardRaisesNothingAndKeepsTheOtherA
 }
 
 TEST_F(AdsTest, ShownKorvoInterstitialIsReplacedByAFreshOneAtItsClose) {
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     manager->ShowInterstitialAds();
     EXPECT_FALSE(manager->IsKorvoInterstitialAvailable());
     Frames(1);
@@ -243,7 +243,7 @@ TEST_F(AdsTest, ShownKorvoInterstitialIsReplacedByAFreshOneAtItsClose) {
 
 struct FailureCase {
     std::string name;
-    AdPriority priority;
+    ads::AdPriority priority;
     adsandbox::Format format;
     bool neverStarts;  // false: the network reports a failure
 };
@@ -252,9 +252,9 @@ class FailedShowTest : public AdsTest, public ::testing::WithParamInterface<Fail
 
 TEST_P(FailedShowTest, GameGetsItsSoundBackAndTheFormatLoadsAgain) {
     const FailureCase& c = GetParam();
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     manager->adPriority = c.priority;
-    adsandbox::NetworkBehaviour& network = c.priority == AdPriority::Korvo ? Korvo() : Zephra();
+    adsandbox::NetworkBehaviour& network = c.priority == ads::AdPriority::Korvo ? Korvo() : Zephra();
     network.For(c.format).show = c.neverStarts ? adsandbox::ShowOutcome::NeverStarts : adsandbox::ShowOutcome::Fails;
     const bool rewarded = c.format == adsandbox::Format::Rewarded;
     if (rewarded)
@@ -273,7 +273,7 @@ TEST_P(FailedShowTest, GameGetsItsSoundBackAndTheFormatLoadsAgain) {
     EXPECT_FALSE(manager->IsZephraAdShowing());
     network.For(c.format).show = adsandbox::ShowOutcome::Presents;
     Seconds(1);
-    const bool available = c.priority == AdPriority::Korvo
+    const bool available = c.priority == ads::AdPriority::Korvo
                                ? (rewarded ? manager->IsKorvoRewardedAvailable() : manager->IsKorvoInterstitialAvailable())
                                : (rewarded ? manager->IsZephraRewardedAvailable() : manager->IsZephraInterstitialAvailable());
     EXPECT_TRUE(available);
@@ -290,21 +290,21 @@ TEST_P(FailedShowTest, GameGetsItsSoundBackAndTheFormatLoadsAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Networks, FailedShowTest,
-    ::testing::Values(FailureCase{"KorvoInterstitialFails", AdPriority::Korvo, adsandbox::Format::Interstitial, false},
-                      FailureCase{"KorvoRewardedFails", AdPriority::Korvo, adsandbox::Format::Rewarded, false},
-                      FailureCase{"ZephraInterstitialFails", AdPriority::Zephra, adsandbox::Format::Interstitial, false},
-                      FailureCase{"ZephraRewardedFails", AdPriority::Zephra, adsandbox::Format::Rewarded, false},
-                      FailureCase{"KorvoRewardedNeverStarts", AdPriority::Korvo, adsandbox::Format::Rewarded, true},
-                      FailureCase{"ZephraRewardedNeverStarts", AdPriority::Zephra, adsandbox::Format::Rewarded, true},
-                      FailureCase{"KorvoInterstitialNeverStarts", AdPriority::Korvo, adsandbox::Format::Interstitial, true},
-                      FailureCase{"ZephraInterstitialNeverStarts", AdPriority::Zephra, adsandbox::Format::Interstitial, true}),
+    ::testing::Values(FailureCase{"KorvoInterstitialFails", ads::AdPriority::Korvo, adsandbox::Format::Interstitial, false},
+                      FailureCase{"KorvoRewardedFails", ads::AdPriority::Korvo, adsandbox::Format::Rewarded, false},
+                      FailureCase{"ZephraInterstitialFails", ads::AdPriority::Zephra, adsandbox::Format::Interstitial, false},
+                      FailureCase{"ZephraRewardedFails", ads::AdPriority::Zephra, adsandbox::Format::Rewarded, false},
+                      FailureCase{"KorvoRewardedNeverStarts", ads::AdPriority::Korvo, adsandbox::Format::Rewarded, true},
+                      FailureCase{"ZephraRewardedNeverStarts", ads::AdPriority::Zephra, adsandbox::Format::Rewarded, true},
+                      FailureCase{"KorvoInterstitialNeverStarts", ads::AdPriority::Korvo, adsandbox::Format::Interstitial, true},
+                      FailureCase{"ZephraInterstitialNeverStarts", ads::AdPriority::Zephra, adsandbox::Format::Interstitial, true}),
     [](const auto& info) { return info.param.name; });
 
 // A second full-screen request while a video is on screen (a double tap, a timer elsewhere) is refused with
 // a log line: the video on screen keeps the game muted, and its reward reaches the screen that asked for it.
 struct SecondRequest {
     const char* name;
-    AdPriority priority;
+    ads::AdPriority priority;
     bool secondIsRewarded;
 };
 
@@ -312,7 +312,7 @@ class SecondShowRequest : public AdsTest, public ::testing::WithParamInterface<S
 
 TEST_P(SecondShowRequest, LeavesTheVideoOnScreenItsPauseAndItsRewardAlone) {
     const SecondRequest& c = GetParam();
-    MyAdsManager* manager = ReadyManager();
+    ads::MyAdsManager* manager = ReadyManager();
     manager->adPriority = c.priority;
     int firstRewards = 0, secondRewards = 0;
     manager->ShowRewardedVideos([&] { ++firstRewards; });
@@ -342,14 +342,14 @@ TEST_P(SecondShowRequest, LeavesTheVideoOnScreenItsPauseAndItsRewardAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, SecondShowRequest,
-    ::testing::Values(SecondRequest{"KorvoVideoThenInterstitial", AdPriority::Korvo, false},
-                      SecondRequest{"KorvoVideoThenVideo", AdPriority::Korvo, true},
-                      SecondRequest{"ZephraVideoThenInterstitial", AdPriority::Zephra, false},
-                      SecondRequest{"ZephraVideoThenVideo", AdPriority::Zephra, true}),
+    ::testing::Values(SecondRequest{"KorvoVideoThenInterstitial", ads::AdPriority::Korvo, false},
+                      SecondRequest{"KorvoVideoThenVideo", ads::AdPriority::Korvo, true},
+                      SecondRequest{"ZephraVideoThenInterstitial", ads::AdPriority::Zephra, false},
+                      SecondRequest{"ZephraVideoThenVideo", ads::AdPriority::Zephra, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsTest, PlaybackBreakingDownMidShowAlsoGivesTheGameBack) {
-    MyAdsManager* manager = ReadyManager({{"adPriority", "Zephra"}});
+    ads::MyAdsManager* manager = ReadyManager({{"adPriority", "Zephra"}});
     manager->ShowRewardedVideos();
     Frames(1);
     ASSERT_TRUE(Stage::Fail());
@@ -359,7 +359,7 @@ TEST_F(AdsTest, PlaybackBreakingDownMidShowAlsoGivesTheGameBack) {
 }
 
 TEST_F(AdsTest, ZephraPlacementIsLoadedAgainAfterEachShow) {
-    MyAdsManager* manager = ReadyManager({{"adPriority", "Zephra"}});
+    ads::MyAdsManager* manager = ReadyManager({{"adPriority", "Zephra"}});
     for (int show = 0; show < 3; ++show) {
         manager->ShowInterstitialAds();
         Frames(1);
@@ -373,7 +373,7 @@ TEST_F(AdsTest, ZephraPlacementIsLoadedAgainAfterEachShow) {
 }
 
 TEST(RewardedCompletedEventTest, SubscribingFromManyThreadsAtOnceLosesNobody) {
-    RewardedCompletedEvent event;
+    ads::RewardedCompletedEvent event;
     constexpr int kThreads = 8, kEach = 200;
     std::vector<int> owners(kThreads * kEach);
     std::vector<std::thread> threads;
@@ -387,8 +387,8 @@ TEST(RewardedCompletedEventTest, SubscribingFromManyThreadsAtOnceLosesNobody) {
 }
 
 TEST_F(AdsTest, UnsubscribeRemovesOnlyThatSubscribersLatestEntry) {
-    MyAdsManager* manager = MakeManager();
-    RewardedCompletedEvent& event = manager->onRewardedVideoAdCompletedEvent;
+    ads::MyAdsManager* manager = MakeManager();
+    ads::RewardedCompletedEvent& event = manager->onRewardedVideoAdCompletedEvent;
     std::vector<std::string> calls;
     int a = 0, b = 0;
     event.Subscribe(&a, [&] { calls.push_back("a1"); });
@@ -403,6 +403,6 @@ TEST_F(AdsTest, UnsubscribeRemovesOnlyThatSubscribersLatestEntry) {
 // Screens subscribe and unsubscribe; granting a reward is the ads manager's alone.
 template <class E>
 concept RaisableFromOutside = requires(const E& event) { event.Raise(); };
-static_assert(!RaisableFromOutside<RewardedCompletedEvent>);
+static_assert(!RaisableFromOutside<ads::RewardedCompletedEvent>);
 
 }  // namespace

@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_P(CoinBalanceDigits, AreEvenlySpaced) {
-    Open(GetParam(), [](SaveData& s) {
+    Open(GetParam(), [](core::SaveData& s) {
         s.Coins = kBalance;
         s.RemoveAds = true;
     });

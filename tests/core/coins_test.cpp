@@ -20,7 +20,7 @@ struct AddCase {
 class CoinsAdd : public ::testing::TestWithParam<AddCase> {};
 
 TEST_P(CoinsAdd, StaysInsideTheBalanceRange) {
-    EXPECT_EQ(coins::Add(GetParam().balance, GetParam().amount), GetParam().expected);
+    EXPECT_EQ(core::coins::Add(GetParam().balance, GetParam().amount), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,9 +42,9 @@ TEST(CoinsPay, TakesThePriceOnlyWhenTheBalanceCoversIt) {
     for (const Case& c : {Case{500, 500, true, 0}, Case{499, 500, false, 499}, Case{2000, 0, true, 2000},
                           Case{100, -5, false, 100}, Case{kTop, kTop, true, 0}}) {
         std::int32_t balance = c.balance;
-        EXPECT_EQ(coins::Pay(balance, c.price), c.paid) << c.balance << " pays " << c.price;
+        EXPECT_EQ(core::coins::Pay(balance, c.price), c.paid) << c.balance << " pays " << c.price;
         EXPECT_EQ(balance, c.after) << c.balance << " pays " << c.price;
-        EXPECT_EQ(coins::CanPay(c.balance, c.price), c.paid);
+        EXPECT_EQ(core::coins::CanPay(c.balance, c.price), c.paid);
     }
 }
 

@@ -17,10 +17,10 @@
 namespace {
 
 // What is on disk after the operation: the store reads it back into a fresh record.
-SaveData& Reloaded() {
-    SaveData::Instance() = SaveData();
-    Tarn_SaveLoad::LoadProgress();
-    return SaveData::Instance();
+core::SaveData& Reloaded() {
+    core::SaveData::Instance() = core::SaveData();
+    core::Tarn_SaveLoad::LoadProgress();
+    return core::SaveData::Instance();
 }
 
 std::vector<bool> Locked(std::size_t n) { return std::vector<bool>(n, true); }
@@ -28,8 +28,8 @@ std::vector<bool> Locked(std::size_t n) { return std::vector<bool>(n, true); }
 struct UnlockCase {
     const char* name;
     void (*unlock)();
-    std::function<std::vector<std::vector<bool>*>(SaveData&)> lists;
-    std::function<std::vector<std::vector<bool>*>(SaveData&)> untouched;
+    std::function<std::vector<std::vector<bool>*>(core::SaveData&)> lists;
+    std::function<std::vector<std::vector<bool>*>(core::SaveData&)> untouched;
 };
 
 class HelperUnlockTest : public ::testing::TestWithParam<UnlockCase> {
@@ -37,34 +37,34 @@ protected:
     TempDataFolder folder;
 };
 
-std::vector<std::vector<bool>*> Common(SaveData& d) {
+std::vector<std::vector<bool>*> Common(core::SaveData& d) {
     auto& c = *d.commonItems;
     return {&c.crownUnlocked, &c.eyeShadesUnlocked, &c.glassesUnlocked, &c.purseUnlocked, &c.shoesUnlocked, &c.petsUnlocked};
 }
-std::vector<std::vector<bool>*> Fashion(SaveData& d) {
+std::vector<std::vector<bool>*> Fashion(core::SaveData& d) {
     auto& f = *d.fashionStyleItems;
     return {&f.hairsUnlocked,     &f.earringsUnlocked,  &f.necklessUnlocked,  &f.longDressUnlocked,
             &f.shortDressUnlocked, &f.longJeansUnlocked, &f.shortJeansUnlocked};
 }
-std::vector<std::vector<bool>*> RedCarpet(SaveData& d) {
+std::vector<std::vector<bool>*> RedCarpet(core::SaveData& d) {
     auto& r = *d.redCarpetStyleItems;
     return {&r.hairsUnlocked,     &r.earringsUnlocked,  &r.necklessUnlocked,  &r.longDressUnlocked,
             &r.shortDressUnlocked, &r.longJeansUnlocked, &r.shortJeansUnlocked};
 }
-std::vector<std::vector<bool>*> Indian(SaveData& d) {
+std::vector<std::vector<bool>*> Indian(core::SaveData& d) {
     auto& i = *d.indianStyleItems;
     return {&i.hairsUnlocked, &i.earringsUnlocked, &i.necklessUnlocked, &i.longDressUnlocked};
 }
 
 TEST_P(HelperUnlockTest, UnlocksEveryEntryOfItsListsOnlyAndSaves) {
     const UnlockCase& c = GetParam();
-    SaveData& data = SaveData::Instance();
+    core::SaveData& data = core::SaveData::Instance();
     std::size_t n = 1;
     for (auto lists : {Common(data), Fashion(data), RedCarpet(data), Indian(data)})
         for (auto* list : lists) *list = Locked(n++ % 4);  // lengths 1, 2, 3 and 0: an empty list stays empty
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     c.unlock();
-    SaveData& saved = Reloaded();
+    core::SaveData& saved = Reloaded();
     std::size_t expected = 1;
     for (auto lists : {Common(saved), Fashion(saved), RedCarpet(saved), Indian(saved)})
         for (auto* list : lists) EXPECT_EQ(list->size(), expected++ % 4) << c.name << ": a list changed length";
@@ -76,10 +76,10 @@ TEST_P(HelperUnlockTest, UnlocksEveryEntryOfItsListsOnlyAndSaves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, HelperUnlockTest,
-    ::testing::Values(UnlockCase{"Common", &Helper::UnlockCommonItems, Common, Fashion},
-                      UnlockCase{"Fashion", &Helper::UnlockFashionItems, Fashion, RedCarpet},
-                      UnlockCase{"RedCarpet", &Helper::UnlockRedCarpetItems, RedCarpet, Indian},
-                      UnlockCase{"Indian", &Helper::UnlockIndianItems, Indian, Common}),
+    ::testing::Values(UnlockCase{"Common", &core::Helper::UnlockCommonItems, Common, Fashion},
+                      UnlockCase{"Fashion", &core::Helper::UnlockFashionItems, Fashion, RedCarpet},
+                      UnlockCase{"RedCarpet", &core::Helper::UnlockRedCarpetItems, RedCarpet, Indian},
+                      UnlockCase{"Indian", &core::Helper::UnlockIndianItems, Indian, Common}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class HelperTest : public testing_support::EngineTest {
@@ -89,9 +89,9 @@ protected:
 
 TEST_F(HelperTest, UnlockAllPlayersUnlocksEveryEntryOnDiskAndLeavesAnEmptyListEmpty) {
     for (std::size_t count : {3u, 0u}) {
-        *SaveData::Instance().Players = std::vector<PlayerProps>(count, PlayerProps(true));
-        if (count) (*SaveData::Instance().Players)[1] = PlayerProps(false);
-        Helper::UnlockAllPlayers();
+        *core::SaveData::Instance().Players = std::vector<core::PlayerProps>(count, core::PlayerProps(true));
+        if (count) (*core::SaveData::Instance().Players)[1] = core::PlayerProps(false);
+        core::Helper::UnlockAllPlayers();
         const auto& players = *Reloaded().Players;
         ASSERT_EQ(players.size(), count);
         for (const auto& p : players) EXPECT_FALSE(p.isLocked);
@@ -99,13 +99,13 @@ TEST_F(HelperTest, UnlockAllPlayersUnlocksEveryEntryOnDiskAndLeavesAnEmptyListEm
 }
 
 TEST_F(HelperTest, UnlockAllLevelsSetsTheCountExactlyEvenWhenLower) {
-    SaveData::Instance().LevelsUnlocked = 20;
-    Helper::UnlockAllLevels(12);
+    core::SaveData::Instance().LevelsUnlocked = 20;
+    core::Helper::UnlockAllLevels(12);
     EXPECT_EQ(Reloaded().LevelsUnlocked, 12);
 }
 
 TEST_F(HelperTest, RemoveAdsSetsAndSavesTheFlagWithNoAdShowing) {
-    Helper::RemoveAds();
+    core::Helper::RemoveAds();
     EXPECT_TRUE(Reloaded().RemoveAds);
     EXPECT_TRUE(LogHasLineStartingWith("MyAdsManager Instance Not Found !")) << "the facade had no manager to hide a banner";
 }
@@ -125,7 +125,7 @@ TEST_F(HelperTest, SetTexturesChangesOnlyBodyMaterialsOfTheRenderersOwnCopies) {
     auto* off = hidden->AddComponent<engine::MeshRenderer>();
     off->sharedMaterials = {MaterialLibrary::Declare("Spare_Body", {{"_MainTex", Sprite{"spare.png"}, {}}})};
 
-    Helper::SetTextures(girl, Sprite{"skin/dark.png"});
+    core::Helper::SetTextures(girl, Sprite{"skin/dark.png"});
     EXPECT_EQ(skinned->materials()[0]->GetTexture("_MainTex")->path, "skin/dark.png");
     EXPECT_EQ(skinned->materials()[1]->GetTexture("_MainTex")->path, "hair/brown.png");
     EXPECT_EQ(mesh->materials()[0]->GetTexture("_MainTex")->path, "skin/dark.png");
@@ -134,8 +134,8 @@ TEST_F(HelperTest, SetTexturesChangesOnlyBodyMaterialsOfTheRenderersOwnCopies) {
         << "the shared asset keeps its texture";
 
     engine::SceneObject* bare = engine::World::Get().CreateObject("Bare");
-    Helper::SetTextures(bare, Sprite{"skin/dark.png"});  // no renderers: nothing happens
-    Helper::SetTextures(nullptr, Sprite{"skin/dark.png"});
+    core::Helper::SetTextures(bare, Sprite{"skin/dark.png"});  // no renderers: nothing happens
+    core::Helper::SetTextures(nullptr, Sprite{"skin/dark.png"});
 }
 
 }  // namespace

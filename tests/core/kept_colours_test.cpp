@@ -12,23 +12,23 @@
 namespace {
 
 TEST(KeptColoursText, ColoursRoundTripAndOnlyHashSixDigitsAreColours) {
-    const ColourBook book{{"FashionStyle", {{"LongDress", {{0, 0xff4f9a}, {9, 0x2a2a3a}}}, {"Pet", {{3, 0x000000}}}}},
+    const core::ColourBook book{{"FashionStyle", {{"LongDress", {{0, 0xff4f9a}, {9, 0x2a2a3a}}}, {"Pet", {{3, 0x000000}}}}},
                           {"IndianStyle", {{"Hairs", {{999, 0xffffff}}}}}};
-    ColourBook read;
+    core::ColourBook read;
     std::string problem;
     int dropped = -1;
-    ASSERT_TRUE(ReadColoursText(WriteColoursText(book), read, problem, &dropped)) << problem;
+    ASSERT_TRUE(core::ReadColoursText(core::WriteColoursText(book), read, problem, &dropped)) << problem;
     EXPECT_EQ(read, book);
     EXPECT_EQ(dropped, 0);
 
     struct Case {
         const char* text;
-        std::optional<Rgb> colour;
+        std::optional<core::Rgb> colour;
     };
     for (const Case& c : {Case{"#ff4F9a", 0xff4f9a}, Case{"#000000", 0u}, Case{"ff4f9a", {}}, Case{"#ff4f9", {}},
                           Case{"#ff4f9a0", {}}, Case{"#gg4f9a", {}}, Case{"", {}}, Case{"#+f4f9a", {}}})
-        EXPECT_EQ(ParseRgb(c.text), c.colour) << c.text;
-    EXPECT_EQ(RgbText(0x0a0b0c), "#0a0b0c");
+        EXPECT_EQ(core::ParseRgb(c.text), c.colour) << c.text;
+    EXPECT_EQ(core::RgbText(0x0a0b0c), "#0a0b0c");
 }
 
 struct FileCase {
@@ -74,15 +74,15 @@ class KeptColoursFile : public ::testing::TestWithParam<FileCase> {};
 TEST_P(KeptColoursFile, IsReadWithLimitsAndSetAsideWhenDamaged) {
     const FileCase& c = GetParam();
     TempDataFolder folder;
-    WriteFile(KeptColours::FilePath(), c.text);
-    const KeptColours& kept = KeptColours::Instance();
+    WriteFile(core::KeptColours::FilePath(), c.text);
+    const core::KeptColours& kept = core::KeptColours::Instance();
     if (c.usable) {
-        EXPECT_TRUE(std::filesystem::exists(KeptColours::FilePath()));
+        EXPECT_TRUE(std::filesystem::exists(core::KeptColours::FilePath()));
         EXPECT_EQ(LogHasLineStartingWith("Item colours unreadable"), false);
         EXPECT_EQ(LogHasLineStartingWith("Item colours: "), c.dropped > 0);
     } else {
         EXPECT_TRUE(LogHasLineStartingWith("Item colours unreadable"));
-        EXPECT_FALSE(std::filesystem::exists(KeptColours::FilePath()));  // set aside, not overwritten
+        EXPECT_FALSE(std::filesystem::exists(core::KeptColours::FilePath()));  // set aside, not overwritten
         EXPECT_TRUE(std::filesystem::exists(folder / "ItemColours.damaged-1.json"));
         EXPECT_TRUE(kept.Book().empty());
     }
@@ -93,15 +93,15 @@ INSTANTIATE_TEST_SUITE_P(Files, KeptColoursFile, ::testing::ValuesIn(kFiles),
 
 TEST(KeptColours, AChoiceIsWrittenAtOnceAndOwnColoursRemoveIt) {
     TempDataFolder folder;
-    KeptColours& kept = KeptColours::Instance();
+    core::KeptColours& kept = core::KeptColours::Instance();
     ASSERT_TRUE(kept.Set("RedCarpetStyle", "Shoes", 2, 0xe8365d));
-    ColourBook read;
+    core::ColourBook read;
     std::string problem;
-    ASSERT_TRUE(ReadColoursText(ReadFile(KeptColours::FilePath()), read, problem));
+    ASSERT_TRUE(core::ReadColoursText(ReadFile(core::KeptColours::FilePath()), read, problem));
     EXPECT_EQ(read["RedCarpetStyle"]["Shoes"][2], 0xe8365du);
     ASSERT_TRUE(kept.Set("RedCarpetStyle", "Shoes", 2, std::nullopt));
     EXPECT_EQ(kept.Get("RedCarpetStyle", "Shoes", 2), std::nullopt);
-    ASSERT_TRUE(ReadColoursText(ReadFile(KeptColours::FilePath()), read, problem));
+    ASSERT_TRUE(core::ReadColoursText(ReadFile(core::KeptColours::FilePath()), read, problem));
     EXPECT_TRUE(read.empty());
 }
 

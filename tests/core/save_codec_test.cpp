@@ -10,8 +10,8 @@
 
 namespace {
 
-SaveData PopulatedRecord() {
-    SaveData r;
+core::SaveData PopulatedRecord() {
+    core::SaveData r;
     r.RemoveAds = true;
     r.LevelsUnlocked = 4;
     r.EventsUnlocked = 2;
@@ -24,7 +24,7 @@ SaveData PopulatedRecord() {
     r.isVibration = false;
     r.isRightControls = false;
     r.Coins = -15;
-    *r.Players = {PlayerProps(false), PlayerProps(true)};
+    *r.Players = {core::PlayerProps(false), core::PlayerProps(true)};
     r.commonItems->crownUnlocked = {true, false};
     r.fashionStyleItems->shortJeansUnlocked = {false};
     r.indianStyleItems->hairsUnlocked = {true};
@@ -105,23 +105,23 @@ TEST(SaveText, MembersAppearInFieldOrderWithTheirValueForms) {
     ],
     "hashOfSaveData": "abc"
 })";
-    EXPECT_EQ(WriteSaveText(PopulatedRecord()), expected);
+    EXPECT_EQ(core::WriteSaveText(PopulatedRecord()), expected);
 }
 
 TEST(SaveText, ReadingWrittenTextRestoresEveryField) {
-    const std::string text = WriteSaveText(PopulatedRecord());
-    SaveData loaded;
+    const std::string text = core::WriteSaveText(PopulatedRecord());
+    core::SaveData loaded;
     std::string problem;
-    ASSERT_TRUE(ReadSaveText(text, loaded, problem)) << problem;
+    ASSERT_TRUE(core::ReadSaveText(text, loaded, problem)) << problem;
     EXPECT_EQ(WriteSaveText(loaded), text);
 }
 
 TEST(SaveText, UnknownMembersAreIgnoredAndMissingOnesKeepTheirValue) {
-    SaveData r;
+    core::SaveData r;
     r.Coins = 77;
     r.commonItems->petsUnlocked = {true};
     std::string problem;
-    ASSERT_TRUE(ReadSaveText(R"({"Version": 9, "commonItems": {"crownUnlocked": [false], "extra": 1}})", r, problem));
+    ASSERT_TRUE(core::ReadSaveText(R"({"Version": 9, "commonItems": {"crownUnlocked": [false], "extra": 1}})", r, problem));
     EXPECT_EQ(r.Coins, 77);
     EXPECT_EQ(r.commonItems->crownUnlocked, std::vector<bool>{false});
     EXPECT_EQ(r.commonItems->petsUnlocked, std::vector<bool>{true});
@@ -132,23 +132,23 @@ TEST(SaveText, UnknownMembersAreIgnoredAndMissingOnesKeepTheirValue) {
 struct BadMember {
     const char* member;  // JSON text of the bad member
     const char* logged;  // the member path the log line names
-    std::function<bool(const SaveData&)> keptCurrentValue;
+    std::function<bool(const core::SaveData&)> keptCurrentValue;
 };
 
 class SaveTextBadMember : public ::testing::TestWithParam<BadMember> {};
 
 TEST_P(SaveTextBadMember, KeepsTheFieldsCurrentValueAndLoadsTheRest) {
-    SaveData r;
+    core::SaveData r;
     r.RemoveAds = true;
     r.Coins = 500;
     r.ProfileName = "kept";
-    *r.Players = {PlayerProps(false)};
+    *r.Players = {core::PlayerProps(false)};
     r.commonItems->crownUnlocked = {false, false};
     r.commonItems->shoesUnlocked = {true};
     engine::SetLogEcho(false);
     engine::ClearLog();
     std::string problem;
-    ASSERT_TRUE(ReadSaveText(std::string(R"({"LevelsUnlocked": 9, )") + GetParam().member + "}", r, problem));
+    ASSERT_TRUE(core::ReadSaveText(std::string(R"({"LevelsUnlocked": 9, )") + GetParam().member + "}", r, problem));
     EXPECT_EQ(r.LevelsUnlocked, 9);
     EXPECT_TRUE(GetParam().keptCurrentValue(r));
     ASSERT_EQ(engine::LogLines().size(), 1u);
@@ -159,25 +159,25 @@ TEST_P(SaveTextBadMember, KeepsTheFieldsCurrentValueAndLoadsTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveTextBadMember,
     ::testing::Values(
-        BadMember{R"("Coins": "lots")", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
-        BadMember{R"("Coins": 12.5)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
-        BadMember{R"("Coins": 2147483648)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
-        BadMember{R"("Coins": -2147483649)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
-        BadMember{R"("Coins": 18446744073709551616)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("Coins": "lots")", "Coins", [](const core::SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("Coins": 12.5)", "Coins", [](const core::SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("Coins": 2147483648)", "Coins", [](const core::SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("Coins": -2147483649)", "Coins", [](const core::SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("Coins": 18446744073709551616)", "Coins", [](const core::SaveData& r) { return r.Coins == 500; }},
         // Above 2^63 the parser's unsigned form must not wrap into range (to -1 and to -2^31 here).
-        BadMember{R"("Coins": 18446744073709551615)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
-        BadMember{R"("Coins": 18446744071562067968)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
-        BadMember{R"("Coins": 9223372036854775808)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
-        BadMember{R"("Coins": null)", "Coins", [](const SaveData& r) { return r.Coins == 500; }},
-        BadMember{R"("RemoveAds": 0)", "RemoveAds", [](const SaveData& r) { return r.RemoveAds; }},
-        BadMember{R"("ProfileName": ["x"])", "ProfileName", [](const SaveData& r) { return r.ProfileName == "kept"; }},
+        BadMember{R"("Coins": 18446744073709551615)", "Coins", [](const core::SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("Coins": 18446744071562067968)", "Coins", [](const core::SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("Coins": 9223372036854775808)", "Coins", [](const core::SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("Coins": null)", "Coins", [](const core::SaveData& r) { return r.Coins == 500; }},
+        BadMember{R"("RemoveAds": 0)", "RemoveAds", [](const core::SaveData& r) { return r.RemoveAds; }},
+        BadMember{R"("ProfileName": ["x"])", "ProfileName", [](const core::SaveData& r) { return r.ProfileName == "kept"; }},
         BadMember{R"("Players": {"isLocked": true})", "Players",
-                  [](const SaveData& r) { return *r.Players == std::vector{PlayerProps(false)}; }},
+                  [](const core::SaveData& r) { return *r.Players == std::vector{core::PlayerProps(false)}; }},
         BadMember{R"("commonItems": 7)", "commonItems",
-                  [](const SaveData& r) { return r.commonItems->shoesUnlocked == std::vector<bool>{true}; }},
+                  [](const core::SaveData& r) { return r.commonItems->shoesUnlocked == std::vector<bool>{true}; }},
         BadMember{R"("commonItems": {"crownUnlocked": {"0": true}, "shoesUnlocked": [false]})",
                   "commonItems.crownUnlocked",
-                  [](const SaveData& r) {
+                  [](const core::SaveData& r) {
                       return r.commonItems->crownUnlocked == std::vector<bool>{false, false} &&
                              r.commonItems->shoesUnlocked == std::vector<bool>{false};
                   }}),
@@ -189,28 +189,28 @@ TEST(SaveText, AListEntryThatCannotBeReadTakesANewEntrysValueAndTheRestLoads) {
     struct Case {
         const char* text;
         const char* logged;
-        bool (*loaded)(const SaveData&);
+        bool (*loaded)(const core::SaveData&);
     };
     const Case cases[] = {
         {R"({"commonItems": {"crownUnlocked": [true, "yes", true], "shoesUnlocked": [true]}})",
          "Save member \"commonItems.crownUnlocked[1]\" is not true or false",
-         [](const SaveData& r) {
+         [](const core::SaveData& r) {
              return r.commonItems->crownUnlocked == std::vector<bool>{true, false, true} &&
                     r.commonItems->shoesUnlocked == std::vector<bool>{true};
          }},
         {R"({"Players": [{"isLocked": false}, 5, {"isLocked": false}]})", "Save member \"Players[1]\" is not an object",
-         [](const SaveData& r) {
-             return *r.Players == std::vector{PlayerProps(false), PlayerProps(true), PlayerProps(false)};
+         [](const core::SaveData& r) {
+             return *r.Players == std::vector{core::PlayerProps(false), core::PlayerProps(true), core::PlayerProps(false)};
          }},
     };
     engine::SetLogEcho(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         engine::ClearLog();
-        SaveData r;
+        core::SaveData r;
         std::string problem;
         int unread = -1;
-        ASSERT_TRUE(ReadSaveText(c.text, r, problem, &unread));
+        ASSERT_TRUE(core::ReadSaveText(c.text, r, problem, &unread));
         EXPECT_TRUE(c.loaded(r));
         EXPECT_EQ(unread, 1);
         ASSERT_EQ(engine::LogLines().size(), 1u);
@@ -220,20 +220,20 @@ TEST(SaveText, AListEntryThatCannotBeReadTakesANewEntrysValueAndTheRestLoads) {
 
 // Inside a Players entry the same rule holds one level down: the entry keeps a new entry's value (locked).
 TEST(SaveText, BadIsLockedInsideAPlayersEntryKeepsThatEntryLocked) {
-    SaveData r;
+    core::SaveData r;
     std::string problem;
     engine::SetLogEcho(false);
     engine::ClearLog();
-    ASSERT_TRUE(ReadSaveText(R"({"Players": [{"isLocked": false}, {"isLocked": "no"}, {}]})", r, problem));
-    EXPECT_EQ(*r.Players, (std::vector{PlayerProps(false), PlayerProps(true), PlayerProps(true)}));
+    ASSERT_TRUE(core::ReadSaveText(R"({"Players": [{"isLocked": false}, {"isLocked": "no"}, {}]})", r, problem));
+    EXPECT_EQ(*r.Players, (std::vector{core::PlayerProps(false), core::PlayerProps(true), core::PlayerProps(true)}));
     ASSERT_EQ(engine::LogLines().size(), 1u);
     EXPECT_NE(engine::LogLines()[0].find("Players[1].isLocked"), std::string::npos);
 }
 
 TEST(SaveText, Int32EndsLoad) {
-    SaveData r;
+    core::SaveData r;
     std::string problem;
-    ASSERT_TRUE(ReadSaveText(R"({"Coins": 2147483647, "LevelsUnlocked": -2147483648})", r, problem));
+    ASSERT_TRUE(core::ReadSaveText(R"({"Coins": 2147483647, "LevelsUnlocked": -2147483648})", r, problem));
     EXPECT_EQ(r.Coins, 2147483647);
     EXPECT_EQ(r.LevelsUnlocked, -2147483648);
 }
@@ -247,10 +247,10 @@ struct RejectedText {
 class SaveTextRejected : public ::testing::TestWithParam<RejectedText> {};
 
 TEST_P(SaveTextRejected, LeavesTheRecordUntouched) {
-    SaveData r;
+    core::SaveData r;
     r.Coins = 9;
     std::string problem;
-    EXPECT_FALSE(ReadSaveText(GetParam().text, r, problem));
+    EXPECT_FALSE(core::ReadSaveText(GetParam().text, r, problem));
     EXPECT_FALSE(problem.empty());
     EXPECT_EQ(r.Coins, 9);
 }

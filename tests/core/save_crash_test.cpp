@@ -16,34 +16,34 @@
 namespace {
 
 // Record number k, large enough (a few hundred kilobytes at most) that kills often land inside a write.
-SaveData Record(int k) {
-    SaveData r;
+core::SaveData Record(int k) {
+    core::SaveData r;
     r.Coins = k;
     r.LevelsUnlocked = k % 13;
-    r.Players->assign(static_cast<std::size_t>(k % 97), PlayerProps(k % 2 == 0));
+    r.Players->assign(static_cast<std::size_t>(k % 97), core::PlayerProps(k % 2 == 0));
     r.commonItems->crownUnlocked.assign(static_cast<std::size_t>(k * 31 % 4001), k % 3 == 0);
     r.fashionStyleItems->hairsUnlocked.assign(static_cast<std::size_t>(k * 17 % 3001), true);
     return r;
 }
 
-std::string ContentWithoutHash(const SaveData& r) {
-    SaveData copy(r.RemoveAds, r.Coins, r.Players, r.commonItems, r.fashionStyleItems, r.indianStyleItems,
+std::string ContentWithoutHash(const core::SaveData& r) {
+    core::SaveData copy(r.RemoveAds, r.Coins, r.Players, r.commonItems, r.fashionStyleItems, r.indianStyleItems,
                   r.redCarpetStyleItems, r.purchasedEverything);
     copy.LevelsUnlocked = r.LevelsUnlocked;
-    return WriteSaveText(copy);
+    return core::WriteSaveText(copy);
 }
 
 [[noreturn]] void SaveForeverFrom(int k) {
     for (;; ++k) {
-        SaveData::Instance() = Record(k);
-        Tarn_SaveLoad::SaveProgress();
+        core::SaveData::Instance() = Record(k);
+        core::Tarn_SaveLoad::SaveProgress();
     }
 }
 
 TEST(SaveCrash, AKilledSaverAlwaysLeavesTheOldOrTheNewRecord) {
     TempDataFolder folder;
-    SaveData::Instance() = Record(0);
-    Tarn_SaveLoad::SaveProgress();
+    core::SaveData::Instance() = Record(0);
+    core::Tarn_SaveLoad::SaveProgress();
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delayMicros(0, 4000);
     int last = 0;
@@ -58,10 +58,10 @@ TEST(SaveCrash, AKilledSaverAlwaysLeavesTheOldOrTheNewRecord) {
         waitpid(child, &status, 0);
 
         engine::ClearLog();
-        SaveData::Instance() = SaveData();
-        Tarn_SaveLoad::LoadProgress();
+        core::SaveData::Instance() = core::SaveData();
+        core::Tarn_SaveLoad::LoadProgress();
         ASSERT_TRUE(LogHasLineStartingWith("Game Load Successful")) << "iteration " << iteration;
-        const SaveData& loaded = SaveData::Instance();
+        const core::SaveData& loaded = core::SaveData::Instance();
         ASSERT_GE(loaded.Coins, last) << "iteration " << iteration;
         ASSERT_EQ(ContentWithoutHash(loaded), ContentWithoutHash(Record(loaded.Coins))) << "iteration " << iteration;
         if (loaded.Coins > last) ++advanced;
@@ -70,7 +70,7 @@ TEST(SaveCrash, AKilledSaverAlwaysLeavesTheOldOrTheNewRecord) {
     EXPECT_FALSE(std::filesystem::exists(folder / "SavedGame.damaged-1.json"));
     EXPECT_GT(advanced, 0) << "the children never finished a save, so nothing was tested";
     // What the killed savers left beside the file goes with the next save.
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         EXPECT_EQ(entry.path().filename().string().find("SavedGame.json.tmp"), std::string::npos) << entry.path();
 }

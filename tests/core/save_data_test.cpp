@@ -10,7 +10,7 @@
 namespace {
 
 TEST(SaveData, ANewRecordHasTheStartingValues) {
-    const SaveData r;
+    const core::SaveData r;
     EXPECT_EQ(r.Coins, 2000);
     EXPECT_EQ(r.LevelsUnlocked, 1);
     EXPECT_EQ(r.EventsUnlocked, 0);
@@ -19,15 +19,15 @@ TEST(SaveData, ANewRecordHasTheStartingValues) {
     EXPECT_FALSE(r.RemoveAds || r.purchasedEverything || r.ProfileCreated);
     EXPECT_TRUE(r.ProfileName.empty() && r.hashOfSaveData.empty());
     EXPECT_TRUE(r.Players->empty());
-    EXPECT_EQ(*r.commonItems, CommonItems{});
-    EXPECT_EQ(*r.fashionStyleItems, FashionStyleItems{});
-    EXPECT_EQ(*r.indianStyleItems, IndianStyleItems{});
-    EXPECT_EQ(*r.redCarpetStyleItems, RedCarpetStyleItems{});
-    EXPECT_TRUE(PlayerProps().isLocked);
+    EXPECT_EQ(*r.commonItems, core::CommonItems{});
+    EXPECT_EQ(*r.fashionStyleItems, core::FashionStyleItems{});
+    EXPECT_EQ(*r.indianStyleItems, core::IndianStyleItems{});
+    EXPECT_EQ(*r.redCarpetStyleItems, core::RedCarpetStyleItems{});
+    EXPECT_TRUE(core::PlayerProps().isLocked);
 }
 
 TEST(SaveData, EightArgumentConstructorSharesTheListsAndDefaultsTheRest) {
-    SaveData source;
+    core::SaveData source;
     source.LevelsUnlocked = 5;
     source.EventsUnlocked = 4;
     source.SelectedAvatar = 3;
@@ -38,7 +38,7 @@ TEST(SaveData, EightArgumentConstructorSharesTheListsAndDefaultsTheRest) {
     source.Players->emplace_back(false);
     // Both flag combinations, so the two bool arguments cannot trade places unnoticed.
     for (const auto& [ads, everything] : {std::pair{true, false}, std::pair{false, true}}) {
-        const SaveData copy(ads, 42, source.Players, source.commonItems, source.fashionStyleItems,
+        const core::SaveData copy(ads, 42, source.Players, source.commonItems, source.fashionStyleItems,
                             source.indianStyleItems, source.redCarpetStyleItems, everything);
         EXPECT_EQ(copy.RemoveAds, ads);
         EXPECT_EQ(copy.purchasedEverything, everything);
@@ -63,21 +63,21 @@ TEST(SaveData, EightArgumentConstructorSharesTheListsAndDefaultsTheRest) {
 // a new game that kept the old lists, would lose or mix progress.
 TEST(SaveData, TheHeldRecordIsTheOneTheStoreSavesAndLoads) {
     TempDataFolder folder;
-    SaveData::Instance().Coins = 77;
-    SaveData::Instance().Players->emplace_back(false);
-    const auto players = SaveData::Instance().Players;
-    Tarn_SaveLoad::SaveProgress();
+    core::SaveData::Instance().Coins = 77;
+    core::SaveData::Instance().Players->emplace_back(false);
+    const auto players = core::SaveData::Instance().Players;
+    core::Tarn_SaveLoad::SaveProgress();
     EXPECT_NE(ReadFile(folder / "SavedGame.json").find("\"Coins\": 77"), std::string::npos);
 
-    SaveData::Instance() = SaveData();  // a new game
-    EXPECT_EQ(SaveData::Instance().Coins, 2000);
-    EXPECT_TRUE(SaveData::Instance().Players->empty());
+    core::SaveData::Instance() = core::SaveData();  // a new game
+    EXPECT_EQ(core::SaveData::Instance().Coins, 2000);
+    EXPECT_TRUE(core::SaveData::Instance().Players->empty());
     EXPECT_EQ(players->size(), 1u) << "the old game's list is not emptied under whoever still holds it";
 
-    Tarn_SaveLoad::LoadProgress();
-    EXPECT_EQ(SaveData::Instance().Coins, 77);
-    EXPECT_EQ(*SaveData::Instance().Players, std::vector{PlayerProps(false)});
-    SaveData::Instance() = SaveData();
+    core::Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(core::SaveData::Instance().Coins, 77);
+    EXPECT_EQ(*core::SaveData::Instance().Players, std::vector{core::PlayerProps(false)});
+    core::SaveData::Instance() = core::SaveData();
 }
 
 }  // namespace

@@ -10,12 +10,12 @@ namespace {
 
 TEST(SaveDriverCommand, AnswersTheHeldRecord) {
     TempDataFolder folder;
-    SaveData::Instance().Coins = 1234;
-    SaveData::Instance().commonItems->crownUnlocked = {false, true};
-    SaveData::Instance().ProfileName = "Noor";
+    core::SaveData::Instance().Coins = 1234;
+    core::SaveData::Instance().commonItems->crownUnlocked = {false, true};
+    core::SaveData::Instance().ProfileName = "Noor";
     const auto answer = app::AnswerCommand(R"({"cmd":"save"})");
     ASSERT_EQ(answer["ok"], true) << answer;
-    EXPECT_EQ(answer["value"], nlohmann::json::parse(WriteSaveText(SaveData::Instance())));
+    EXPECT_EQ(answer["value"], nlohmann::json::parse(core::WriteSaveText(core::SaveData::Instance())));
     EXPECT_EQ(answer["value"]["Coins"], 1234);
     EXPECT_EQ(answer["value"]["commonItems"]["crownUnlocked"], nlohmann::json::array({false, true}));
 }

@@ -32,7 +32,7 @@ TEST_P(SaveListSyncLengths, SavedFlagsWinAndTheLongerListSetsTheLength) {
     std::vector<bool> saved = c.saved;
     std::vector<Entry> onScreen;
     for (bool locked : c.onScreen) onScreen.push_back({locked});
-    save_lists::Sync(saved, onScreen);
+    core::save_lists::Sync(saved, onScreen);
     EXPECT_EQ(saved, c.savedAfter);
     EXPECT_EQ(Flags(onScreen), c.onScreenAfter);
 }
@@ -51,16 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Mode selection (3 entries) and character selection (5 entries) share the Players positions.
 TEST(SaveListSync, PlayersPositionsAreSharedByBothSelectionLists) {
-    std::vector<PlayerProps> players;
+    std::vector<core::PlayerProps> players;
     std::vector<Entry> modes{{false}, {true}, {true}};
-    save_lists::Sync(players, modes);
+    core::save_lists::Sync(players, modes);
     players[1].isLocked = false;  // mode 1 unlocked
     std::vector<Entry> characters{{false}, {true}, {true}, {true}, {false}};
-    save_lists::Sync(players, characters);
+    core::save_lists::Sync(players, characters);
     EXPECT_EQ(Flags(characters), (std::vector<bool>{false, false, true, true, false}));
     EXPECT_EQ(players.size(), 5u);
     players[3].isLocked = false;  // character 3 unlocked
-    save_lists::Sync(players, modes);
+    core::save_lists::Sync(players, modes);
     EXPECT_EQ(Flags(modes), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(players.size(), 5u);
 }

@@ -26,9 +26,9 @@ std::string WithEmptyHash(const std::string& fileText) {
 }
 
 std::string DefaultRecordText() {
-    SaveData fresh;
-    fresh.hashOfSaveData = SaveData::Instance().hashOfSaveData;
-    return WriteSaveText(fresh);
+    core::SaveData fresh;
+    fresh.hashOfSaveData = core::SaveData::Instance().hashOfSaveData;
+    return core::WriteSaveText(fresh);
 }
 
 class SaveStore : public ::testing::Test {
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(SaveStore, FirstStartWritesADefaultRecordWhoseHashCoversTheTextWithAnEmptyHash) {
-    Tarn_SaveLoad::LoadProgress();
+    core::Tarn_SaveLoad::LoadProgress();
     EXPECT_TRUE(LogHasLineStartingWith("New Game Creation Successful --> " + file.string()));
     const std::string text = ReadFile(file);
     EXPECT_EQ(text, DefaultRecordText());
@@ -48,29 +48,29 @@ TEST_F(SaveStore, FirstStartWritesADefaultRecordWhoseHashCoversTheTextWithAnEmpt
     EXPECT_NE(text.find("\"crownUnlocked\": [],"), std::string::npos);
     const std::string hash = StoredHash(text);
     EXPECT_TRUE(std::regex_match(hash, std::regex("[0-9a-f]{64}"))) << hash;
-    EXPECT_EQ(hash, Tarn_SaveLoad::HashGenerator(WithEmptyHash(text)));
+    EXPECT_EQ(hash, core::Tarn_SaveLoad::HashGenerator(WithEmptyHash(text)));
 }
 
 // With every field outside the eight copied ones at its default, the hashed text is the file's own text
 // with an empty hash, so the copied fields must reach the hash copy each in its own place.
 TEST_F(SaveStore, WithOtherFieldsAtDefaultsTheHashIsThatOfTheFileTextWithAnEmptyHash) {
-    SaveData& held = SaveData::Instance();
+    core::SaveData& held = core::SaveData::Instance();
     held.RemoveAds = true;
     held.Coins = 75;
-    *held.Players = {PlayerProps(false), PlayerProps(true)};
+    *held.Players = {core::PlayerProps(false), core::PlayerProps(true)};
     held.commonItems->glassesUnlocked = {true, false};
     held.fashionStyleItems->longJeansUnlocked = {false};
     held.indianStyleItems->earringsUnlocked = {true};
     held.redCarpetStyleItems->shortDressUnlocked = {false, false};
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     const std::string text = ReadFile(file);
-    EXPECT_EQ(StoredHash(text), Tarn_SaveLoad::HashGenerator(WithEmptyHash(text)));
+    EXPECT_EQ(StoredHash(text), core::Tarn_SaveLoad::HashGenerator(WithEmptyHash(text)));
 }
 
 TEST(HashGenerator, GivesLowerCaseHexOfSha256) {
-    EXPECT_EQ(Tarn_SaveLoad::HashGenerator(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(Tarn_SaveLoad::HashGenerator("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(Tarn_SaveLoad::HashGenerator("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+    EXPECT_EQ(core::Tarn_SaveLoad::HashGenerator(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(core::Tarn_SaveLoad::HashGenerator("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(core::Tarn_SaveLoad::HashGenerator("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
               "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
 }
 
@@ -78,17 +78,17 @@ TEST(HashGenerator, GivesLowerCaseHexOfSha256) {
 // field is written to the file but does not change the hash.
 struct FieldChange {
     const char* name;
-    std::function<void(SaveData&)> change;
+    std::function<void(core::SaveData&)> change;
     bool changesHash;
 };
 
 class SaveHash : public SaveStore, public ::testing::WithParamInterface<FieldChange> {};
 
 TEST_P(SaveHash, CoversExactlyTheEightCopiedFields) {
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     const std::string before = ReadFile(file);
-    GetParam().change(SaveData::Instance());
-    Tarn_SaveLoad::SaveProgress();
+    GetParam().change(core::SaveData::Instance());
+    core::Tarn_SaveLoad::SaveProgress();
     const std::string after = ReadFile(file);
     EXPECT_NE(WithEmptyHash(after), WithEmptyHash(before)) << "the change reaches the file";
     EXPECT_EQ(StoredHash(after) != StoredHash(before), GetParam().changesHash);
@@ -96,98 +96,98 @@ TEST_P(SaveHash, CoversExactlyTheEightCopiedFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, SaveHash,
-    ::testing::Values(FieldChange{"LevelsUnlocked", [](SaveData& r) { r.LevelsUnlocked = 7; }, false},
-                      FieldChange{"EventsUnlocked", [](SaveData& r) { r.EventsUnlocked = 3; }, false},
-                      FieldChange{"SelectedAvatar", [](SaveData& r) { r.SelectedAvatar = 2; }, false},
-                      FieldChange{"ProfileName", [](SaveData& r) { r.ProfileName = "Zoe"; }, false},
-                      FieldChange{"ProfileCreated", [](SaveData& r) { r.ProfileCreated = true; }, false},
-                      FieldChange{"isSound", [](SaveData& r) { r.isSound = false; }, false},
-                      FieldChange{"isMusic", [](SaveData& r) { r.isMusic = false; }, false},
-                      FieldChange{"isVibration", [](SaveData& r) { r.isVibration = false; }, false},
-                      FieldChange{"isRightControls", [](SaveData& r) { r.isRightControls = false; }, false},
-                      FieldChange{"RemoveAds", [](SaveData& r) { r.RemoveAds = true; }, true},
-                      FieldChange{"Coins", [](SaveData& r) { r.Coins = 1999; }, true},
-                      FieldChange{"Players", [](SaveData& r) { r.Players->emplace_back(); }, true},
-                      FieldChange{"commonItems", [](SaveData& r) { r.commonItems->petsUnlocked = {true}; }, true},
+    ::testing::Values(FieldChange{"LevelsUnlocked", [](core::SaveData& r) { r.LevelsUnlocked = 7; }, false},
+                      FieldChange{"EventsUnlocked", [](core::SaveData& r) { r.EventsUnlocked = 3; }, false},
+                      FieldChange{"SelectedAvatar", [](core::SaveData& r) { r.SelectedAvatar = 2; }, false},
+                      FieldChange{"ProfileName", [](core::SaveData& r) { r.ProfileName = "Zoe"; }, false},
+                      FieldChange{"ProfileCreated", [](core::SaveData& r) { r.ProfileCreated = true; }, false},
+                      FieldChange{"isSound", [](core::SaveData& r) { r.isSound = false; }, false},
+                      FieldChange{"isMusic", [](core::SaveData& r) { r.isMusic = false; }, false},
+                      FieldChange{"isVibration", [](core::SaveData& r) { r.isVibration = false; }, false},
+                      FieldChange{"isRightControls", [](core::SaveData& r) { r.isRightControls = false; }, false},
+                      FieldChange{"RemoveAds", [](core::SaveData& r) { r.RemoveAds = true; }, true},
+                      FieldChange{"Coins", [](core::SaveData& r) { r.Coins = 1999; }, true},
+                      FieldChange{"Players", [](core::SaveData& r) { r.Players->emplace_back(); }, true},
+                      FieldChange{"commonItems", [](core::SaveData& r) { r.commonItems->petsUnlocked = {true}; }, true},
                       FieldChange{"fashionStyleItems",
-                                  [](SaveData& r) { r.fashionStyleItems->hairsUnlocked = {false}; }, true},
+                                  [](core::SaveData& r) { r.fashionStyleItems->hairsUnlocked = {false}; }, true},
                       FieldChange{"indianStyleItems",
-                                  [](SaveData& r) { r.indianStyleItems->longDressUnlocked = {true}; }, true},
+                                  [](core::SaveData& r) { r.indianStyleItems->longDressUnlocked = {true}; }, true},
                       FieldChange{"redCarpetStyleItems",
-                                  [](SaveData& r) { r.redCarpetStyleItems->shortJeansUnlocked = {true}; }, true},
-                      FieldChange{"purchasedEverything", [](SaveData& r) { r.purchasedEverything = true; }, true}),
+                                  [](core::SaveData& r) { r.redCarpetStyleItems->shortJeansUnlocked = {true}; }, true},
+                      FieldChange{"purchasedEverything", [](core::SaveData& r) { r.purchasedEverything = true; }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveStore, LevelsUnlockedSevenIsWrittenButHashedAsOne) {
-    SaveData::Instance().Coins = 321;
-    Tarn_SaveLoad::SaveProgress();
+    core::SaveData::Instance().Coins = 321;
+    core::Tarn_SaveLoad::SaveProgress();
     const std::string withOne = ReadFile(file);
-    SaveData::Instance().LevelsUnlocked = 7;
-    Tarn_SaveLoad::SaveProgress();
+    core::SaveData::Instance().LevelsUnlocked = 7;
+    core::Tarn_SaveLoad::SaveProgress();
     const std::string withSeven = ReadFile(file);
     EXPECT_NE(withSeven.find("\"LevelsUnlocked\": 7,"), std::string::npos);
     EXPECT_EQ(StoredHash(withSeven), StoredHash(withOne));
 }
 
 TEST_F(SaveStore, SavingTwiceWithoutChangeWritesTheSameText) {
-    SaveData::Instance().commonItems->crownUnlocked = {true, false, true};
-    Tarn_SaveLoad::SaveProgress();
+    core::SaveData::Instance().commonItems->crownUnlocked = {true, false, true};
+    core::Tarn_SaveLoad::SaveProgress();
     const std::string first = ReadFile(file);
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     EXPECT_EQ(ReadFile(file), first);
 }
 
 TEST_F(SaveStore, AFileWithAHandAlteredHashLoadsItsValues) {
-    SaveData::Instance().Coins = 1234;
-    Tarn_SaveLoad::SaveProgress();
+    core::SaveData::Instance().Coins = 1234;
+    core::Tarn_SaveLoad::SaveProgress();
     WriteFile(file, std::regex_replace(ReadFile(file), std::regex("\"hashOfSaveData\": \"[^\"]*\""),
                                        "\"hashOfSaveData\": \"not-a-hash\""));
-    SaveData::Instance() = SaveData();
+    core::SaveData::Instance() = core::SaveData();
     engine::ClearLog();
-    Tarn_SaveLoad::LoadProgress();
-    EXPECT_EQ(SaveData::Instance().Coins, 1234);
-    EXPECT_EQ(SaveData::Instance().hashOfSaveData, "not-a-hash");
+    core::Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(core::SaveData::Instance().Coins, 1234);
+    EXPECT_EQ(core::SaveData::Instance().hashOfSaveData, "not-a-hash");
     EXPECT_TRUE(LogHasLineStartingWith("Game Load Successful --> " + file.string()));
 }
 
 TEST_F(SaveStore, AMissingMemberKeepsTheHeldValue) {
     WriteFile(file, R"({"Coins": 40})");
-    Tarn_SaveLoad::LoadProgress();  // a fresh process: the held record has its defaults
-    EXPECT_FALSE(SaveData::Instance().purchasedEverything);
-    EXPECT_EQ(SaveData::Instance().Coins, 40);
-    SaveData::Instance().purchasedEverything = true;
-    Tarn_SaveLoad::LoadProgress();  // a reload keeps what the held record had
-    EXPECT_TRUE(SaveData::Instance().purchasedEverything);
+    core::Tarn_SaveLoad::LoadProgress();  // a fresh process: the held record has its defaults
+    EXPECT_FALSE(core::SaveData::Instance().purchasedEverything);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 40);
+    core::SaveData::Instance().purchasedEverything = true;
+    core::Tarn_SaveLoad::LoadProgress();  // a reload keeps what the held record had
+    EXPECT_TRUE(core::SaveData::Instance().purchasedEverything);
 }
 
 TEST_F(SaveStore, DeleteThenLoadStartsANewGame) {
-    SaveData::Instance().Coins = 5;
-    SaveData::Instance().Players->emplace_back(false);
-    Tarn_SaveLoad::SaveProgress();
-    Tarn_SaveLoad::DeleteProgress();
+    core::SaveData::Instance().Coins = 5;
+    core::SaveData::Instance().Players->emplace_back(false);
+    core::Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::DeleteProgress();
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_EQ(SaveData::Instance().Coins, 5) << "deleting leaves the held record alone";
-    Tarn_SaveLoad::LoadProgress();
-    EXPECT_EQ(WriteSaveText(SaveData::Instance()), DefaultRecordText());
+    EXPECT_EQ(core::SaveData::Instance().Coins, 5) << "deleting leaves the held record alone";
+    core::Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(core::WriteSaveText(core::SaveData::Instance()), DefaultRecordText());
     EXPECT_EQ(ReadFile(file), DefaultRecordText());
-    Tarn_SaveLoad::DeleteProgress();  // deleting a missing file is quiet
+    core::Tarn_SaveLoad::DeleteProgress();  // deleting a missing file is quiet
     EXPECT_FALSE(LogHasLineStartingWith("Game Delete Failed"));
 }
 
 // A save that cannot be written leaves the old file, keeps the new values in memory and succeeds next time.
 TEST_F(SaveStore, AFailedWriteKeepsThePreviousFileAndTheNextSaveRetries) {
-    SaveData::Instance().Coins = 100;
-    Tarn_SaveLoad::SaveProgress();
+    core::SaveData::Instance().Coins = 100;
+    core::Tarn_SaveLoad::SaveProgress();
     const std::string old = ReadFile(file);
-    SaveData::Instance().Coins = 500;
+    core::SaveData::Instance().Coins = 500;
     {
         FileSizeLimit full(old.size() / 2);  // the disk fills up mid-write
-        Tarn_SaveLoad::SaveProgress();
+        core::Tarn_SaveLoad::SaveProgress();
     }
     EXPECT_TRUE(LogHasLineStartingWith("Game Save Failed --> " + file.string()));
     EXPECT_EQ(ReadFile(file), old);
-    EXPECT_EQ(SaveData::Instance().Coins, 500);
-    Tarn_SaveLoad::SaveProgress();
+    EXPECT_EQ(core::SaveData::Instance().Coins, 500);
+    core::Tarn_SaveLoad::SaveProgress();
     EXPECT_NE(ReadFile(file).find("\"Coins\": 500"), std::string::npos);
 
     // With no file yet, the log does not claim one is kept.
@@ -195,7 +195,7 @@ TEST_F(SaveStore, AFailedWriteKeepsThePreviousFileAndTheNextSaveRetries) {
     engine::ClearLog();
     {
         FileSizeLimit full(8);
-        Tarn_SaveLoad::SaveProgress();
+        core::Tarn_SaveLoad::SaveProgress();
     }
     ASSERT_EQ(engine::LogLines().size(), 1u);
     EXPECT_NE(engine::LogLines()[0].find("); there is no previous file"), std::string::npos) << engine::LogLines()[0];
@@ -214,16 +214,16 @@ class SaveStorePartlyReadable : public SaveStore, public ::testing::WithParamInt
 TEST_P(SaveStorePartlyReadable, KeepsACopyOfTheFileBeforeTheNextSaveAndLoadsTheRest) {
     const std::string text = std::string(R"({"LevelsUnlocked": 6, "ProfileName": "Mira", )") + GetParam().member + "}";
     WriteFile(file, text);
-    Tarn_SaveLoad::LoadProgress();
-    EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 6);
-    EXPECT_EQ(SaveData::Instance().ProfileName, "Mira");
+    core::Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(core::SaveData::Instance().LevelsUnlocked, 6);
+    EXPECT_EQ(core::SaveData::Instance().ProfileName, "Mira");
     EXPECT_TRUE(LogHasLineStartingWith("Game Load Partial --> " + file.string() + " (1 member could not be read); "
                                        "the file as it was is kept as " + (folder / "SavedGame.damaged-1.json").string()));
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     EXPECT_EQ(ReadFile(folder / "SavedGame.damaged-1.json"), text);
 
     // The file the save wrote reads whole: the next run keeps no second copy.
-    Tarn_SaveLoad::LoadProgress();
+    core::Tarn_SaveLoad::LoadProgress();
     EXPECT_FALSE(std::filesystem::exists(folder / "SavedGame.damaged-2.json"));
 }
 
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveStore, AWhollyReadableFileKeepsNoCopy) {
     WriteFile(file, R"({"Coins": 40, "UnknownMember": 1})");
-    Tarn_SaveLoad::LoadProgress();
+    core::Tarn_SaveLoad::LoadProgress();
     EXPECT_FALSE(std::filesystem::exists(folder / "SavedGame.damaged-1.json"));
     EXPECT_FALSE(LogHasLineStartingWith("Game Load Partial"));
 }
@@ -250,14 +250,14 @@ struct DamagedFile {
 class SaveStoreDamaged : public SaveStore, public ::testing::WithParamInterface<DamagedFile> {};
 
 TEST_P(SaveStoreDamaged, IsKeptAsideAndANewGameStarts) {
-    SaveData::Instance().Coins = 7;  // whatever the held record had is replaced by the new game
+    core::SaveData::Instance().Coins = 7;  // whatever the held record had is replaced by the new game
     WriteFile(file, GetParam().bytes);
-    Tarn_SaveLoad::LoadProgress();
+    core::Tarn_SaveLoad::LoadProgress();
     const auto copy = folder / "SavedGame.damaged-1.json";
     EXPECT_EQ(ReadFile(copy), GetParam().bytes);
     EXPECT_TRUE(LogHasLineStartingWith("Game Load Failed --> " + file.string() + " ("));
     EXPECT_TRUE(LogHasLineStartingWith("New Game Creation Successful --> "));
-    EXPECT_EQ(WriteSaveText(SaveData::Instance()), DefaultRecordText());
+    EXPECT_EQ(core::WriteSaveText(core::SaveData::Instance()), DefaultRecordText());
     EXPECT_EQ(ReadFile(file), DefaultRecordText());
 }
 
@@ -271,24 +271,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveStore, ASecondDamagedFileDoesNotOverwriteTheFirstCopy) {
     WriteFile(file, "first damage");
-    Tarn_SaveLoad::LoadProgress();
+    core::Tarn_SaveLoad::LoadProgress();
     WriteFile(file, "second damage");
-    Tarn_SaveLoad::LoadProgress();
+    core::Tarn_SaveLoad::LoadProgress();
     EXPECT_EQ(ReadFile(folder / "SavedGame.damaged-1.json"), "first damage");
     EXPECT_EQ(ReadFile(folder / "SavedGame.damaged-2.json"), "second damage");
 }
 
 TEST_F(SaveStore, AHugeFileIsKeptAsideWithoutBeingLoaded) {
     WriteFile(file, "{\"ProfileName\": \"" + std::string(17 * 1024 * 1024, 'x') + "\"}");
-    Tarn_SaveLoad::LoadProgress();
+    core::Tarn_SaveLoad::LoadProgress();
     EXPECT_EQ(std::filesystem::file_size(folder / "SavedGame.damaged-1.json"), 17u * 1024 * 1024 + 19);
-    EXPECT_EQ(SaveData::Instance().ProfileName, "");
+    EXPECT_EQ(core::SaveData::Instance().ProfileName, "");
 }
 
 TEST_F(SaveStore, AnUnreadableSaveIsKeptAside) {
     std::filesystem::create_directory(file);  // something that is not a file stands in its place
     WriteFile(file / "inside", "kept");
-    Tarn_SaveLoad::LoadProgress();
+    core::Tarn_SaveLoad::LoadProgress();
     EXPECT_EQ(ReadFile(folder / "SavedGame.damaged-1.json" / "inside"), "kept");
     EXPECT_EQ(ReadFile(file), DefaultRecordText());
 }

@@ -18,21 +18,21 @@ protected:
         navigation = Navigation("Screen", backs);
         for (const char* name : {"First", "Second"}) {
             engine::SceneObject* panel = engine::World::Get().CreateObject(name);
-            panel->AddComponent<BackPanel>();
+            panel->AddComponent<flow::BackPanel>();
             panel->SetShown(false);
             panels.push_back(panel);
         }
         Step(1);
     }
-    static BackNavigation* Navigation(const char* name, int& count) {
-        auto* nav = engine::World::Get().CreateObject(name)->AddComponent<BackNavigation>();
+    static flow::BackNavigation* Navigation(const char* name, int& count) {
+        auto* nav = engine::World::Get().CreateObject(name)->AddComponent<flow::BackNavigation>();
         nav->onBack.AddListener([&count] { ++count; }, "test.Back");
         return nav;
     }
     static void Back() { engine::App::NotifyBack(); }
 
     int backs = 0;
-    BackNavigation* navigation = nullptr;
+    flow::BackNavigation* navigation = nullptr;
     std::vector<engine::SceneObject*> panels;
 };
 
@@ -72,7 +72,7 @@ TEST_F(BackKey, DoesNothingWhileTheScreenWaits) {
 
 TEST_F(BackKey, OnlyTheNavigationEnabledLastAnswers) {
     int overlayBacks = 0;
-    BackNavigation* overlay = Navigation("Overlay", overlayBacks);
+    flow::BackNavigation* overlay = Navigation("Overlay", overlayBacks);
     Step(1);
     Back();
     EXPECT_EQ(overlayBacks, 1);

@@ -55,9 +55,9 @@ private:
 };
 
 TEST_F(MusicCarrier, ASecondCarrierGoesAtCreationAndTheFirstMusicPlaysOnWithoutARestart) {
-    EXPECT_EQ(BgSoundController::Instance(), nullptr) << "nothing creates a carrier on its own";
+    EXPECT_EQ(flow::BgSoundController::Instance(), nullptr) << "nothing creates a carrier on its own";
     ASSERT_TRUE(engine::SceneManager::LoadNow("First"));
-    BgSoundController* first = BgSoundController::Instance();
+    flow::BgSoundController* first = flow::BgSoundController::Instance();
     ASSERT_NE(first, nullptr);
     auto* music = first->sceneObject().FindComponent<engine::SoundPlayer>();
     Run(1.0f);
@@ -67,7 +67,7 @@ TEST_F(MusicCarrier, ASecondCarrierGoesAtCreationAndTheFirstMusicPlaysOnWithoutA
     engine::SceneManager::LoadScene("Second");
     Run(1.0f);
     ASSERT_EQ(engine::SceneManager::ActiveScene(), "Second");
-    EXPECT_EQ(BgSoundController::Instance(), first);
+    EXPECT_EQ(flow::BgSoundController::Instance(), first);
     std::vector<engine::SceneObject*> objects;
     engine::World::Get().FindAll("Music", objects);
     ASSERT_EQ(objects.size(), 1u);
@@ -79,11 +79,11 @@ TEST_F(MusicCarrier, ASecondCarrierGoesAtCreationAndTheFirstMusicPlaysOnWithoutA
 
 TEST_F(MusicCarrier, TheCarrierSurvivesLoadsOfScenesWithoutMusic) {
     ASSERT_TRUE(engine::SceneManager::LoadNow("First"));
-    BgSoundController* first = BgSoundController::Instance();
+    flow::BgSoundController* first = flow::BgSoundController::Instance();
     engine::SceneManager::LoadScene("Plain");
     Step(2);
     EXPECT_EQ(engine::SceneManager::ActiveScene(), "Plain");
-    EXPECT_EQ(BgSoundController::Instance(), first);
+    EXPECT_EQ(flow::BgSoundController::Instance(), first);
     EXPECT_NE(engine::World::Get().Find("Music"), nullptr);
 }
 

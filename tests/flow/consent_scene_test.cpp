@@ -18,7 +18,7 @@ class ConsentScene : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameManager::Instance() = GameManager();
+        flow::GameManager::Instance() = flow::GameManager();
         savedRoots_ = engine::Resources::Roots();
         engine::Resources::SetRoots(engine::Resources::DefaultRoots());
         engine::App::SetRecordLinks(true);

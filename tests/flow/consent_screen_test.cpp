@@ -27,12 +27,12 @@ protected:
         ShowCounter::shown = 0;
     }
     // Opens the consent screen as the first scene of a run and plays its first frame.
-    Tarn_ConsentScript& Open() {
+    flow::Tarn_ConsentScript& Open() {
         auto* screen = engine::World::Get().CreateObject("Consent");
         auto* dialog = engine::World::Get().CreateObject("Dialog", screen);
         dialog->SetShown(false);
         dialog->AddComponent<ShowCounter>();
-        auto* consent = screen->AddComponent<Tarn_ConsentScript>();
+        auto* consent = screen->AddComponent<flow::Tarn_ConsentScript>();
         consent->dialog = dialog;
         consent->SplashScreen = "MySplashScreen";
         consent->PrivacyPolicyLink = "https://example.com/privacy";
@@ -54,7 +54,7 @@ TEST_F(ConsentScreen, FirstStartStoresZeroAndShowsTheDialog) {
 // Each answer is given in one run (a child process); the next run starts on the same data folder.
 struct Answer {
     const char* name;
-    void (Tarn_ConsentScript::*press)();
+    void (flow::Tarn_ConsentScript::*press)();
     bool dialogAtNextStart;
 };
 
@@ -62,7 +62,7 @@ class ConsentAnswer : public ConsentScreen, public ::testing::WithParamInterface
 
 TEST_P(ConsentAnswer, OpensTheSplashAndDecidesTheNextStart) {
     ASSERT_TRUE(RunInChildProcess([this] {
-        Tarn_ConsentScript& consent = Open();
+        flow::Tarn_ConsentScript& consent = Open();
         (consent.*GetParam().press)();
         const bool hidden = !consent.dialog->isShown();
         Step(1);
@@ -74,8 +74,8 @@ TEST_P(ConsentAnswer, OpensTheSplashAndDecidesTheNextStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ConsentAnswer,
-                         ::testing::Values(Answer{"No", &Tarn_ConsentScript::No, true},
-                                           Answer{"Yes", &Tarn_ConsentScript::Yes, false}),
+                         ::testing::Values(Answer{"No", &flow::Tarn_ConsentScript::No, true},
+                                           Answer{"Yes", &flow::Tarn_ConsentScript::Yes, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConsentScreen, AStoredOneSkipsTheDialogInEveryLaterRun) {
@@ -89,7 +89,7 @@ TEST_F(ConsentScreen, AStoredOneSkipsTheDialogInEveryLaterRun) {
 
 TEST_F(ConsentScreen, PolicyLinksOpenWithTheSystemAndTheDialogStays) {
     engine::App::SetRecordLinks(true);
-    Tarn_ConsentScript& consent = Open();
+    flow::Tarn_ConsentScript& consent = Open();
     consent.openPrivacyPolicy();
     consent.openTermPolicy();
     EXPECT_EQ(engine::App::OpenedLinks(),

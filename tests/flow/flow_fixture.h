@@ -14,7 +14,7 @@ class FlowTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameManager::Instance() = GameManager();
+        flow::GameManager::Instance() = flow::GameManager();
         savedRoots_ = engine::Resources::Roots();
         engine::Resources::SetRoots({folder.path() / "assets"});
         std::filesystem::create_directories(folder.path() / "assets/scenes");

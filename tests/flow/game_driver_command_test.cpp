@@ -7,8 +7,8 @@
 namespace {
 
 TEST(GameDriverCommand, AnswersEveryField) {
-    GameManager& game = GameManager::Instance();
-    game = GameManager();
+    flow::GameManager& game = flow::GameManager::Instance();
+    game = flow::GameManager();
     game.Initialized = true;
     game.selectedPlayer = 2;
     game.selectedLevel = 4;
@@ -18,7 +18,7 @@ TEST(GameDriverCommand, AnswersEveryField) {
     EXPECT_EQ(answer["value"], (nlohmann::json{{"Initialized", true}, {"objectivesAchieved", 0}, {"selectedPlayer", 2},
                                                {"selectedLevel", 4}, {"totalKills", 0}, {"selectedTexture", 0},
                                                {"stopPlaying", false}, {"showStats", true}}));
-    game = GameManager();
+    game = flow::GameManager();
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 // A screen that uses the save record, as every such screen starts.
 class SaveUsingScreen : public engine::Component {
 public:
-    void Start() override { GameManager::LoadSaveOnce(); }
+    void Start() override { flow::GameManager::LoadSaveOnce(); }
 };
 STYLEDUEL_TEST_COMPONENT(SaveUsingScreen) {}
 
@@ -27,7 +27,7 @@ int LoadsLogged() {
 }
 
 TEST(GameManagerState, StartsWithNothingLoadedOrChosen) {
-    const GameManager fresh;
+    const flow::GameManager fresh;
     EXPECT_FALSE(fresh.Initialized || fresh.stopPlaying || fresh.showStats);
     EXPECT_EQ(fresh.objectivesAchieved, 0);
     EXPECT_EQ(fresh.selectedPlayer, 0);
@@ -39,43 +39,43 @@ TEST(GameManagerState, StartsWithNothingLoadedOrChosen) {
 class LoadOnce : public FlowTest {};
 
 TEST_F(LoadOnce, TheFirstScreenLoadsAndASecondScreenUsesTheHeldRecord) {
-    SaveData::Instance().Coins = 900;
-    Tarn_SaveLoad::SaveProgress();
-    SaveData::Instance() = SaveData();
+    core::SaveData::Instance().Coins = 900;
+    core::Tarn_SaveLoad::SaveProgress();
+    core::SaveData::Instance() = core::SaveData();
     engine::ClearLog();
     WriteScene("ScreenA", R"({"objects": [{"name": "A", "components": [{"type": "SaveUsingScreen"}]}]})");
     WriteScene("ScreenB", R"({"objects": [{"name": "B", "components": [{"type": "SaveUsingScreen"}]}]})");
 
     ASSERT_TRUE(engine::SceneManager::LoadNow("ScreenA"));
     Step(1);
-    EXPECT_TRUE(GameManager::Instance().Initialized);
-    EXPECT_EQ(SaveData::Instance().Coins, 900);
-    SaveData::Instance().Coins = 950;  // a change the first screen has not saved
+    EXPECT_TRUE(flow::GameManager::Instance().Initialized);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 900);
+    core::SaveData::Instance().Coins = 950;  // a change the first screen has not saved
 
     engine::SceneManager::LoadScene("ScreenB");
     Step(2);
     ASSERT_EQ(engine::SceneManager::ActiveScene(), "ScreenB");
     EXPECT_EQ(LoadsLogged(), 1);
-    EXPECT_EQ(SaveData::Instance().Coins, 950) << "the second screen did not reload the file";
+    EXPECT_EQ(core::SaveData::Instance().Coins, 950) << "the second screen did not reload the file";
 }
 
 TEST_F(LoadOnce, OnAFreshFolderTheFirstScreenStartsANewGame) {
-    GameManager::LoadSaveOnce();
-    GameManager::LoadSaveOnce();
+    flow::GameManager::LoadSaveOnce();
+    flow::GameManager::LoadSaveOnce();
     EXPECT_EQ(LoadsLogged(), 1);
     EXPECT_TRUE(std::filesystem::exists(folder / "SavedGame.json"));
 }
 
 TEST(Scenes, ValueNamesAreTheSceneNames) {
-    const std::vector<std::pair<Scenes, const char*>> cases{
-        {Scenes::MySplashScreen, "MySplashScreen"}, {Scenes::MyMainMenu, "MyMainMenu"},
-        {Scenes::ModeSelection, "ModeSelection"},   {Scenes::MyPlayerSelection, "MyPlayerSelection"},
-        {Scenes::MyLevelSelection, "MyLevelSelection"}, {Scenes::MyGamePlay, "MyGamePlay"},
-        {Scenes::FashionStyle, "FashionStyle"},     {Scenes::IndianStyle, "IndianStyle"},
-        {Scenes::RedCarpetStyle, "RedCarpetStyle"}};
+    const std::vector<std::pair<flow::Scenes, const char*>> cases{
+        {flow::Scenes::MySplashScreen, "MySplashScreen"}, {flow::Scenes::MyMainMenu, "MyMainMenu"},
+        {flow::Scenes::ModeSelection, "ModeSelection"},   {flow::Scenes::MyPlayerSelection, "MyPlayerSelection"},
+        {flow::Scenes::MyLevelSelection, "MyLevelSelection"}, {flow::Scenes::MyGamePlay, "MyGamePlay"},
+        {flow::Scenes::FashionStyle, "FashionStyle"},     {flow::Scenes::IndianStyle, "IndianStyle"},
+        {flow::Scenes::RedCarpetStyle, "RedCarpetStyle"}};
     for (std::size_t value = 0; value < cases.size(); ++value) {
         EXPECT_EQ(static_cast<std::size_t>(cases[value].first), value);
-        EXPECT_EQ(SceneName(cases[value].first), cases[value].second);
+        EXPECT_EQ(flow::SceneName(cases[value].first), cases[value].second);
     }
 }
 

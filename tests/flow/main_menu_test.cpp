@@ -23,7 +23,7 @@ protected:
         MenuTest::SetUp();
         for (const char* scene : {"FashionStyle", "IndianStyle", "RedCarpetStyle", "MyLevelSelection"}) StubScene(scene);
     }
-    static Tarn_MainMenu& Menu() { return Get<Tarn_MainMenu>("MainMenu"); }
+    static flow::Tarn_MainMenu& Menu() { return Get<flow::Tarn_MainMenu>("MainMenu"); }
     // Opens the menu and closes the daily reward window that comes up by itself while a reward waits.
     static void OpenMenu() {
         Open("MyMainMenu");
@@ -76,7 +76,7 @@ TEST_F(MainMenuScreen, PlayReportsTheMenuAndChallengesLeadToCharacterSelection) 
     EXPECT_TRUE(Shown("Canvas/Loading"));
     EXPECT_EQ(FramesUntilSceneChanges(), 255);
     EXPECT_EQ(Scene(), "MyPlayerSelection");
-    const auto& events = AnalyticsRecorder::Shared().Events();
+    const auto& events = ads::AnalyticsRecorder::Shared().Events();
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[0].operation, "EventStarted");
     EXPECT_EQ(events[0].sceneName, "MainMenu:Started");
@@ -95,18 +95,18 @@ struct LoadOnceCase {
 class MenuLoadOnce : public MainMenuScreen, public ::testing::WithParamInterface<LoadOnceCase> {};
 
 TEST_P(MenuLoadOnce, LoadsTheSaveOnlyAsTheFirstScreenOfTheRun) {
-    SaveData::Instance().Coins = 777;
-    Tarn_SaveLoad::SaveProgress();
-    SaveData::Instance().Coins = 1234;
-    GameManager::Instance().Initialized = GetParam().loadedBefore;
+    core::SaveData::Instance().Coins = 777;
+    core::Tarn_SaveLoad::SaveProgress();
+    core::SaveData::Instance().Coins = 1234;
+    flow::GameManager::Instance().Initialized = GetParam().loadedBefore;
     OpenMenu();
-    EXPECT_TRUE(GameManager::Instance().Initialized);
-    EXPECT_EQ(SaveData::Instance().Coins, GetParam().coinsShown);
+    EXPECT_TRUE(flow::GameManager::Instance().Initialized);
+    EXPECT_EQ(core::SaveData::Instance().Coins, GetParam().coinsShown);
     // Opening the menu again later in the run does not load again.
-    SaveData::Instance().Coins = 55;
+    core::SaveData::Instance().Coins = 55;
     Open("ModeSelection");
     OpenMenu();
-    EXPECT_EQ(SaveData::Instance().Coins, 55);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 55);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, MenuLoadOnce,
@@ -116,20 +116,20 @@ INSTANTIATE_TEST_SUITE_P(Runs, MenuLoadOnce,
 
 TEST_F(MainMenuScreen, ResetAsksFirstThenEveryScreenStartsOver) {
     Held(50, {false, false, false, false, false});
-    SaveData::Instance().isMusic = false;
-    Tarn_SaveLoad::SaveProgress();
+    core::SaveData::Instance().isMusic = false;
+    core::Tarn_SaveLoad::SaveProgress();
     OpenMenu();
     Tap("Canvas/Menu/Links/ResetProgress");
     ASSERT_TRUE(Shown("Canvas/ResetDialog"));
     Tap("Canvas/ResetDialog/Card/No");
     EXPECT_FALSE(Shown("Canvas/ResetDialog"));
-    EXPECT_EQ(SaveData::Instance().Coins, 50) << "keeping changes nothing";
+    EXPECT_EQ(core::SaveData::Instance().Coins, 50) << "keeping changes nothing";
     Tap("Canvas/Menu/Links/ResetProgress");
     Tap("Canvas/ResetDialog/Card/Yes");
     EXPECT_FALSE(Shown("Canvas/ResetDialog"));
     EXPECT_TRUE(Shown("Canvas/ResetDoneDialog"));
     EXPECT_EQ(json::parse(SaveFile())["Coins"], 2000);
-    EXPECT_TRUE(SaveData::Instance().isMusic);
+    EXPECT_TRUE(core::SaveData::Instance().isMusic);
     EXPECT_FALSE(engine::SoundOutput::silenced(engine::SoundGroup::music)) << "the music comes back with the reset";
     EXPECT_EQ(Get<ui::Image>("Canvas/Menu/Music").sprite.path, "ui/buttons/round_music_on.png");
 
@@ -152,7 +152,7 @@ TEST_F(MainMenuScreen, AdsOffTwiceStaysOffAndSavesEachTime) {
         EXPECT_TRUE(json::parse(SaveFile())["RemoveAds"]);
         Tap("Canvas/AdsOffDialog/Card/Yes");
     }
-    EXPECT_TRUE(SaveData::Instance().RemoveAds);
+    EXPECT_TRUE(core::SaveData::Instance().RemoveAds);
 }
 
 struct LinkCase {
@@ -263,10 +263,10 @@ INSTANTIATE_TEST_SUITE_P(Switches, MenuAudioSwitch,
 
 // A restart: the save says music and sound are off; the splash loads it as the carrier starts.
 TEST_F(MainMenuScreen, SwitchesSavedOffAreHonouredFromTheFirstFrameOfTheNextRun) {
-    SaveData::Instance().isMusic = false;
-    SaveData::Instance().isSound = false;
-    Tarn_SaveLoad::SaveProgress();
-    SaveData::Instance() = SaveData();
+    core::SaveData::Instance().isMusic = false;
+    core::SaveData::Instance().isSound = false;
+    core::Tarn_SaveLoad::SaveProgress();
+    core::SaveData::Instance() = core::SaveData();
     Open("MySplashScreen");
     engine::SoundPlayer& music = Get<engine::SoundPlayer>("Music");
     EXPECT_TRUE(music.isPlaying()) << "the music plays on, silent, so switching it on resumes it";

@@ -39,7 +39,7 @@ TEST_P(MenuAnalytics, ReportsItsStartAndItsCompletionInTheseWords) {
     Click(c.leaveBy);
     Frames(1);
     std::vector<Reported> reported;
-    for (const AnalyticsEvent& e : AnalyticsRecorder::Shared().Events())
+    for (const ads::AnalyticsEvent& e : ads::AnalyticsRecorder::Shared().Events())
         if (e.operation == "EventStarted" || e.operation == "EventCompleted")
             reported.push_back({e.operation, e.sceneName, e.identifier, e.value});
     EXPECT_EQ(reported, c.expected);

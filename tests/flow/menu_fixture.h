@@ -38,7 +38,7 @@ protected:
         AdsTest::SetUp();
         media_ = engine::MediaStack::Offscreen({108, 192});
         ASSERT_NE(media_, nullptr);
-        GameManager::Instance() = GameManager();
+        flow::GameManager::Instance() = flow::GameManager();
         savedRoots_ = engine::Resources::Roots();
         engine::Resources::SetRoots(engine::Resources::DefaultRoots());
         engine::App::SetRecordLinks(true);
@@ -52,7 +52,7 @@ protected:
         engine::App::SetRecordLinks(false);
         engine::Resources::SetRoots(savedRoots_);
         Silence(false, false);
-        GameManager::Instance() = GameManager();
+        flow::GameManager::Instance() = flow::GameManager();
     }
     static void Silence(bool effects, bool music) {
         engine::SoundOutput::SetSilenced(engine::SoundGroup::effects, effects);
@@ -99,16 +99,16 @@ public:
     }
     // The held record as if loaded earlier in the run, so the screen uses it as it is.
     static void Held(std::int32_t coins, std::vector<bool> locks = {}) {
-        GameManager::Instance().Initialized = true;
-        SaveData::Instance().Coins = coins;
-        for (bool locked : locks) SaveData::Instance().Players->push_back(PlayerProps(locked));
+        flow::GameManager::Instance().Initialized = true;
+        core::SaveData::Instance().Coins = coins;
+        for (bool locked : locks) core::SaveData::Instance().Players->push_back(core::PlayerProps(locked));
     }
     // A click on the button as its tap would make one, for entries scrolled out of view.
     static void Click(std::string_view path) { Get<ui::Button>(path).onClick.Fire(); }
     static const std::string& Scene() { return engine::SceneManager::ActiveScene(); }
     static std::vector<bool> SavedLocks() {
         std::vector<bool> locks;
-        for (const PlayerProps& p : *SaveData::Instance().Players) locks.push_back(p.isLocked);
+        for (const core::PlayerProps& p : *core::SaveData::Instance().Players) locks.push_back(p.isLocked);
         return locks;
     }
     // The save file as it is on disk, read into a fresh record (the held one is left alone).

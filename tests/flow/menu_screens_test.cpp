@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShotCase{"modes open coin and video", "ModeSelection", nullptr},
         ShotCase{"modes not enough coins", "ModeSelection",
                  [](MenuTest&) {
-                     SaveData::Instance().Coins = 100;
+                     core::SaveData::Instance().Coins = 100;
                      MenuTest::Tap("Canvas/Modes/Indian");
                  }},
         ShotCase{"modes no video", "ModeSelection", [](MenuTest&) { MenuTest::Tap("Canvas/Modes/RedCarpet"); }},

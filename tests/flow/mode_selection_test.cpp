@@ -22,8 +22,8 @@ protected:
         MenuTest::SetUp();
         for (const char* scene : {"FashionStyle", "IndianStyle", "RedCarpetStyle"}) StubScene(scene);
     }
-    static ModeSelection& Screen() { return Get<ModeSelection>("ModeSelection"); }
-    static styles::ItemValues& Entry(int i) { return Get<styles::ItemList>("Canvas/Modes").itemValues.at(i); }
+    static flow::ModeSelection& Screen() { return Get<flow::ModeSelection>("ModeSelection"); }
+    static catalogue::ItemValues& Entry(int i) { return Get<catalogue::ItemList>("Canvas/Modes").itemValues.at(i); }
     static bool Sounding(std::string_view source) { return Get<engine::SoundPlayer>(source).isPlaying(); }
     static constexpr const char* kCard[] = {"Canvas/Modes/Fashion", "Canvas/Modes/Indian", "Canvas/Modes/RedCarpet"};
 };
@@ -57,7 +57,7 @@ TEST_P(ModeCoinUnlock, PaysOnlyWhenTheBalanceCoversThePrice) {
     Tap(kCard[1]);
     EXPECT_EQ(Entry(1).isLocked, !c.unlocks);
     EXPECT_EQ(SavedLocks().at(1), !c.unlocks);
-    EXPECT_EQ(SaveData::Instance().Coins, c.coinsAfter);
+    EXPECT_EQ(core::SaveData::Instance().Coins, c.coinsAfter);
     EXPECT_EQ(json::parse(SaveFile())["Coins"], c.coinsAfter) << "the purchase is saved at once";
     EXPECT_EQ(TextOf("Canvas/Coins/Amount"), std::to_string(c.coinsAfter));
     EXPECT_EQ(Shown("Canvas/NotEnoughCoins"), !c.unlocks);
@@ -81,13 +81,13 @@ TEST_F(ModeSelectionScreen, AnUnlockedModeOpensAfterTheBarAndTapsMeanwhileOnlyRe
     EXPECT_TRUE(Screen().loadNow);
     EXPECT_TRUE(Shown("Canvas/Loading"));
     EXPECT_FALSE(Shown("Canvas/Modes")) << "the cards cannot be tapped while the bar fills";
-    EXPECT_EQ(GameManager::Instance().selectedPlayer, 1);
+    EXPECT_EQ(flow::GameManager::Instance().selectedPlayer, 1);
     Seconds(1);
     Screen().SelectItem(2);
     Screen().SelectItem(0);
     EXPECT_EQ(Screen().itemToUnlock, 0);
     EXPECT_EQ(Screen().selectedMode, 1);
-    EXPECT_EQ(Screen().rewardType, RewardType::SelectionItem);
+    EXPECT_EQ(Screen().rewardType, catalogue::RewardType::SelectionItem);
     Seconds(2.9);
     EXPECT_EQ(Scene(), "ModeSelection");
     Seconds(0.2);
@@ -163,20 +163,20 @@ TEST_F(ModeSelectionScreen, FreeCoinsComeOncePerFinishedVideo) {
     ASSERT_EQ(OnScreen(), "Korvo rewarded");
     ASSERT_TRUE(adsandbox::Stage::Complete() && adsandbox::Stage::Close());
     Seconds(1);
-    EXPECT_EQ(SaveData::Instance().Coins, 5000);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 5000);
     EXPECT_EQ(TextOf("Canvas/Coins/Amount"), "5000");
     EXPECT_EQ(json::parse(SaveFile())["Coins"], 5000);
-    EXPECT_EQ(Screen().rewardType, RewardType::none);
+    EXPECT_EQ(Screen().rewardType, catalogue::RewardType::none);
 
     // Another finished video with no new tap grants nothing, yet sounds and saves.
     Seconds(2);
     std::filesystem::remove(data / "SavedGame.json");
     Get<engine::SoundPlayer>("Purchase").Stop();
-    MyAdsManager::Instance()->ShowRewardedVideos();
+    ads::MyAdsManager::Instance()->ShowRewardedVideos();
     ASSERT_TRUE(adsandbox::Stage::Complete() && adsandbox::Stage::Close());
     EXPECT_GE(SecondsUntil([] { return Sounding("Purchase"); }, 1), 0) << "the unlock sound plays";
     Seconds(1);
-    EXPECT_EQ(SaveData::Instance().Coins, 5000);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 5000);
     EXPECT_TRUE(std::filesystem::exists(data / "SavedGame.json"));
 }
 
@@ -190,7 +190,7 @@ TEST_F(ModeSelectionScreen, AFinishedVideoUnlocksTheVideoModeTapped) {
     EXPECT_FALSE(Entry(2).isLocked);
     EXPECT_EQ(SavedLocks(), (std::vector<bool>{false, true, false}));
     EXPECT_FALSE(Shown("Canvas/Modes/RedCarpet/VideoLock"));
-    EXPECT_EQ(SaveData::Instance().Coins, 2000);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 2000);
 }
 
 struct NoVideoCase {
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, ModeNoVideo,
 
 TEST_F(ModeSelectionScreen, EverythingBoughtShowsEveryModeOpenWhilePlayersKeepsItsFlags) {
     Held(2000, {false, true, true});
-    SaveData::Instance().purchasedEverything = true;
+    core::SaveData::Instance().purchasedEverything = true;
     Open("ModeSelection");
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(Entry(i).isLocked) << "mode " << i;
     EXPECT_FALSE(Shown("Canvas/Modes/Indian/CoinLock"));
@@ -256,12 +256,12 @@ class ModeStrayVideo : public ModeSelectionScreen, public ::testing::WithParamIn
 
 TEST_P(ModeStrayVideo, UnlocksNothing) {
     Open("ModeSelection");
-    Screen().rewardType = RewardType::SelectionItem;
+    Screen().rewardType = catalogue::RewardType::SelectionItem;
     Screen().selectedMode = GetParam().mode;
     Screen().OnRewardedVideoComplete();
     EXPECT_EQ(SavedLocks(), (std::vector<bool>{false, true, true}));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Entry(i).isLocked, i > 0);
-    EXPECT_EQ(Screen().rewardType, RewardType::none);
+    EXPECT_EQ(Screen().rewardType, catalogue::RewardType::none);
     Screen().itemToUnlock = GetParam().mode;
     Screen().UnlockMode();
     EXPECT_EQ(SavedLocks(), (std::vector<bool>{false, true, true})) << "UnlockMode outside the list too";
@@ -277,7 +277,7 @@ TEST_F(ModeSelectionScreen, VideoCoinsOnAFullPurseStopAtTheLargestBalance) {
     Open("ModeSelection");
     Screen().GetRewardedCoins();
     Screen().OnRewardedVideoComplete();
-    EXPECT_EQ(SaveData::Instance().Coins, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(core::SaveData::Instance().Coins, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(ModeSelectionScreen, UnlockModeOpensTheModeOfTheLastSelectItem) {

@@ -23,8 +23,8 @@ protected:
         StubScene("MyLevelSelection");
         for (const char* scene : {"FashionStyle", "IndianStyle", "RedCarpetStyle"}) StubScene(scene);
     }
-    static Tarn_PlayerSelection& Screen() { return Get<Tarn_PlayerSelection>("PlayerSelection"); }
-    static styles::ItemValues& Entry(int i) { return Get<styles::ItemList>("Canvas/Characters").itemValues.at(i); }
+    static flow::Tarn_PlayerSelection& Screen() { return Get<flow::Tarn_PlayerSelection>("PlayerSelection"); }
+    static catalogue::ItemValues& Entry(int i) { return Get<catalogue::ItemList>("Canvas/Characters").itemValues.at(i); }
     static std::string Card(std::string_view name) { return "Canvas/Characters/Viewport/Content/" + std::string(name); }
     static bool Sounding(std::string_view source) { return Get<engine::SoundPlayer>(source).isPlaying(); }
 };
@@ -84,7 +84,7 @@ TEST_P(SharedPositions, UnlockingOnOneScreenUnlocksOnTheOther) {
     Held(c.coins);
     Open(c.buyOn);
     Tap(c.buy);
-    EXPECT_EQ(SaveData::Instance().Coins, 0);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 0);
     Open(c.lookOn);
     EXPECT_FALSE(Shown(c.badge));
 }
@@ -106,7 +106,7 @@ TEST_F(PlayerSelectionScreen, ACoinCharacterIsBoughtOnlyWithEnoughCoins) {
     EXPECT_TRUE(Entry(1).isLocked);
     EXPECT_EQ(TextOf("Canvas/Coins/Amount"), "1499");
     Tap("Canvas/NotEnoughCoins/Card/Yes");
-    SaveData::Instance().Coins = 1500;
+    core::SaveData::Instance().Coins = 1500;
     Tap(Card("Zara"));
     EXPECT_FALSE(Entry(1).isLocked);
     EXPECT_EQ(TextOf("Canvas/Coins/Amount"), "0");
@@ -125,8 +125,8 @@ TEST_F(PlayerSelectionScreen, TapsWhileTheBarFillsDoNothingAtAll) {
     Screen().SelectItem(1);
     EXPECT_FALSE(Sounding("Click")) << "not even the tap sound";
     EXPECT_TRUE(Entry(1).isLocked);
-    EXPECT_EQ(SaveData::Instance().Coins, 2000);
-    EXPECT_EQ(GameManager::Instance().selectedPlayer, 0);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 2000);
+    EXPECT_EQ(flow::GameManager::Instance().selectedPlayer, 0);
 }
 
 class PlayerBarTiming : public PlayerSelectionScreen, public ::testing::WithParamInterface<float> {};
@@ -161,12 +161,12 @@ TEST_F(PlayerSelectionScreen, AFinishedVideoUnlocksTheCharacterLastTappedWhateve
     Click(Card("Nora"));
     ASSERT_TRUE(Shown("Canvas/NotEnoughCoins"));
     Seconds(2);
-    MyAdsManager::Instance()->ShowRewardedVideos();
+    ads::MyAdsManager::Instance()->ShowRewardedVideos();
     ASSERT_TRUE(adsandbox::Stage::Complete() && adsandbox::Stage::Close());
     Seconds(1);
     EXPECT_FALSE(Entry(4).isLocked);
     EXPECT_EQ(SavedLocks(), (std::vector<bool>{false, true, true, false, false}));
-    EXPECT_EQ(SaveData::Instance().Coins, 2000);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 2000);
 }
 
 TEST_F(PlayerSelectionScreen, WithoutAVideoTheNoVideoPanelShowsAndNothingChanges) {

@@ -20,24 +20,24 @@ protected:
     void SetUp() override {
         FlowTest::SetUp();
         WriteScene("MyMainMenu", R"({"objects": []})");
-        GamesInfo::Instance() = GamesInfo();
+        core::GamesInfo::Instance() = core::GamesInfo();
     }
     void TearDown() override {
-        GamesInfo::Instance() = GamesInfo();
+        core::GamesInfo::Instance() = core::GamesInfo();
         engine::SoundOutput::SetPause(false);
         FlowTest::TearDown();
     }
     // The splash scene's controller with its bar; it starts on the next frame.
-    Tarn_SplashScreen& Open(float waitTime, bool withBar = true) {
+    flow::Tarn_SplashScreen& Open(float waitTime, bool withBar = true) {
         auto* screen = engine::World::Get().CreateObject("Splash");
-        auto* splash = screen->AddComponent<Tarn_SplashScreen>();
+        auto* splash = screen->AddComponent<flow::Tarn_SplashScreen>();
         if (withBar) {
             bar_ = engine::World::Get().CreateObject("Bar", screen)->AddComponent<ui::Image>();
             bar_->fillLevel = 0.7f;  // whatever the scene says, the bar starts empty
             splash->splashProps.fillBar = bar_;
         }
         splash->splashProps.waitTime = waitTime;
-        splash->splashProps.nextScene = Scenes::MyMainMenu;
+        splash->splashProps.nextScene = flow::Scenes::MyMainMenu;
         return *splash;
     }
     // Frames of `dt` until the main menu opens (at most `limit` seconds); the time that took.
@@ -80,13 +80,13 @@ TEST_F(SplashScreen, UndoesAPauseLeftByThePreviousScene) {
 TEST_F(SplashScreen, LoadsTheSaveFirstAndKeepsTheDisplayAwake) {
     Open(3);
     Step(1);
-    EXPECT_TRUE(GameManager::Instance().Initialized);
+    EXPECT_TRUE(flow::GameManager::Instance().Initialized);
     EXPECT_TRUE(std::filesystem::exists(folder / "SavedGame.json"));
     EXPECT_TRUE(engine::App::displayKeptAwake());
 }
 
 TEST_F(SplashScreen, ASaveLoadedEarlierInTheRunIsNotLoadedAgain) {
-    GameManager::Instance().Initialized = true;
+    flow::GameManager::Instance().Initialized = true;
     Open(3);
     Step(1);
     EXPECT_FALSE(std::filesystem::exists(folder / "SavedGame.json"));
@@ -95,7 +95,7 @@ TEST_F(SplashScreen, ASaveLoadedEarlierInTheRunIsNotLoadedAgain) {
 TEST_F(SplashScreen, TheFeedsQuitSwitchClosesTheAppInsteadOfMovingOn) {
     Open(3);
     Run(1);
-    GamesInfo::Instance().adsData.quitGame = true;  // the feed arrives while the bar fills
+    core::GamesInfo::Instance().adsData.quitGame = true;  // the feed arrives while the bar fills
     Run(1.5f);
     EXPECT_FALSE(engine::App::QuitRequested()) << "the switch is read only when the bar is full";
     Run(1);

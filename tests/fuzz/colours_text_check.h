@@ -10,10 +10,10 @@
 #include "core/kept_colours.h"
 
 inline void CheckColoursInput(std::string_view bytes) {
-    ColourBook book;
+    core::ColourBook book;
     std::string problem;
     int dropped = 0;
-    if (!ReadColoursText(bytes, book, problem, &dropped)) {
+    if (!core::ReadColoursText(bytes, book, problem, &dropped)) {
         if (problem.empty() || !book.empty()) std::abort();
         return;
     }
@@ -26,8 +26,8 @@ inline void CheckColoursInput(std::string_view bytes) {
                 if (category.size() > kept_colours::kMaxNameBytes || entry > kept_colours::kMaxEntry || colour > 0xffffff)
                     std::abort();
     }
-    const std::string written = WriteColoursText(book);
-    ColourBook again;
-    if (!ReadColoursText(written, again, problem, &dropped) || dropped != 0 || WriteColoursText(again) != written)
+    const std::string written = core::WriteColoursText(book);
+    core::ColourBook again;
+    if (!core::ReadColoursText(written, again, problem, &dropped) || dropped != 0 || core::WriteColoursText(again) != written)
         std::abort();
 }

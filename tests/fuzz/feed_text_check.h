@@ -9,14 +9,14 @@
 #include "core/games_info.h"
 #include "engine/log.h"
 
-inline bool SameRecord(const GamesInfo& a, const GamesInfo& b) {
+inline bool SameRecord(const core::GamesInfo& a, const core::GamesInfo& b) {
     if (a.gamesData.size() != b.gamesData.size()) return false;
     for (std::size_t i = 0; i < a.gamesData.size(); ++i) {
-        const GamesData &x = a.gamesData[i], &y = b.gamesData[i];
+        const core::GamesData &x = a.gamesData[i], &y = b.gamesData[i];
         if (x.appVersion != y.appVersion || x.appName != y.appName || x.appLink != y.appLink || !x.appIcon.empty())
             return false;
     }
-    const AdsData &p = a.adsData, &q = b.adsData;
+    const core::AdsData &p = a.adsData, &q = b.adsData;
     return p.quitGame == q.quitGame && p.setAdIds == q.setAdIds && p.KorvoAppId == q.KorvoAppId &&
            p.KorvoBannerId == q.KorvoBannerId && p.KorvoInterstitialID == q.KorvoInterstitialID &&
            p.KorvoRVId == q.KorvoRVId && p.KorvoNativeId == q.KorvoNativeId && p.KorvoAppOpenId == q.KorvoAppOpenId;
@@ -24,13 +24,13 @@ inline bool SameRecord(const GamesInfo& a, const GamesInfo& b) {
 
 inline void CheckFeedTextInput(std::string_view bytes) {
     engine::ClearLog();  // mismatch lines would pile up over millions of inputs
-    GamesInfo once;
+    core::GamesInfo once;
     std::string problem;
-    if (!ApplyFeedText(bytes, once, problem)) {
-        if (!SameRecord(once, GamesInfo())) std::abort();  // refused, yet something was applied
+    if (!core::ApplyFeedText(bytes, once, problem)) {
+        if (!SameRecord(once, core::GamesInfo())) std::abort();  // refused, yet something was applied
         return;
     }
-    if (once.gamesData.size() > kFeedMaxGames) std::abort();
-    GamesInfo twice = once;
-    if (!ApplyFeedText(bytes, twice, problem) || !SameRecord(once, twice)) std::abort();
+    if (once.gamesData.size() > core::kFeedMaxGames) std::abort();
+    core::GamesInfo twice = once;
+    if (!core::ApplyFeedText(bytes, twice, problem) || !SameRecord(once, twice)) std::abort();
 }

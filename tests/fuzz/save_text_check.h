@@ -11,10 +11,10 @@
 
 inline void CheckSaveTextInput(std::string_view bytes) {
     engine::ClearLog();  // mismatch lines would pile up over millions of inputs
-    SaveData record;
+    core::SaveData record;
     std::string problem;
-    if (!ReadSaveText(bytes, record, problem)) return;
-    const std::string written = WriteSaveText(record);
-    SaveData again;
-    if (!ReadSaveText(written, again, problem) || WriteSaveText(again) != written) std::abort();
+    if (!core::ReadSaveText(bytes, record, problem)) return;
+    const std::string written = core::WriteSaveText(record);
+    core::SaveData again;
+    if (!core::ReadSaveText(written, again, problem) || core::WriteSaveText(again) != written) std::abort();
 }

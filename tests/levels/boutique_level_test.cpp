@@ -20,9 +20,9 @@ namespace {
 class Boutique : public LevelSceneTest {
 protected:
     void PlayLevel(int level) {
-        SaveData::Instance() = SaveData();
-        GameManager::Instance().Initialized = true;
-        GameManager::Instance().selectedLevel = level;
+        core::SaveData::Instance() = core::SaveData();
+        flow::GameManager::Instance().Initialized = true;
+        flow::GameManager::Instance().selectedLevel = level;
         ASSERT_TRUE(engine::SceneManager::LoadNow("MyGamePlay"));
         Step(1);
         if (At("Canvas/Instruction").isShown()) Tap("Canvas/Instruction/Card/Start");
@@ -41,15 +41,15 @@ protected:
         Step(1);
     }
     static std::size_t Clients() { return At("Boutique/Clients").children().size(); }
-    static BoutiqueClient& Client(int i) {
-        return *At("Boutique/Clients").children()[static_cast<std::size_t>(i)]->FindComponent<BoutiqueClient>();
+    static levels::BoutiqueClient& Client(int i) {
+        return *At("Boutique/Clients").children()[static_cast<std::size_t>(i)]->FindComponent<levels::BoutiqueClient>();
     }
     static std::string Toast() { return Get<ui::Text>("Canvas/Toast").text; }
     static std::string Clock() { return Get<ui::Text>("Canvas/TimerPlate/Time").text; }
-    static Tarn_GameController& Controller() { return Get<Tarn_GameController>("GameController"); }
-    static const BoutiqueLevel& Level(int level) {
+    static levels::Tarn_GameController& Controller() { return Get<levels::Tarn_GameController>("GameController"); }
+    static const levels::BoutiqueLevel& Level(int level) {
         return *At("Boutique/Levels/Level" + std::string(level < 9 ? "0" : "") + std::to_string(level + 1))
-                    .FindComponent<BoutiqueLevel>();
+                    .FindComponent<levels::BoutiqueLevel>();
     }
 };
 
@@ -63,8 +63,8 @@ TEST_F(Boutique, TheAskedKindServesTheVeryItemIsPerfectAnotherKindIsHandedBack) 
     EXPECT_TRUE(Client(0).waiting());
     Give(1);  // hair 04: the right kind, not the one she showed
     EXPECT_EQ(Toast(), "She likes it!");
-    EXPECT_EQ(GameManager::Instance().totalKills, 1);
-    EXPECT_EQ(GameManager::Instance().objectivesAchieved, 0);
+    EXPECT_EQ(flow::GameManager::Instance().totalKills, 1);
+    EXPECT_EQ(flow::GameManager::Instance().objectivesAchieved, 0);
     EXPECT_FALSE(Client(0).waiting());
     engine::SceneObject& hair = At("Boutique/Clients/Client/Wear/hair");
     EXPECT_TRUE(hair.isShown());
@@ -77,7 +77,7 @@ TEST_F(Boutique, TheAskedKindServesTheVeryItemIsPerfectAnotherKindIsHandedBack) 
     EXPECT_EQ(Client(0).wanted(), 3);
     Give(4);
     EXPECT_EQ(Toast(), "Perfect match!");
-    EXPECT_EQ(GameManager::Instance().objectivesAchieved, 1);
+    EXPECT_EQ(flow::GameManager::Instance().objectivesAchieved, 1);
 }
 
 TEST_F(Boutique, AWrongKindCostsSecondsOnTheClockAndThatClientsPerfectMatch) {
@@ -92,8 +92,8 @@ TEST_F(Boutique, AWrongKindCostsSecondsOnTheClockAndThatClientsPerfectMatch) {
     EXPECT_EQ(Clock(), two((before - 3) / 60) + " : " + two((before - 3) % 60)) << "the clock shows it at once";
     Give(2);  // the very dress she asked for, after a wrong one: served, not perfect
     EXPECT_EQ(Toast(), "She likes it!");
-    EXPECT_EQ(GameManager::Instance().objectivesAchieved, 0);
-    EXPECT_EQ(GameManager::Instance().totalKills, 1);
+    EXPECT_EQ(flow::GameManager::Instance().objectivesAchieved, 0);
+    EXPECT_EQ(flow::GameManager::Instance().totalKills, 1);
     Run(1.6f);
     EXPECT_EQ(Get<ui::Text>("Canvas/TimerPlate/Penalty").text, "") << "the cost shows for a moment";
     // The next client is new: her own perfect match is still to be had.
@@ -134,16 +134,16 @@ TEST_F(Boutique, AClientWearsHerOwnLookAndTheServedItemGoesOnOverIt) {
 }
 
 TEST_F(Boutique, AllPerfectWithTimeLeftEarnsThreeStarsAndABetterScoreIsKept) {
-    SaveData::Instance() = SaveData();
+    core::SaveData::Instance() = core::SaveData();
     PlayLevel(0);
     for (int card : {2, 1, 3}) {
         Run(4);
         ASSERT_EQ(Clients(), 1u);
         Give(card);
     }
-    ASSERT_TRUE(GameManager::Instance().showStats);
-    EXPECT_EQ(levels::StoredStars(SaveData::Instance().LevelStars, 0), 3);
-    const auto file = ReadFile(Tarn_SaveLoad::FilePath());
+    ASSERT_TRUE(flow::GameManager::Instance().showStats);
+    EXPECT_EQ(levels::StoredStars(core::SaveData::Instance().LevelStars, 0), 3);
+    const auto file = ReadFile(core::Tarn_SaveLoad::FilePath());
     EXPECT_NE(file.find("\"LevelStars\": [\n        3"), std::string::npos) << file;
 }
 
@@ -158,18 +158,18 @@ TEST_F(Boutique, DroppingEverythingOnEveryoneNeverEarnsAPerfectLevel) {
         PlayLevel(level);
         const auto clients = static_cast<std::int32_t>(Level(level).requests.size());
         const auto cards = static_cast<int>(Level(level).items.size());
-        for (int tick = 0; tick < 600 && !GameManager::Instance().showStats; ++tick) {
+        for (int tick = 0; tick < 600 && !flow::GameManager::Instance().showStats; ++tick) {
             Run(0.25f);
             for (std::size_t c = 0; c < Clients(); ++c)
                 for (int card = 1; card <= cards && Client(static_cast<int>(c)).waiting(); ++card)
                     Give(card, static_cast<int>(c));
         }
-        ASSERT_TRUE(GameManager::Instance().showStats) << "the level ended";
+        ASSERT_TRUE(flow::GameManager::Instance().showStats) << "the level ended";
         Run(3);
         const bool failed = At("Canvas/FailPanel").isShown();
-        EXPECT_TRUE(failed || GameManager::Instance().objectivesAchieved < clients)
-            << GameManager::Instance().objectivesAchieved << " of " << clients << " perfect";
-        EXPECT_LT(levels::StoredStars(SaveData::Instance().LevelStars, level), 3);
+        EXPECT_TRUE(failed || flow::GameManager::Instance().objectivesAchieved < clients)
+            << flow::GameManager::Instance().objectivesAchieved << " of " << clients << " perfect";
+        EXPECT_LT(levels::StoredStars(core::SaveData::Instance().LevelStars, level), 3);
     }
 }
 
@@ -180,14 +180,14 @@ TEST_F(Boutique, ServingTheLastClientCompletesTheLevelAndStopsTheClock) {
         ASSERT_EQ(Clients(), 1u);
         Give(card);
     }
-    EXPECT_TRUE(GameManager::Instance().showStats);
+    EXPECT_TRUE(flow::GameManager::Instance().showStats);
     Run(3);
     EXPECT_TRUE(At("Canvas/CompletePanel").isShown());
     // The tick under way may still land; none after it.
     const std::string clock = Get<ui::Text>("Canvas/TimerPlate/Time").text;
     Run(5);
     EXPECT_EQ(Get<ui::Text>("Canvas/TimerPlate/Time").text, clock);
-    EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 2);
+    EXPECT_EQ(core::SaveData::Instance().LevelsUnlocked, 2);
 }
 
 }  // namespace

@@ -28,21 +28,21 @@ protected:
     }
     // Opens the gameplay scene on a level (0-based), letting the test change the controller's scene data
     // before its first frame. The level's instruction is off unless the test turns it back on.
-    void Play(int level, const std::function<void(Tarn_GameController&)>& change = {}, int unlocked = 1, int coins = 2000) {
-        SaveData::Instance() = SaveData();
-        SaveData::Instance().LevelsUnlocked = unlocked;
-        SaveData::Instance().Coins = coins;
-        GameManager::Instance().Initialized = true;
-        GameManager::Instance().selectedLevel = level;
+    void Play(int level, const std::function<void(levels::Tarn_GameController&)>& change = {}, int unlocked = 1, int coins = 2000) {
+        core::SaveData::Instance() = core::SaveData();
+        core::SaveData::Instance().LevelsUnlocked = unlocked;
+        core::SaveData::Instance().Coins = coins;
+        flow::GameManager::Instance().Initialized = true;
+        flow::GameManager::Instance().selectedLevel = level;
         ASSERT_TRUE(engine::SceneManager::LoadNow("MyGamePlay"));
         for (auto& l : Controller().gameplay_Level_Props) l.showInstruction = false;
         if (change) change(Controller());
         Step(1);
     }
-    static Tarn_GameController& Controller() { return Get<Tarn_GameController>("GameController"); }
-    static Gameplay_Level_Props& Level() { return *Controller().CurrentLevelProps(); }
+    static levels::Tarn_GameController& Controller() { return Get<levels::Tarn_GameController>("GameController"); }
+    static levels::Gameplay_Level_Props& Level() { return *Controller().CurrentLevelProps(); }
     static std::string Clock() { return Get<ui::Text>("Canvas/TimerPlate/Time").text; }
-    static json SavedFile() { return json::parse(ReadFile(Tarn_SaveLoad::FilePath()), nullptr, false); }
+    static json SavedFile() { return json::parse(ReadFile(core::Tarn_SaveLoad::FilePath()), nullptr, false); }
 };
 
 struct ClockCase {
@@ -56,7 +56,7 @@ class Countdown : public GameController, public ::testing::WithParamInterface<Cl
 
 TEST_P(Countdown, ShowsMinutesAndSecondsLeft) {
     const ClockCase& c = GetParam();
-    Play(0, [&](Tarn_GameController& g) {
+    Play(0, [&](levels::Tarn_GameController& g) {
         g.gameplay_Level_Props[0].timeInSeconds = c.seconds;
         g.gameplay_Level_Props[0].failOnTimeUp = false;
     });
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, Countdown,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameController, PauseStopsTheTicksWhileRealTimePassesAndResumeGoesOnFromThere) {
-    Play(0, [](Tarn_GameController& g) { g.gameplay_Level_Props[0].timeInSeconds = 120; });
+    Play(0, [](levels::Tarn_GameController& g) { g.gameplay_Level_Props[0].timeInSeconds = 120; });
     Run(2.05f);
     ASSERT_EQ(Clock(), "01 : 58");
     Tap("Canvas/Pause");
@@ -102,7 +102,7 @@ class RewardFormula : public ::testing::TestWithParam<BonusCase> {};
 
 TEST_P(RewardFormula, PaysTheBonusesInThirtyTwoBitFloats) {
     const BonusCase& c = GetParam();
-    Gameplay_Level_Props level;
+    levels::Gameplay_Level_Props level;
     level.isTimeBased = c.timed;
     level.timeInSeconds = c.seconds;
     level.timeReward = c.reward;
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RewardFormulaLimits, HugeKillCountsPayAFullPurseInsteadOfWrapping) {
-    Gameplay_Level_Props level;
+    levels::Gameplay_Level_Props level;
     level.isKillingIncluded = true;
     level.perKillReward = 2000000000;
     const levels::LevelBonus b = levels::CalculateBonus(level, 0, 2000000000, 0);
@@ -135,7 +135,7 @@ TEST(RewardFormulaLimits, HugeKillCountsPayAFullPurseInsteadOfWrapping) {
 }
 
 TEST_F(GameController, CompletionPaysShowsAndSavesTheRewardAndDoublingAddsItAgain) {
-    Play(0, [](Tarn_GameController& g) {
+    Play(0, [](levels::Tarn_GameController& g) {
         auto& l = g.gameplay_Level_Props[0];
         l.winReward = 100;
         l.timeInSeconds = 60;
@@ -145,7 +145,7 @@ TEST_F(GameController, CompletionPaysShowsAndSavesTheRewardAndDoublingAddsItAgai
     Controller().totalMinutes = 0;
     Controller().totalSeconds = 31;
     Controller().LevelComplete();
-    EXPECT_EQ(SaveData::Instance().Coins, 1150);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 1150);
     EXPECT_EQ(Controller().totalReward, 150);
     EXPECT_EQ(Get<ui::Text>("Canvas/CompletePanel/Card/Reward/Coins").text, "150");
     Run(1.5f);
@@ -154,7 +154,7 @@ TEST_F(GameController, CompletionPaysShowsAndSavesTheRewardAndDoublingAddsItAgai
     EXPECT_TRUE(At("Canvas/CompletePanel/Card/DoubleOffer/Offer").isShown()) << "the result shows the offers";
     EXPECT_EQ(SavedFile()["Coins"], 1150);
     Controller().DoubleYourReward();
-    EXPECT_EQ(SaveData::Instance().Coins, 1300);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 1300);
     EXPECT_EQ(Get<ui::Text>("Canvas/CompletePanel/Card/Reward/Coins").text, "300");
     EXPECT_EQ(Get<ui::Text>("Canvas/CoinsPlate/Balance").text, "1300");
     EXPECT_EQ(SavedFile()["Coins"], 1300);
@@ -167,7 +167,7 @@ TEST_F(GameController, TheCoinVideoPaysUnderTheStandingResultPanelAndOneClosedEa
     Run(1.5f);
     ASSERT_TRUE(At("Canvas/CompletePanel").isShown());
     const int paid = Controller().totalReward;
-    const int before = SaveData::Instance().Coins;
+    const int before = core::SaveData::Instance().Coins;
 
     Tap("Canvas/CompletePanel/Card/DoubleOffer/Offer/Watch");
     Step(2);
@@ -175,7 +175,7 @@ TEST_F(GameController, TheCoinVideoPaysUnderTheStandingResultPanelAndOneClosedEa
     adsandbox::Stage::Close();  // closed before its end: no reward
     Run(3);
     EXPECT_EQ(engine::Time::timeScale(), 0) << "nothing runs behind the result panel";
-    EXPECT_EQ(SaveData::Instance().Coins, before);
+    EXPECT_EQ(core::SaveData::Instance().Coins, before);
     EXPECT_TRUE(At("Canvas/CompletePanel/Card/DoubleOffer/Offer").isShown()) << "the offer stays for another try";
 
     Tap("Canvas/CompletePanel/Card/DoubleOffer/Offer/Watch");
@@ -184,7 +184,7 @@ TEST_F(GameController, TheCoinVideoPaysUnderTheStandingResultPanelAndOneClosedEa
     Run(1);
     adsandbox::Stage::Close();
     Step(2);
-    EXPECT_EQ(SaveData::Instance().Coins, before + paid) << "the reward arrives while the game stands";
+    EXPECT_EQ(core::SaveData::Instance().Coins, before + paid) << "the reward arrives while the game stands";
     EXPECT_EQ(engine::Time::timeScale(), 0);
     EXPECT_FALSE(At("Canvas/CompletePanel/Card/DoubleOffer/Offer").isShown());
 }
@@ -202,7 +202,7 @@ TEST_P(Completion, CompletingTheHighestUnlockedLevelOpensTheNext) {
     Play(c.level, {}, c.unlockedBefore);
     Controller().LevelComplete();
     Run(1.5f);
-    EXPECT_EQ(SaveData::Instance().LevelsUnlocked, c.unlockedAfter);
+    EXPECT_EQ(core::SaveData::Instance().LevelsUnlocked, c.unlockedAfter);
     EXPECT_EQ(SavedFile()["LevelsUnlocked"], c.unlockedAfter);
     EXPECT_EQ(At("Canvas/GameCompletePanel").isShown(), c.gameComplete);
     EXPECT_EQ(At("Canvas/CompletePanel").isShown(), !c.gameComplete);
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, Completion,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameController, ATimeUpFailurePaysTheLoseRewardAtOnceAndNoTimeBonus) {
-    Play(0, [](Tarn_GameController& g) {
+    Play(0, [](levels::Tarn_GameController& g) {
         auto& l = g.gameplay_Level_Props[0];
         l.timeInSeconds = 2;
         l.timeReward = 100;
@@ -225,8 +225,8 @@ TEST_F(GameController, ATimeUpFailurePaysTheLoseRewardAtOnceAndNoTimeBonus) {
         l.isKillingIncluded = l.isObjecttiveIncluded = false;
     }, 1, 500);
     Run(2.05f);
-    EXPECT_TRUE(GameManager::Instance().showStats);
-    EXPECT_EQ(SaveData::Instance().Coins, 510);
+    EXPECT_TRUE(flow::GameManager::Instance().showStats);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 510);
     EXPECT_EQ(SavedFile()["Coins"], 510) << "quitting straight after a failure keeps its coins";
     EXPECT_EQ(Level().timeReward, 0);
     Run(1);
@@ -236,7 +236,7 @@ TEST_F(GameController, ATimeUpFailurePaysTheLoseRewardAtOnceAndNoTimeBonus) {
 }
 
 TEST_F(GameController, ALevelCompletedInItsLastSecondIsNotFailedWhenTheClockRunsOut) {
-    Play(0, [](Tarn_GameController& g) {
+    Play(0, [](levels::Tarn_GameController& g) {
         auto& l = g.gameplay_Level_Props[0];
         l.timeInSeconds = 2;
         l.winReward = 100;
@@ -247,18 +247,18 @@ TEST_F(GameController, ALevelCompletedInItsLastSecondIsNotFailedWhenTheClockRuns
     }, 1, 500);
     Run(1.5f);  // one second left, the next tick under way
     ASSERT_EQ(Clock(), "00 : 01");
-    GameManager::Instance().totalKills = 2;
-    GameManager::Instance().showStats = true;  // the level logic shows its result
+    flow::GameManager::Instance().totalKills = 2;
+    flow::GameManager::Instance().showStats = true;  // the level logic shows its result
     Controller().LevelComplete();
     Run(3);
     EXPECT_TRUE(At("Canvas/CompletePanel").isShown());
     EXPECT_FALSE(At("Canvas/FailPanel").isShown()) << "a won level is not also lost";
-    EXPECT_EQ(SaveData::Instance().Coins, 610) << "the win reward and the kill bonus, once, and no lose reward";
+    EXPECT_EQ(core::SaveData::Instance().Coins, 610) << "the win reward and the kill bonus, once, and no lose reward";
     EXPECT_EQ(SavedFile()["LevelsUnlocked"], 2);
 }
 
 TEST_F(GameController, ARevivedLevelPlaysOnWithMoreTime) {
-    Play(0, [](Tarn_GameController& g) { g.gameplay_Level_Props[0].timeInSeconds = 2; });
+    Play(0, [](levels::Tarn_GameController& g) { g.gameplay_Level_Props[0].timeInSeconds = 2; });
     Run(3.5f);
     ASSERT_TRUE(Controller().failed());
     Controller().RevivePlayer();
@@ -274,7 +274,7 @@ TEST_F(GameController, ARevivedLevelPlaysOnWithMoreTime) {
 TEST_F(GameController, WatchingAnOfferWithNoVideoReadyShowsTheNoVideoPanel) {
     for (std::string_view network : adsandbox::kNetworks)
         adsandbox::BehaviourOf(network).For(adsandbox::Format::Rewarded).fill = false;
-    Play(0, [](Tarn_GameController& g) { g.gameplay_Level_Props[0].timeInSeconds = 2; });
+    Play(0, [](levels::Tarn_GameController& g) { g.gameplay_Level_Props[0].timeInSeconds = 2; });
     Run(4);
     ASSERT_TRUE(Controller().failed());
     Tap("Canvas/FailPanel/Card/SkipOffer/Watch");
@@ -310,7 +310,7 @@ class Skipping : public GameController, public ::testing::WithParamInterface<Ski
 TEST_P(Skipping, ASkippedLevelEndsAsIfItWereDone) {
     const SkipCase& c = GetParam();
     Play(
-        c.level, [&](Tarn_GameController& g) { g.gameplay_Level_Props[static_cast<std::size_t>(c.level)].timeInSeconds = 2; },
+        c.level, [&](levels::Tarn_GameController& g) { g.gameplay_Level_Props[static_cast<std::size_t>(c.level)].timeInSeconds = 2; },
         c.unlockedBefore);
     Run(3.5f);
     ASSERT_TRUE(Controller().failed());
@@ -319,12 +319,12 @@ TEST_P(Skipping, ASkippedLevelEndsAsIfItWereDone) {
     EXPECT_FALSE(At("Canvas/FailPanel").isShown());
     EXPECT_EQ(At("Canvas/GameCompletePanel").isShown(), c.gameComplete);
     EXPECT_EQ(At("Canvas/Loading").isShown(), !c.gameComplete);
-    EXPECT_EQ(GameManager::Instance().selectedLevel, c.selectedAfter);
+    EXPECT_EQ(flow::GameManager::Instance().selectedLevel, c.selectedAfter);
     EXPECT_EQ(SavedFile()["LevelsUnlocked"], c.unlockedAfter);
     EXPECT_FALSE(Controller().failed()) << "a second skip does nothing";
     if (c.gameComplete)
         EXPECT_EQ(Get<ui::Text>("Canvas/GameCompletePanel/Card/Reward/Coins").text,
-                  std::to_string(SaveData::Instance().Coins - 2000))
+                  std::to_string(core::SaveData::Instance().Coins - 2000))
             << "what the level paid, and no win reward";
 }
 
@@ -336,11 +336,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, Skipping,
 TEST_F(GameController, NextLevelMovesOnExceptFromTheLastLevel) {
     Play(0);
     Controller().NextLevel();
-    EXPECT_EQ(GameManager::Instance().selectedLevel, 1);
+    EXPECT_EQ(flow::GameManager::Instance().selectedLevel, 1);
     EXPECT_TRUE(At("Canvas/Loading").isShown());
     Play(9, {}, 10);
     Controller().NextLevel();
-    EXPECT_EQ(GameManager::Instance().selectedLevel, 9);
+    EXPECT_EQ(flow::GameManager::Instance().selectedLevel, 9);
 }
 
 // An event is a level of its own: its plate says which event, and after it the player goes back to the
@@ -351,21 +351,21 @@ TEST_F(GameController, AnEventShowsItsNumberAndLeadsBackToTheLevelSelection) {
     EXPECT_EQ(Get<ui::Text>("Canvas/LevelPlate/Number").text, "3");
     EXPECT_TRUE(At("Boutique/Levels/Level13").isShown());
     Controller().NextLevel();
-    EXPECT_EQ(GameManager::Instance().selectedLevel, 12);
+    EXPECT_EQ(flow::GameManager::Instance().selectedLevel, 12);
     Run(2);
     EXPECT_EQ(engine::SceneManager::ActiveScene(), "MyLevelSelection");
 }
 
 TEST_F(GameController, DebugPlaysTheLevelItNamesAndOnlyThatLevelAndCharacterStay) {
-    GameManager::Instance().selectedPlayer = 2;
-    Play(0, [](Tarn_GameController& g) {
+    flow::GameManager::Instance().selectedPlayer = 2;
+    Play(0, [](levels::Tarn_GameController& g) {
         g.isDebug = true;
         g.playLevel = 2;
         g.currentPlayer = 4;
         g.currentTexture = 1;
     });
     EXPECT_EQ(Controller().currentLevel, 1);
-    EXPECT_EQ(GameManager::Instance().selectedLevel, 1);
+    EXPECT_EQ(flow::GameManager::Instance().selectedLevel, 1);
     EXPECT_EQ(Controller().currentPlayer, 3);
     EXPECT_EQ(Get<ui::Text>("Canvas/LevelPlate/Number").text, "2");
     EXPECT_TRUE(At("Boutique/Levels/Level02").isShown());
@@ -376,7 +376,7 @@ TEST_F(GameController, DebugPlaysTheLevelItNamesAndOnlyThatLevelAndCharacterStay
 }
 
 TEST_F(GameController, TheInstructionIsTypedWhileTimeStandsAndTheClockStartsWithPlay) {
-    Play(0, [](Tarn_GameController& g) { g.gameplay_Level_Props[0].showInstruction = true; });
+    Play(0, [](levels::Tarn_GameController& g) { g.gameplay_Level_Props[0].showInstruction = true; });
     EXPECT_TRUE(At("Canvas/Instruction").isShown());
     EXPECT_TRUE(At("Canvas/Pause").isShown()) << "the level is set up behind the instruction";
     EXPECT_TRUE(At("Boutique/Rack").isShown());
@@ -394,7 +394,7 @@ TEST_F(GameController, TheInstructionIsTypedWhileTimeStandsAndTheClockStartsWith
 // The instruction types at its own pace in real time, one character per 0.01 s, however long a frame is.
 TEST_F(GameController, TheInstructionTypesOneCharacterPerHundredthOfASecond) {
     const std::string text(120, 'a');
-    Play(0, [&](Tarn_GameController& g) {
+    Play(0, [&](levels::Tarn_GameController& g) {
         g.gameplay_Level_Props[0].showInstruction = true;
         g.gameplay_Level_Props[0].levelInstruction = text;
     });

@@ -24,23 +24,23 @@ struct Route {
 class LevelAnalytics : public LevelSceneTest, public ::testing::WithParamInterface<Route> {};
 
 // The gameplay controller, its level's instruction dismissed.
-Tarn_GameController& Controller() {
-    auto& controller = *engine::World::Get().FindPath("GameController")->FindComponent<Tarn_GameController>();
+levels::Tarn_GameController& Controller() {
+    auto& controller = *engine::World::Get().FindPath("GameController")->FindComponent<levels::Tarn_GameController>();
     controller.StartPlaying();
     return controller;
 }
-Tarn_LevelSelection& Selection() { return *engine::World::Get().FindPath("LevelSelection")->FindComponent<Tarn_LevelSelection>(); }
+levels::Tarn_LevelSelection& Selection() { return *engine::World::Get().FindPath("LevelSelection")->FindComponent<levels::Tarn_LevelSelection>(); }
 
 TEST_P(LevelAnalytics, ReportsEachStepOnce) {
     const Route& r = GetParam();
-    GameManager::Instance().selectedLevel = r.level;
-    AnalyticsRecorder::Shared().Clear();
-    Open(r.scene, [&](SaveData& s) { s.LevelsUnlocked = 10; });
+    flow::GameManager::Instance().selectedLevel = r.level;
+    ads::AnalyticsRecorder::Shared().Clear();
+    Open(r.scene, [&](core::SaveData& s) { s.LevelsUnlocked = 10; });
     r.act();
     Run(2);
     // The screen's own calls come first; the next screen's may follow once the load is through.
     std::vector<std::pair<std::string, std::string>> seen;
-    for (const AnalyticsEvent& e : AnalyticsRecorder::Shared().Events()) {
+    for (const ads::AnalyticsEvent& e : ads::AnalyticsRecorder::Shared().Events()) {
         if (seen.size() == r.events.size()) break;
         EXPECT_EQ(e.operation, "Event");
         EXPECT_EQ(e.sceneName, e.identifier);

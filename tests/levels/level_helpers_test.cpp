@@ -24,10 +24,10 @@ using nlohmann::json;
 using engine::Vec3;
 
 // Hears what is dropped on it.
-class DropCounter : public engine::Component, public DropTarget {
+class DropCounter : public engine::Component, public levels::DropTarget {
 public:
     int drops = 0;
-    void OnDrop(Drag&) override { ++drops; }
+    void OnDrop(levels::Drag&) override { ++drops; }
 };
 STYLEDUEL_TEST_COMPONENT(DropCounter) {}
 
@@ -50,7 +50,7 @@ protected:
         return *o->FindComponent<T>();
     }
     // Names of the copies the last spawn made, with where each stands.
-    static std::vector<std::pair<std::string, float>> Spawned(const MyEnemySpawner& s) {
+    static std::vector<std::pair<std::string, float>> Spawned(const levels::MyEnemySpawner& s) {
         std::vector<std::pair<std::string, float>> out;
         for (const auto& copy : s.spawned) out.emplace_back(copy->name(), copy->position().x);
         return out;
@@ -78,7 +78,7 @@ std::string SpawnerScene(const std::string& robot2) {
 
 TEST_F(LevelHelpers, SpawnerTakesTemplatesAndPointsInTurn) {
     Build(SpawnerScene(R"({"name": "RobotB"})"));
-    auto& spawner = Get<MyEnemySpawner>("Spawner");
+    auto& spawner = Get<levels::MyEnemySpawner>("Spawner");
     spawner.Spawn(3, 0, 2);
     const std::vector<std::pair<std::string, float>> expected = {
         {"RobotA", 1}, {"RobotB", 2}, {"RobotA", 3}, {"Cat", 1}, {"Cat", 2}};
@@ -92,7 +92,7 @@ TEST_F(LevelHelpers, SpawnerTakesTemplatesAndPointsInTurn) {
 
 TEST_F(LevelHelpers, AMissingTemplateEndsTheUsefulPartOfTheCall) {
     Build(SpawnerScene("null"));
-    auto& spawner = Get<MyEnemySpawner>("Spawner");
+    auto& spawner = Get<levels::MyEnemySpawner>("Spawner");
     spawner.Spawn(3, 0, 0);
     EXPECT_EQ(Spawned(spawner), (std::vector<std::pair<std::string, float>>{{"RobotA", 1}}));
 }
@@ -142,7 +142,7 @@ TEST_F(LevelHelpers, ADraggedItemFollowsTheFingerIsDroppedOnTheTargetAndReturnsT
 TEST_F(LevelHelpers, TheRestPositionIsTheFirstPressesAndDeactivationReturnsThere) {
     Build(kDragScene);
     engine::SceneObject& item = *engine::World::Get().FindPath("Shelf/Item");
-    auto& drag = Get<Drag>("Shelf/Item");
+    auto& drag = Get<levels::Drag>("Shelf/Item");
     // Never pressed: deactivating leaves it where it was put.
     item.localOffset = {-2, 0, 0};
     item.SetShown(false);
@@ -179,7 +179,7 @@ std::string Shown() {
 
 TEST_F(LevelHelpers, TutorialStepsAreAcknowledgedInOrderWithAPauseBetween) {
     Build(kTutorialScene);
-    auto& tutorial = Get<GameTutorial>("Tutorial");
+    auto& tutorial = Get<levels::GameTutorial>("Tutorial");
     EXPECT_EQ(Shown(), "panel M1");
     tutorial.ShowInstruction(2);
     EXPECT_EQ(Shown(), "panel M1") << "out of turn";

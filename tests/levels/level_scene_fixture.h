@@ -32,7 +32,7 @@ public:
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameManager::Instance() = GameManager();
+        flow::GameManager::Instance() = flow::GameManager();
         savedRoots_ = engine::Resources::Roots();
         engine::Resources::SetRoots(engine::Resources::DefaultRoots());
         ui::PointerInput::Reset();
@@ -43,10 +43,10 @@ protected:
     }
     // Opens a scene as the game would after an earlier screen loaded the save: the held record is what
     // `prepare` makes of a new game.
-    void Open(std::string_view scene, const std::function<void(SaveData&)>& prepare = {}) {
-        SaveData::Instance() = SaveData();
-        if (prepare) prepare(SaveData::Instance());
-        GameManager::Instance().Initialized = true;
+    void Open(std::string_view scene, const std::function<void(core::SaveData&)>& prepare = {}) {
+        core::SaveData::Instance() = core::SaveData();
+        if (prepare) prepare(core::SaveData::Instance());
+        flow::GameManager::Instance().Initialized = true;
         ASSERT_TRUE(engine::SceneManager::LoadNow(scene));
         Step(1);
     }

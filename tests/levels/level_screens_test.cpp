@@ -33,23 +33,23 @@ struct Shot {
 class LevelScreens : public OffscreenSceneTest, public ::testing::WithParamInterface<Shot> {
 public:
     void OpenSelection(int unlocked) {
-        Open("MyLevelSelection", [&](SaveData& s) {
+        Open("MyLevelSelection", [&](core::SaveData& s) {
             s.LevelsUnlocked = unlocked;
             s.Coins = 2000;
         });
     }
     void OpenLevel(int level) {
-        SaveData::Instance() = SaveData();
-        SaveData::Instance().LevelsUnlocked = level + 1;
-        GameManager::Instance().Initialized = true;
-        GameManager::Instance().selectedLevel = level;
-        GameManager::Instance().selectedPlayer = 1;
+        core::SaveData::Instance() = core::SaveData();
+        core::SaveData::Instance().LevelsUnlocked = level + 1;
+        flow::GameManager::Instance().Initialized = true;
+        flow::GameManager::Instance().selectedLevel = level;
+        flow::GameManager::Instance().selectedPlayer = 1;
         ASSERT_TRUE(engine::SceneManager::LoadNow("MyGamePlay"));
         Step(1);
         if (At("Canvas/Instruction").isShown()) Tap("Canvas/Instruction/Card/Start");
     }
-    static Tarn_GameController& Controller() { return Get<Tarn_GameController>("GameController"); }
-    static Tarn_LevelSelection& Selection() { return Get<Tarn_LevelSelection>("LevelSelection"); }
+    static levels::Tarn_GameController& Controller() { return Get<levels::Tarn_GameController>("GameController"); }
+    static levels::Tarn_LevelSelection& Selection() { return Get<levels::Tarn_LevelSelection>("LevelSelection"); }
 
 protected:
 };

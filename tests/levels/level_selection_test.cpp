@@ -21,16 +21,16 @@ using nlohmann::json;
 class LevelSelection : public LevelSceneTest {
 protected:
     void OpenWith(int levels, int coins = 2000, int events = 0) {
-        Open("MyLevelSelection", [&](SaveData& s) {
+        Open("MyLevelSelection", [&](core::SaveData& s) {
             s.LevelsUnlocked = levels;
             s.Coins = coins;
             s.EventsUnlocked = events;
         });
     }
-    static Tarn_LevelSelection& Screen() { return Get<Tarn_LevelSelection>("LevelSelection"); }
+    static levels::Tarn_LevelSelection& Screen() { return Get<levels::Tarn_LevelSelection>("LevelSelection"); }
     static std::string Tile(int level) { return "Canvas/NormalPage/Grid/Level" + std::string(level < 10 ? "0" : "") + std::to_string(level) + "/Button"; }
     static std::string Event(int n) { return "Canvas/SpecialPage/List/Event" + std::to_string(n); }
-    json SavedFile() const { return json::parse(ReadFile(Tarn_SaveLoad::FilePath()), nullptr, false); }
+    json SavedFile() const { return json::parse(ReadFile(core::Tarn_SaveLoad::FilePath()), nullptr, false); }
 };
 
 struct UnlockedCase {
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, LevelButtons,
 // Each completed level's button shows the best stars it earned, kept in the save across starts; a level
 // not yet completed, or locked, shows none, and a damaged count shows as its nearest.
 TEST_F(LevelSelection, LevelButtonsShowTheBestStarsKeptInTheSave) {
-    Open("MyLevelSelection", [&](SaveData& s) {
+    Open("MyLevelSelection", [&](core::SaveData& s) {
         s.LevelsUnlocked = 4;
         s.LevelStars = {3, 1, 0, 9, 2};  // level 5 is locked: its stars stay hidden
     });
@@ -86,9 +86,9 @@ TEST_F(LevelSelection, LevelButtonsShowTheBestStarsKeptInTheSave) {
 
 TEST_F(LevelSelection, PlayWithoutAClickPlaysTheFirstLevel) {
     OpenWith(3);
-    GameManager::Instance().selectedLevel = 7;
+    flow::GameManager::Instance().selectedLevel = 7;
     Tap("Canvas/Play");
-    EXPECT_EQ(GameManager::Instance().selectedLevel, 0);
+    EXPECT_EQ(flow::GameManager::Instance().selectedLevel, 0);
     EXPECT_TRUE(At("Canvas/Loading").isShown());
 }
 
@@ -98,7 +98,7 @@ TEST_F(LevelSelection, AClickedLevelTurnsGreenAndIsTheOnePlayed) {
     EXPECT_EQ(Get<ui::Image>(Tile(3)).color, (engine::Color{0, 1, 0, 1}));
     EXPECT_EQ(Get<ui::Image>(Tile(1)).color, (engine::Color{1, 1, 1, 1}));
     Tap("Canvas/Play");
-    EXPECT_EQ(GameManager::Instance().selectedLevel, 2);
+    EXPECT_EQ(flow::GameManager::Instance().selectedLevel, 2);
 }
 
 TEST_F(LevelSelection, PlayOpensTheGameplaySceneBehindTheLoadingPanel) {
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Balances, CoinDisplay,
 
 TEST_F(LevelSelection, TheFreeFirstEventIsUnlockedAndSavedOnTheFirstVisitOnly) {
     OpenWith(1);
-    EXPECT_EQ(SaveData::Instance().EventsUnlocked, 1);
+    EXPECT_EQ(core::SaveData::Instance().EventsUnlocked, 1);
     ASSERT_TRUE(SavedFile().is_object());
     EXPECT_EQ(SavedFile()["EventsUnlocked"], 1);
     EXPECT_TRUE(Get<ui::Button>(Event(1)).interactable);
@@ -148,10 +148,10 @@ TEST_F(LevelSelection, TheFreeFirstEventIsUnlockedAndSavedOnTheFirstVisitOnly) {
                   std::to_string(Screen().specialLevelProps[static_cast<std::size_t>(n - 1)].unlockCoins));
     }
     // A later visit finds the count set and writes nothing.
-    std::filesystem::remove(Tarn_SaveLoad::FilePath());
+    std::filesystem::remove(core::Tarn_SaveLoad::FilePath());
     engine::SceneManager::LoadNow("MyLevelSelection");
     Step(1);
-    EXPECT_FALSE(std::filesystem::exists(Tarn_SaveLoad::FilePath()));
+    EXPECT_FALSE(std::filesystem::exists(core::Tarn_SaveLoad::FilePath()));
 }
 
 struct PurchaseCase {
@@ -174,15 +174,15 @@ TEST_P(Purchase, PaysThroughTheDialogAndSavesAtOnce) {
     ASSERT_TRUE(At("Canvas/UnlockDialog").isShown());
     EXPECT_EQ(Get<ui::Text>("Canvas/UnlockDialog/Card/CoinOption/Price").text, "500");
     Tap("Canvas/UnlockDialog/Card/CoinOption");
-    EXPECT_EQ(SaveData::Instance().Coins, c.coinsAfter);
-    EXPECT_EQ(SaveData::Instance().EventsUnlocked, c.unlocks ? 2 : 1);
+    EXPECT_EQ(core::SaveData::Instance().Coins, c.coinsAfter);
+    EXPECT_EQ(core::SaveData::Instance().EventsUnlocked, c.unlocks ? 2 : 1);
     EXPECT_EQ(At("Canvas/UnlockDialog").isShown(), !c.unlocks) << "a failed purchase leaves the dialog open";
     EXPECT_EQ(Get<ui::Text>("Canvas/UnlockDialog/Card/NotEnough").enabled(), !c.unlocks);
     EXPECT_EQ(Get<ui::Button>(Event(2)).interactable, c.unlocks);
     EXPECT_EQ(LogHasLineStartingWith("Not Enough Coins"), !c.unlocks);
     // What a player who quits now finds at the next start (a refused purchase writes nothing).
     if (!c.unlocks) {
-        EXPECT_FALSE(std::filesystem::exists(Tarn_SaveLoad::FilePath()));
+        EXPECT_FALSE(std::filesystem::exists(core::Tarn_SaveLoad::FilePath()));
         return;
     }
     const json saved = SavedFile();
@@ -201,8 +201,8 @@ TEST_F(LevelSelection, ALaterEventsDialogOpensTheNextEventInOrderAtItsOwnPrice) 
     OpenWith(1, 5000, 1);
     Screen().UnlockBtn(3);  // Royal Ball, 1500
     Screen().PurchaseWithCoins();
-    EXPECT_EQ(SaveData::Instance().Coins, 3500);
-    EXPECT_EQ(SaveData::Instance().EventsUnlocked, 2);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 3500);
+    EXPECT_EQ(core::SaveData::Instance().EventsUnlocked, 2);
     EXPECT_TRUE(Get<ui::Button>(Event(2)).interactable);
     EXPECT_FALSE(Get<ui::Button>(Event(4)).interactable);
     Screen().CancleBtn();
@@ -213,7 +213,7 @@ TEST_F(LevelSelection, UnlockAllOpensEveryLevelAndHidesItsButtonOneSecondLater) 
     OpenWith(2);
     ASSERT_TRUE(At("Canvas/NormalPage/UnlockAll").isShown());
     Tap("Canvas/NormalPage/UnlockAll");
-    EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 10);
+    EXPECT_EQ(core::SaveData::Instance().LevelsUnlocked, 10);
     EXPECT_TRUE(Get<ui::Button>(Tile(10)).interactable);
     EXPECT_EQ(SavedFile()["LevelsUnlocked"], 10);
     Run(0.9f);
@@ -244,7 +244,7 @@ TEST_F(LevelSelection, AnUnlockedEventPlaysItsOwnLevel) {
     Screen().SpecialEvents();
     Step(1);
     Tap(Event(1));
-    EXPECT_EQ(GameManager::Instance().selectedLevel, 10);
+    EXPECT_EQ(flow::GameManager::Instance().selectedLevel, 10);
     EXPECT_TRUE(At("Canvas/Loading").isShown());
 }
 
@@ -258,18 +258,18 @@ TEST_F(LevelSelection, TheUnlockDialogNamesTheEvent) {
 }
 
 TEST_F(LevelSelection, ThePageShowsTheChosenCharacter) {
-    GameManager::Instance().selectedPlayer = 3;
+    flow::GameManager::Instance().selectedPlayer = 3;
     OpenWith(1);
     EXPECT_EQ(Get<ui::Image>("Canvas/NormalPage/Stylist/Portrait").sprite.path, "ui/portraits/look_04.png");
     EXPECT_EQ(Get<ui::Text>("Canvas/NormalPage/Stylist/Caption").text, "Aisha is ready to open the boutique!");
-    GameManager::Instance().selectedPlayer = 40;  // a character this build does not have
+    flow::GameManager::Instance().selectedPlayer = 40;  // a character this build does not have
     OpenWith(1);
     EXPECT_EQ(Get<ui::Image>("Canvas/NormalPage/Stylist/Portrait").sprite.path, "ui/portraits/look_01.png");
 }
 
 TEST_F(LevelSelection, EditorHandlersKeepTheDisplayFlagInStep) {
-    SpecialLevelProperties level;
-    level.unlockType = UnlockType::withCoins;
+    levels::SpecialLevelProperties level;
+    level.unlockType = levels::UnlockType::withCoins;
     level.UnlockTypeChanged();
     EXPECT_TRUE(level.isCoinBased);
     level.isLocked = false;
@@ -277,13 +277,13 @@ TEST_F(LevelSelection, EditorHandlersKeepTheDisplayFlagInStep) {
     EXPECT_FALSE(level.isCoinBased);
     level.isLocked = true;
     level.IsLockedChanged();
-    EXPECT_EQ(level.unlockType, UnlockType::none);
+    EXPECT_EQ(level.unlockType, levels::UnlockType::none);
 }
 
 // A scene that lacks every reference of the screen: one line names them all, and every operation works.
 TEST_F(LevelSelection, AScreenWithoutItsReferencesLogsOneLineAndKeepsWorking) {
-    SaveData::Instance() = SaveData();
-    GameManager::Instance().Initialized = true;
+    core::SaveData::Instance() = core::SaveData();
+    flow::GameManager::Instance().Initialized = true;
     engine::SceneBuild build = engine::SceneLoader::Build(json::parse(R"({"objects": [
         {"name": "LevelSelection", "components": [{"type": "Tarn_LevelSelection",
           "normalLevelProps": [{}, {}], "specialLevelProps": [{"isLocked": false}, {"isLocked": true, "unlockType": "withCoins", "unlockCoins": 10}]}]}]})"));
@@ -293,7 +293,7 @@ TEST_F(LevelSelection, AScreenWithoutItsReferencesLogsOneLineAndKeepsWorking) {
     int lines = 0;
     for (const auto& line : engine::LogLines()) lines += line.starts_with("Tarn_LevelSelection is missing: ");
     EXPECT_EQ(lines, 1);
-    Tarn_LevelSelection& screen = Get<Tarn_LevelSelection>("LevelSelection");
+    levels::Tarn_LevelSelection& screen = Get<levels::Tarn_LevelSelection>("LevelSelection");
     screen.SpecialEvents();
     screen.NormalLevels();
     screen.UnlockBtn(1);
@@ -302,8 +302,8 @@ TEST_F(LevelSelection, AScreenWithoutItsReferencesLogsOneLineAndKeepsWorking) {
     screen.UnlockAllLevels();
     screen.PlayLevel();
     Run(1.5f);
-    EXPECT_EQ(SaveData::Instance().EventsUnlocked, 2);
-    EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 2);
+    EXPECT_EQ(core::SaveData::Instance().EventsUnlocked, 2);
+    EXPECT_EQ(core::SaveData::Instance().LevelsUnlocked, 2);
 }
 
 }  // namespace

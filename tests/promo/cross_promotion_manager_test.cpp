@@ -16,8 +16,8 @@ namespace {
 class FeedDownload : public PromoTest {
 protected:
     // A manager reading its feed from `feedPath` and its icons from `iconPath` on the local server.
-    CrossPromotionManager& Manager(const std::string& feedPath = "", const std::string& iconPath = "") {
-        auto* manager = engine::World::Get().CreateObject("CrossPromotion")->AddComponent<CrossPromotionManager>();
+    promo::CrossPromotionManager& Manager(const std::string& feedPath = "", const std::string& iconPath = "") {
+        auto* manager = engine::World::Get().CreateObject("CrossPromotion")->AddComponent<promo::CrossPromotionManager>();
         manager->feedServer = server.Address(feedPath);
         manager->iconServer = server.Address(iconPath);
         manager->requestTimeout = 2;
@@ -29,7 +29,7 @@ protected:
             if (r["path"].get<std::string>().find("Icons/") != std::string::npos) icons.push_back(r["path"]);
         return icons;
     }
-    static bool FeedApplied() { return !GamesInfo::Instance().gamesData.empty(); }
+    static bool FeedApplied() { return !core::GamesInfo::Instance().gamesData.empty(); }
 };
 
 TEST_F(FeedDownload, FiveGamesAndTwoLoadsFetchTheFirstTwoIconsAtOnce) {
@@ -44,7 +44,7 @@ TEST_F(FeedDownload, FiveGamesAndTwoLoadsFetchTheFirstTwoIconsAtOnce) {
     std::sort(requested.begin(), requested.end());
     EXPECT_EQ(requested,
               (std::vector<std::string>{"/hostile/hang/Icons/Game0.png", "/hostile/hang/Icons/Game1.png"}));
-    EXPECT_EQ(GamesInfo::Instance().gamesData.size(), 5u);
+    EXPECT_EQ(core::GamesInfo::Instance().gamesData.size(), 5u);
 }
 
 TEST_F(FeedDownload, IconsArriveOnTheirOwnEntriesAndAFailedOneStaysNone) {
@@ -52,9 +52,9 @@ TEST_F(FeedDownload, IconsArriveOnTheirOwnEntriesAndAFailedOneStaysNone) {
     PutIcon("Icons/Game0.png", 6, 5);  // Game1 has no icon on the server
     auto& manager = Manager();
     manager.maxLoads = 3;
-    ASSERT_TRUE(RunUntil([] { return !GamesInfo::Instance().gamesData.empty() && !GamesInfo::Instance().gamesData[0].appIcon.empty(); }));
+    ASSERT_TRUE(RunUntil([] { return !core::GamesInfo::Instance().gamesData.empty() && !core::GamesInfo::Instance().gamesData[0].appIcon.empty(); }));
     ASSERT_TRUE(RunUntil([&] { return LogLinesContaining("HTTP error 404") == 2; }));
-    const auto& games = GamesInfo::Instance().gamesData;
+    const auto& games = core::GamesInfo::Instance().gamesData;
     ASSERT_NE(games[0].appIcon.texture, nullptr);
     EXPECT_EQ(games[0].appIcon.texture->Width(), 6);
     EXPECT_EQ(games[0].appIcon.texture->Height(), 5);
@@ -66,13 +66,13 @@ TEST_F(FeedDownload, IconsArriveOnTheirOwnEntriesAndAFailedOneStaysNone) {
 }
 
 TEST_F(FeedDownload, WithoutGamesDataTheListFromBeforeGetsItsIcons) {
-    GamesInfo::Instance().gamesData.push_back({"1", "Kept", "https://store.example/kept", {}});
+    core::GamesInfo::Instance().gamesData.push_back({"1", "Kept", "https://store.example/kept", {}});
     server.Put("Links/LinksForVelmora.json", R"({"adsData": {"setAdIds": true}})");
     PutIcon("Icons/Kept.png");
     Manager();
-    ASSERT_TRUE(RunUntil([] { return !GamesInfo::Instance().gamesData[0].appIcon.empty(); }));
-    EXPECT_TRUE(GamesInfo::Instance().adsData.setAdIds);
-    EXPECT_FALSE(GamesInfo::Instance().adsData.quitGame) << "absent from the feed";
+    ASSERT_TRUE(RunUntil([] { return !core::GamesInfo::Instance().gamesData[0].appIcon.empty(); }));
+    EXPECT_TRUE(core::GamesInfo::Instance().adsData.setAdIds);
+    EXPECT_FALSE(core::GamesInfo::Instance().adsData.quitGame) << "absent from the feed";
 }
 
 struct IconName {
@@ -134,9 +134,9 @@ TEST_P(FeedFailures, LogOneLineAndKeepTheDefaults) {
     ASSERT_TRUE(RunUntil([&] { return LogLinesContaining(c.logPart) > 0; }));
     Step(10);
     EXPECT_EQ(LogLinesContaining(c.logPart), 1u);
-    EXPECT_TRUE(GamesInfo::Instance().gamesData.empty());
-    EXPECT_FALSE(GamesInfo::Instance().adsData.quitGame);
-    EXPECT_FALSE(GamesInfo::Instance().adsData.setAdIds);
+    EXPECT_TRUE(core::GamesInfo::Instance().gamesData.empty());
+    EXPECT_FALSE(core::GamesInfo::Instance().adsData.quitGame);
+    EXPECT_FALSE(core::GamesInfo::Instance().adsData.setAdIds);
     EXPECT_TRUE(IconRequests(server.Requests()).empty());
     EXPECT_LT(longestFrame, std::chrono::milliseconds(250)) << "a frame waited for the download";
 }
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FeedDownload, TheDefaultServerIsNeverContacted) {
     auto& manager = Manager();
-    manager.feedServer = CrossPromotionManager().feedServer;
+    manager.feedServer = promo::CrossPromotionManager().feedServer;
     ASSERT_TRUE(RunUntil([] { return LogLinesContaining("promo.styleduel.invalid") > 0; }));
     EXPECT_EQ(LogLinesContaining("https://promo.styleduel.invalid/Links/LinksForVelmora.json: not looked up: "
                                  "promo.styleduel.invalid is a reserved name that never resolves"),
@@ -170,7 +170,7 @@ TEST_F(FeedDownload, TheLaunchServerReplacesBothSettings) {
     PutIcon("Icons/Game0.png");
     auto& manager = Manager();
     manager.feedServer = manager.iconServer = "https://promo.styleduel.invalid/";
-    ASSERT_TRUE(RunUntil([] { return FeedApplied() && !GamesInfo::Instance().gamesData[0].appIcon.empty(); }));
+    ASSERT_TRUE(RunUntil([] { return FeedApplied() && !core::GamesInfo::Instance().gamesData[0].appIcon.empty(); }));
     EXPECT_EQ(manager.serverPath, server.Address("moved/Icons/Game0.png"));
 }
 
@@ -206,7 +206,7 @@ TEST_F(SplashWithFeed, AQuitSwitchArrivingBeforeTheBarIsFullClosesTheApp) {
     launch::Set({false, {}, server.Address()});
     ASSERT_TRUE(engine::SceneManager::LoadNow("MySplashScreen"));
     // Frames without game time: the bar stands still until the feed is in.
-    ASSERT_TRUE(RunUntil([] { return GamesInfo::Instance().adsData.quitGame; }, 0.0f));
+    ASSERT_TRUE(RunUntil([] { return core::GamesInfo::Instance().adsData.quitGame; }, 0.0f));
     EXPECT_FALSE(engine::App::QuitRequested());
     Run(3.5f);
     EXPECT_TRUE(engine::App::QuitRequested());
@@ -219,7 +219,7 @@ TEST_F(SplashWithFeed, AQuitSwitchArrivingAfterTheSplashHasNoEffectThisRun) {
     ASSERT_TRUE(engine::SceneManager::LoadNow("MySplashScreen"));
     Run(3.5f);  // fast frames: the bar is full long before a second of real time
     EXPECT_EQ(engine::SceneManager::ActiveScene(), "MyMainMenu");
-    ASSERT_TRUE(RunUntil([] { return GamesInfo::Instance().adsData.quitGame; }));
+    ASSERT_TRUE(RunUntil([] { return core::GamesInfo::Instance().adsData.quitGame; }));
     Step(30);
     EXPECT_FALSE(engine::App::QuitRequested());
     EXPECT_EQ(engine::SceneManager::ActiveScene(), "MyMainMenu");

@@ -17,14 +17,14 @@
 
 namespace {
 
-using rewards::DailyRewards;
-using rewards::WallClock;
+using promo::DailyRewards;
+using promo::WallClock;
 
 class DailyRewardPanel : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameManager::Instance() = GameManager();
+        flow::GameManager::Instance() = flow::GameManager();
     }
     void TearDown() override {
         WallClock::Pin(std::nullopt);
@@ -33,11 +33,11 @@ protected:
     // The showcase scene at `when`, before its first frame.
     void Open(const char* when) {
         engine::Engine::Reset();
-        WallClock::Pin(rewards::ParseLocalTime(when));
+        WallClock::Pin(promo::ParseLocalTime(when));
         ASSERT_TRUE(engine::SceneManager::LoadNow("DailyRewardsShowcase"));
         engine::SceneObject* object = engine::World::Get().FindPath("Canvas/DailyRewards");
         ASSERT_NE(object, nullptr);
-        panel = object->FindComponent<DailyRewardsInterface>();
+        panel = object->FindComponent<promo::DailyRewardsInterface>();
         component = object->FindComponent<DailyRewards>();
         ASSERT_TRUE(panel && component);
     }
@@ -56,14 +56,14 @@ protected:
         panel->CloseReward();
         Step(1);
     }
-    std::vector<DailyRewardState> States() const {
-        std::vector<DailyRewardState> states;
+    std::vector<promo::DailyRewardState> States() const {
+        std::vector<promo::DailyRewardState> states;
         for (const auto& e : panel->dayEntries()) states.push_back(e->state);
         return states;
     }
 
     TempDataFolder folder;
-    DailyRewardsInterface* panel = nullptr;
+    promo::DailyRewardsInterface* panel = nullptr;
     DailyRewards* component = nullptr;
 };
 
@@ -71,21 +71,21 @@ TEST_F(DailyRewardPanel, OpensByItselfOnADayWithARewardAndLoadsTheSaveOnce) {
     Open("2026-12-24 10:00:00");
     EXPECT_FALSE(Shown("Window")) << "hidden until the reward component is ready";
     Step(1);
-    EXPECT_TRUE(GameManager::Instance().Initialized);
+    EXPECT_TRUE(flow::GameManager::Instance().Initialized);
     EXPECT_TRUE(Shown("Window"));
     EXPECT_TRUE(Shown("Window/Card/Claim"));
     EXPECT_FALSE(Shown("Window/Card/Close"));
     EXPECT_EQ(Text("Window/Card/TimeDue"), "You can claim your reward!");
     ASSERT_EQ(panel->dayEntries().size(), 7u);
-    EXPECT_EQ(States()[0], DailyRewardState::UNCLAIMED_AVAILABLE);
-    EXPECT_EQ(States()[6], DailyRewardState::UNCLAIMED_UNAVAILABLE);
+    EXPECT_EQ(States()[0], promo::DailyRewardState::UNCLAIMED_AVAILABLE);
+    EXPECT_EQ(States()[6], promo::DailyRewardState::UNCLAIMED_UNAVAILABLE);
     EXPECT_EQ(Text("Window/Card/Days/List/Day/DayName"), "Day 1");
 }
 
 TEST_F(DailyRewardPanel, ClaimingAHundredCoinsOnTwoThousandLeavesTwentyOneHundredInTheFile) {
     Open("2026-12-24 10:00:00");
     Step(1);
-    ASSERT_EQ(SaveData::Instance().Coins, 2000);
+    ASSERT_EQ(core::SaveData::Instance().Coins, 2000);
     panel->Claim();
     Step(1);
     EXPECT_TRUE(Shown("Window/RewardPanel"));
@@ -93,11 +93,11 @@ TEST_F(DailyRewardPanel, ClaimingAHundredCoinsOnTwoThousandLeavesTwentyOneHundre
     EXPECT_EQ(panel->imageReward->sprite.path, "ui/coin.png");
     EXPECT_TRUE(panel->imageReward->enabled());
     EXPECT_EQ(Text("Window/Card/Coins/Amount"), "2100");
-    EXPECT_EQ(SaveData::Instance().Coins, 2100);
-    SaveData::Instance().Coins = 0;
-    Tarn_SaveLoad::LoadProgress();
-    EXPECT_EQ(SaveData::Instance().Coins, 2100) << "saved at once";
-    EXPECT_EQ(States()[0], DailyRewardState::CLAIMED);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 2100);
+    core::SaveData::Instance().Coins = 0;
+    core::Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(core::SaveData::Instance().Coins, 2100) << "saved at once";
+    EXPECT_EQ(States()[0], promo::DailyRewardState::CLAIMED);
 }
 
 TEST_F(DailyRewardPanel, ARewardInAnotherUnitIsShownAndSavedButCreditsNothing) {
@@ -105,31 +105,31 @@ TEST_F(DailyRewardPanel, ARewardInAnotherUnitIsShownAndSavedButCreditsNothing) {
     component->rewards[0] = {"Gems", 5, {}};
     component->rewards[1] = {"Mystery Dress", 0, {}};
     Step(1);
-    SaveData::Instance().ProfileName = "kept by the save";
+    core::SaveData::Instance().ProfileName = "kept by the save";
     panel->Claim();
     EXPECT_EQ(Text("Window/RewardPanel/Card/Message"), "You got 5 Gems!");
     EXPECT_FALSE(panel->imageReward->enabled()) << "a reward without a picture shows none, not a blank box";
-    EXPECT_EQ(SaveData::Instance().Coins, 2000);
-    SaveData::Instance().ProfileName.clear();
-    Tarn_SaveLoad::LoadProgress();
-    EXPECT_EQ(SaveData::Instance().ProfileName, "kept by the save") << "the record was saved";
+    EXPECT_EQ(core::SaveData::Instance().Coins, 2000);
+    core::SaveData::Instance().ProfileName.clear();
+    core::Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(core::SaveData::Instance().ProfileName, "kept by the save") << "the record was saved";
 
     Open("2026-12-25 10:00:00");
     component->rewards[1] = {"Mystery Dress", 0, {}};
     Step(1);
-    SaveData::Instance().ProfileName = "not saved";
+    core::SaveData::Instance().ProfileName = "not saved";
     panel->Claim();
     EXPECT_EQ(Text("Window/RewardPanel/Card/Message"), "You got Mystery Dress!");
-    Tarn_SaveLoad::LoadProgress();
-    EXPECT_EQ(SaveData::Instance().ProfileName, "kept by the save") << "an amount below 1 saves nothing";
+    core::Tarn_SaveLoad::LoadProgress();
+    EXPECT_EQ(core::SaveData::Instance().ProfileName, "kept by the save") << "an amount below 1 saves nothing";
 }
 
 TEST_F(DailyRewardPanel, CoinRewardsNeverWrapTheBalance) {
     Open("2026-12-24 10:00:00");
     Step(1);
-    SaveData::Instance().Coins = INT32_MAX - 10;
+    core::SaveData::Instance().Coins = INT32_MAX - 10;
     panel->Claim();
-    EXPECT_EQ(SaveData::Instance().Coins, INT32_MAX);
+    EXPECT_EQ(core::SaveData::Instance().Coins, INT32_MAX);
 }
 
 TEST_F(DailyRewardPanel, AfterTheClaimTheCountdownRunsEveryFrameUntilTheNextReward) {
@@ -146,8 +146,8 @@ TEST_F(DailyRewardPanel, AfterTheClaimTheCountdownRunsEveryFrameUntilTheNextRewa
     Step(61);
     EXPECT_EQ(Text("Window/Card/TimeDue"), "You can claim your reward!");
     EXPECT_TRUE(Shown("Window/Card/Claim"));
-    EXPECT_EQ(States()[0], DailyRewardState::CLAIMED);
-    EXPECT_EQ(States()[1], DailyRewardState::UNCLAIMED_AVAILABLE);
+    EXPECT_EQ(States()[0], promo::DailyRewardState::CLAIMED);
+    EXPECT_EQ(States()[1], promo::DailyRewardState::UNCLAIMED_AVAILABLE);
 }
 
 TEST_F(DailyRewardPanel, StaysClosedOnADayWhoseRewardIsClaimed) {
@@ -169,35 +169,35 @@ TEST_F(DailyRewardPanel, TheMainMenuOpensItByItselfOnlyWhileARewardWaits) {
                                      std::pair{"2026-12-25 07:00:00", true}}) {
         SCOPED_TRACE(when);
         engine::Engine::Reset();
-        WallClock::Pin(rewards::ParseLocalTime(when));
+        WallClock::Pin(promo::ParseLocalTime(when));
         ASSERT_TRUE(engine::SceneManager::LoadNow("MyMainMenu"));
         Step(2);
         const auto* window = engine::World::Get().FindPath("Canvas/DailyRewardSpot/DailyRewards/Window");
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->isShownInTree(), open);
-        if (open) engine::World::Get().FindPath("Canvas/DailyRewardSpot/DailyRewards")->FindComponent<DailyRewardsInterface>()->Claim();
+        if (open) engine::World::Get().FindPath("Canvas/DailyRewardSpot/DailyRewards")->FindComponent<promo::DailyRewardsInterface>()->Claim();
     }
-    EXPECT_EQ(SaveData::Instance().Coins, 2250);  // days 1 and 2 of the run
+    EXPECT_EQ(core::SaveData::Instance().Coins, 2250);  // days 1 and 2 of the run
 }
 
 // The list is brought to the day after the last claim: that entry sits at the scroll view's origin (top
 // for a vertical list, left for a horizontal one), and snapping again (every refresh does) leaves it there.
-class DailyRewardSnap : public DailyRewardPanel, public ::testing::WithParamInterface<DailyRewardsLayout> {};
+class DailyRewardSnap : public DailyRewardPanel, public ::testing::WithParamInterface<promo::DailyRewardsLayout> {};
 
 TEST_P(DailyRewardSnap, BringsTheNextDayToTheOriginAndStaysThere) {
     storage::Preferences().SetInt(DailyRewards::kLastRewardKey, 5);
     storage::Preferences().SetInt(DailyRewards::kLastClaimDayKey,
-                                  static_cast<std::int32_t>(rewards::DayOf(*rewards::ParseLocalTime("2026-12-23 10:00:00"))));
+                                  static_cast<std::int32_t>(promo::DayOf(*promo::ParseLocalTime("2026-12-23 10:00:00"))));
     storage::Preferences().Save();
     Open("2026-12-24 10:00:00");
     ASSERT_TRUE(panel->scrollRect);
     panel->layoutType = GetParam();
     panel->scrollRect->movementType = ui::MovementType::unrestricted;  // no clamping to hide where it went
     Step(2);
-    ASSERT_EQ(States()[5], DailyRewardState::UNCLAIMED_AVAILABLE);
+    ASSERT_EQ(States()[5], promo::DailyRewardState::UNCLAIMED_AVAILABLE);
     const auto fromOrigin = [&] {
         const engine::Rect entry = panel->dayEntries()[5]->sceneObject().WorldRect(), view = panel->scrollRect->ClipRect();
-        return GetParam() == DailyRewardsLayout::vertical ? entry.y - view.y : entry.x - view.x;
+        return GetParam() == promo::DailyRewardsLayout::vertical ? entry.y - view.y : entry.x - view.x;
     };
     EXPECT_NEAR(fromOrigin(), 0, 0.5f);
     panel->SnapToReward();
@@ -207,9 +207,9 @@ TEST_P(DailyRewardSnap, BringsTheNextDayToTheOriginAndStaysThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DailyRewardSnap,
-                         ::testing::Values(DailyRewardsLayout::vertical, DailyRewardsLayout::horizontal),
-                         [](const ::testing::TestParamInfo<DailyRewardsLayout>& info) {
-                             return std::string(EnumNames(DailyRewardsLayout{})[static_cast<std::size_t>(info.param)]);
+                         ::testing::Values(promo::DailyRewardsLayout::vertical, promo::DailyRewardsLayout::horizontal),
+                         [](const ::testing::TestParamInfo<promo::DailyRewardsLayout>& info) {
+                             return std::string(EnumNames(promo::DailyRewardsLayout{})[static_cast<std::size_t>(info.param)]);
                          });
 
 TEST_F(DailyRewardPanel, TheDebugButtonsMoveTheClockAndResetTheClaims) {
@@ -221,14 +221,14 @@ TEST_F(DailyRewardPanel, TheDebugButtonsMoveTheClockAndResetTheClaims) {
     // Pressed as the player would: each button moves the clock and redraws the days at once.
     panel->buttonAdvanceHour->onClick.Fire();
     EXPECT_EQ(component->debugTime, 3600);
-    EXPECT_EQ(States()[1], DailyRewardState::UNCLAIMED_UNAVAILABLE);
+    EXPECT_EQ(States()[1], promo::DailyRewardState::UNCLAIMED_UNAVAILABLE);
     panel->buttonAdvanceDay->onClick.Fire();
     EXPECT_EQ(component->debugTime, 3600 + 86400);
-    EXPECT_EQ(States()[1], DailyRewardState::UNCLAIMED_AVAILABLE);
+    EXPECT_EQ(States()[1], promo::DailyRewardState::UNCLAIMED_AVAILABLE);
     EXPECT_TRUE(Shown("Window/Card/Claim"));
     panel->buttonReset->onClick.Fire();
     EXPECT_EQ(component->debugTime, 0);
-    EXPECT_EQ(States()[0], DailyRewardState::UNCLAIMED_AVAILABLE);
+    EXPECT_EQ(States()[0], promo::DailyRewardState::UNCLAIMED_AVAILABLE);
     EXPECT_FALSE(storage::PreferenceStore(storage::Preferences().File()).HasKey(DailyRewards::kLastClaimDayKey));
 }
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-using rewards::DailyRewards;
-using rewards::ParseLocalTime;
-using rewards::WallClock;
+using promo::DailyRewards;
+using promo::ParseLocalTime;
+using promo::WallClock;
 
 std::int64_t At(const char* text) {
     const auto seconds = ParseLocalTime(text);
@@ -72,7 +72,7 @@ TEST_F(DailyRewardRules, TheFirstClaimIsDayOneAndIsKeptInThePreferenceStore) {
 
     storage::PreferenceStore reopened(storage::Preferences().File());
     EXPECT_EQ(reopened.GetInt(DailyRewards::kLastRewardKey), 1);
-    EXPECT_EQ(reopened.GetInt(DailyRewards::kLastClaimDayKey), rewards::DayOf(At("2026-12-24 10:00:00")));
+    EXPECT_EQ(reopened.GetInt(DailyRewards::kLastClaimDayKey), promo::DayOf(At("2026-12-24 10:00:00")));
 }
 
 struct DayCase {
@@ -164,7 +164,7 @@ TEST_F(DailyRewardRules, ResetForgetsEveryClaimAndTheDebugOffset) {
 
 TEST_F(DailyRewardRules, AStoredDayOutsideTheListStartsTheRunAgain) {
     storage::Preferences().SetInt(DailyRewards::kLastRewardKey, 99);
-    storage::Preferences().SetInt(DailyRewards::kLastClaimDayKey, static_cast<std::int32_t>(rewards::DayOf(At("2026-12-23 10:00:00"))));
+    storage::Preferences().SetInt(DailyRewards::kLastClaimDayKey, static_cast<std::int32_t>(promo::DayOf(At("2026-12-23 10:00:00"))));
     storage::Preferences().Save();
     DailyRewards& r = StartAt("2026-12-24 10:00:00");
     EXPECT_EQ(r.lastReward, 0);
@@ -217,7 +217,7 @@ TEST_P(LocalTimeText, ParsesOnlyRealMoments) {
     const auto seconds = ParseLocalTime(GetParam().text);
     ASSERT_EQ(seconds.has_value(), GetParam().valid);
     if (seconds) {
-        EXPECT_EQ(rewards::FormatLocalTime(*seconds), GetParam().readBack);
+        EXPECT_EQ(promo::FormatLocalTime(*seconds), GetParam().readBack);
     }
 }
 

@@ -7,24 +7,24 @@
 
 namespace {
 
-GamesInfo OneGameBefore() {
-    GamesInfo info;
+core::GamesInfo OneGameBefore() {
+    core::GamesInfo info;
     info.gamesData.push_back({"0.9", "Before", "https://store.example/before", {}});
     return info;
 }
 
 TEST(FeedReader, PresentMembersReplaceAndAbsentOnesStay) {
-    GamesInfo info = OneGameBefore();
+    core::GamesInfo info = OneGameBefore();
     std::string problem;
-    ASSERT_TRUE(ApplyFeedText(R"({"adsData": {"setAdIds": true, "KorvoRVId": "rv-7"}, "unknown": 3})", info, problem));
+    ASSERT_TRUE(core::ApplyFeedText(R"({"adsData": {"setAdIds": true, "KorvoRVId": "rv-7"}, "unknown": 3})", info, problem));
     ASSERT_EQ(info.gamesData.size(), 1u);  // no "gamesData": the list from before stays
     EXPECT_EQ(info.gamesData[0].appName, "Before");
     EXPECT_TRUE(info.adsData.setAdIds);
     EXPECT_FALSE(info.adsData.quitGame) << "absent, so it keeps its default";
     EXPECT_EQ(info.adsData.KorvoRVId, "rv-7");
-    EXPECT_EQ(info.adsData.KorvoBannerId, AdsData().KorvoBannerId);
+    EXPECT_EQ(info.adsData.KorvoBannerId, core::AdsData().KorvoBannerId);
 
-    ASSERT_TRUE(ApplyFeedText(R"({"gamesData": [{"appName": "A", "appLink": "l", "appIcon": "x"}, {}]})", info, problem));
+    ASSERT_TRUE(core::ApplyFeedText(R"({"gamesData": [{"appName": "A", "appLink": "l", "appIcon": "x"}, {}]})", info, problem));
     ASSERT_EQ(info.gamesData.size(), 2u);  // a list replaces the whole list
     EXPECT_EQ(info.gamesData[0].appName, "A");
     EXPECT_TRUE(info.gamesData[0].appIcon.empty()) << "icons never come from the feed";
@@ -47,9 +47,9 @@ TEST_P(FeedOfTheWrongShape, AppliesNothingOfTheWrongMemberAndKeepsTheRest) {
     const WrongShape& c = GetParam();
     engine::SetLogEcho(false);
     engine::ClearLog();
-    GamesInfo info = OneGameBefore();
+    core::GamesInfo info = OneGameBefore();
     std::string problem;
-    EXPECT_EQ(ApplyFeedText(c.feed, info, problem), c.applied) << problem;
+    EXPECT_EQ(core::ApplyFeedText(c.feed, info, problem), c.applied) << problem;
     EXPECT_EQ(info.gamesData.size(), c.games);
     EXPECT_EQ(info.adsData.quitGame, c.quitGame);
     std::string said = problem;

@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         EngineTest::SetUp();
-        GamesInfo::Instance() = GamesInfo();
-        GameManager::Instance() = GameManager();
+        core::GamesInfo::Instance() = core::GamesInfo();
+        flow::GameManager::Instance() = flow::GameManager();
         launch::Set({});
         media_ = engine::MediaStack::Offscreen({108, 192});
         ASSERT_NE(media_, nullptr);
@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         launch::Set({});
-        GamesInfo::Instance() = GamesInfo();
+        core::GamesInfo::Instance() = core::GamesInfo();
         media_.reset();
     }
 

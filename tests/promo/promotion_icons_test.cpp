@@ -36,16 +36,16 @@ class PromotionTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GamesInfo::Instance() = GamesInfo();
-        Tarn_CrossPromotion::Initialized = false;
-        Tarn_CrossPromotion::PromoGames.clear();
+        core::GamesInfo::Instance() = core::GamesInfo();
+        promo::Tarn_CrossPromotion::Initialized = false;
+        promo::Tarn_CrossPromotion::PromoGames.clear();
         engine::App::SetRecordLinks(true);
     }
     void TearDown() override {
         EngineTest::TearDown();
-        GamesInfo::Instance() = GamesInfo();
-        Tarn_CrossPromotion::Initialized = false;
-        Tarn_CrossPromotion::PromoGames.clear();
+        core::GamesInfo::Instance() = core::GamesInfo();
+        promo::Tarn_CrossPromotion::Initialized = false;
+        promo::Tarn_CrossPromotion::PromoGames.clear();
     }
 };
 
@@ -54,20 +54,20 @@ protected:
 class IconAds : public PromotionTest {
 protected:
     // An icon under a holder object: holder (IconAd) > Icon (image, button).
-    IconAd& MakeIcon(int index) {
+    promo::IconAd& MakeIcon(int index) {
         SceneObject* holder = engine::World::Get().CreateObject("PromoIcon");
         holder->SetShown(false);
         SceneObject* icon = engine::World::Get().CreateObject("Icon", holder);
         image = icon->AddComponent<ui::Image>();
         button = icon->AddComponent<ui::Button>();
-        IconAd* ad = holder->AddComponent<IconAd>();
+        promo::IconAd* ad = holder->AddComponent<promo::IconAd>();
         ad->adIcon = icon;
         ad->iconImage = image;
         ad->iconBtn = button;
         ad->iconIndex = index;
         return *ad;
     }
-    static void Enable(IconAd& ad) {
+    static void Enable(promo::IconAd& ad) {
         ad.sceneObject().SetShown(false);
         ad.sceneObject().SetShown(true);
     }
@@ -91,10 +91,10 @@ class IconAdCases : public IconAds, public ::testing::WithParamInterface<IconCas
 TEST_P(IconAdCases, ShowsOnlyAnEntryWithALinkAndAnIcon) {
     const IconCase& c = GetParam();
     for (int i = 0; i < c.entries; ++i)
-        GamesInfo::Instance().gamesData.push_back(
+        core::GamesInfo::Instance().gamesData.push_back(
             {"1", "Game" + std::to_string(i), c.link ? "https://store.example/g" + std::to_string(i) : "",
              c.icon ? ArrivedIcon() : engine::Sprite{}});
-    IconAd& ad = MakeIcon(c.index);
+    promo::IconAd& ad = MakeIcon(c.index);
     Enable(ad);
     EXPECT_EQ(Shown(), c.shown);
     EXPECT_EQ(image->sceneObject().isShown(), c.shown);
@@ -116,20 +116,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, IconAdCases,
                          [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
 
 TEST_F(IconAds, AnIconArrivingLaterShowsOnTheNextEnablingOnly) {
-    GamesInfo::Instance().gamesData.push_back({"1", "Game0", "https://store.example/g0", {}});
-    IconAd& ad = MakeIcon(0);
+    core::GamesInfo::Instance().gamesData.push_back({"1", "Game0", "https://store.example/g0", {}});
+    promo::IconAd& ad = MakeIcon(0);
     Enable(ad);
     EXPECT_FALSE(Shown());
-    GamesInfo::Instance().gamesData[0].appIcon = ArrivedIcon();
+    core::GamesInfo::Instance().gamesData[0].appIcon = ArrivedIcon();
     Step(5);
     EXPECT_FALSE(Shown()) << "decided when enabled, not every frame";
     Enable(ad);
     EXPECT_TRUE(Shown());
-    EXPECT_EQ(image->sprite.texture, GamesInfo::Instance().gamesData[0].appIcon.texture);
+    EXPECT_EQ(image->sprite.texture, core::GamesInfo::Instance().gamesData[0].appIcon.texture);
 }
 
 TEST_F(IconAds, FixedLinksOpenTheirAddress) {
-    auto* links = engine::World::Get().CreateObject("MoreGames")->AddComponent<GameLinks>();
+    auto* links = engine::World::Get().CreateObject("MoreGames")->AddComponent<promo::GameLinks>();
     links->OpenLink();  // none set: nothing opens
     links->gameLink = "https://store.example/developer/velmora";
     links->OpenLink();
@@ -141,12 +141,12 @@ TEST_F(IconAds, FixedLinksOpenTheirAddress) {
 class PromotionPanel : public PromotionTest {
 protected:
     struct Views {
-        Tarn_CrossPromotion* panel;
+        promo::Tarn_CrossPromotion* panel;
         SceneObject *whole, *banner, *frame;
         ui::Image *bannerIcon, *frameIcon;
         ui::Text* bannerName;
     };
-    static Views MakePanel(Developers developer, Promo type, bool enabled = true) {
+    static Views MakePanel(promo::Developers developer, promo::Promo type, bool enabled = true) {
         auto& world = engine::World::Get();
         Views v{};
         SceneObject* root = world.CreateObject("Promotion");
@@ -156,7 +156,7 @@ protected:
         v.bannerIcon = world.CreateObject("Icon", v.banner)->AddComponent<ui::Image>();
         v.bannerName = world.CreateObject("Name", v.banner)->AddComponent<ui::Text>();
         v.frameIcon = world.CreateObject("Icon", v.frame)->AddComponent<ui::Image>();
-        v.panel = root->AddComponent<Tarn_CrossPromotion>();
+        v.panel = root->AddComponent<promo::Tarn_CrossPromotion>();
         v.panel->EnabePromotion = enabled;
         v.panel->Developr = developer;
         v.panel->PromoType = type;
@@ -171,7 +171,7 @@ protected:
 };
 
 TEST_F(PromotionPanel, ShowsTheGamesInTurnAtOneSixElevenAndSixteenSeconds) {
-    Views v = MakePanel(Developers::Velmora, Promo::Banner);
+    Views v = MakePanel(promo::Developers::Velmora, promo::Promo::Banner);
     v.panel->RepeatRate = 5;
     Step(1);
     EXPECT_TRUE(v.whole->isShown());
@@ -208,7 +208,7 @@ class PromotionSchedule : public PromotionPanel, public ::testing::WithParamInte
 
 TEST_P(PromotionSchedule, KeepsItsTimesAtAnyFrameRate) {
     const float dt = GetParam();
-    Views v = MakePanel(Developers::Velmora, Promo::Banner);
+    Views v = MakePanel(promo::Developers::Velmora, promo::Promo::Banner);
     v.panel->RepeatRate = 5;
     Step(1, dt);
     const double start = engine::Time::time();  // the panel's first frame
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, PromotionSchedule, ::testing::Values(1.0f /
                          });
 
 TEST_F(PromotionPanel, TheFrameLayoutShowsIconsAndLeavesTheBannerHidden) {
-    Views v = MakePanel(Developers::PetalPlay, Promo::Frame);
+    Views v = MakePanel(promo::Developers::PetalPlay, promo::Promo::Frame);
     Run(1.1f);
     EXPECT_TRUE(v.frame->isShown());
     EXPECT_FALSE(v.banner->isShown());
@@ -242,26 +242,26 @@ TEST_F(PromotionPanel, TheFrameLayoutShowsIconsAndLeavesTheBannerHidden) {
 }
 
 TEST_F(PromotionPanel, TwoPanelsShareTheListTheFirstRead) {
-    Views first = MakePanel(Developers::GlamForge, Promo::Banner);
+    Views first = MakePanel(promo::Developers::GlamForge, promo::Promo::Banner);
     Run(1.1f);
     engine::Engine::Reset();  // the next scene
-    Views second = MakePanel(Developers::TinyAtelier, Promo::Banner);
+    Views second = MakePanel(promo::Developers::TinyAtelier, promo::Promo::Banner);
     Run(1.1f);
     (void)first;
     EXPECT_EQ(second.bannerName->text, "Nail Art Studio");
-    EXPECT_EQ(Tarn_CrossPromotion::PromoGames.size(), 3u);
+    EXPECT_EQ(promo::Tarn_CrossPromotion::PromoGames.size(), 3u);
 }
 
 TEST_F(PromotionPanel, EveryDeveloperIsPackedWithItsGamesAndTheirIcons) {
-    for (std::size_t d = 0; d < EnumNames(Developers{}).size(); ++d) {
-        SCOPED_TRACE(EnumNames(Developers{})[d]);
-        Tarn_CrossPromotion::Initialized = false;
-        Tarn_CrossPromotion::PromoGames.clear();
-        Views v = MakePanel(static_cast<Developers>(d), Promo::Banner);
+    for (std::size_t d = 0; d < EnumNames(promo::Developers{}).size(); ++d) {
+        SCOPED_TRACE(EnumNames(promo::Developers{})[d]);
+        promo::Tarn_CrossPromotion::Initialized = false;
+        promo::Tarn_CrossPromotion::PromoGames.clear();
+        Views v = MakePanel(static_cast<promo::Developers>(d), promo::Promo::Banner);
         v.panel->GetGames();
-        ASSERT_TRUE(Tarn_CrossPromotion::Initialized);
-        EXPECT_GE(Tarn_CrossPromotion::PromoGames.size(), 3u);
-        for (const Games& g : Tarn_CrossPromotion::PromoGames) {
+        ASSERT_TRUE(promo::Tarn_CrossPromotion::Initialized);
+        EXPECT_GE(promo::Tarn_CrossPromotion::PromoGames.size(), 3u);
+        for (const promo::Games& g : promo::Tarn_CrossPromotion::PromoGames) {
             EXPECT_FALSE(g.Name.empty());
             EXPECT_FALSE(g.Icon.empty()) << g.BundleID << " has no icon";
         }
@@ -270,10 +270,10 @@ TEST_F(PromotionPanel, EveryDeveloperIsPackedWithItsGamesAndTheirIcons) {
 }
 
 TEST_F(PromotionPanel, ADisabledPromotionHidesThePanelButReadsTheList) {
-    Views v = MakePanel(Developers::VelmoraKids, Promo::Banner, false);
+    Views v = MakePanel(promo::Developers::VelmoraKids, promo::Promo::Banner, false);
     Run(7);
     EXPECT_FALSE(v.whole->isShown());
-    EXPECT_TRUE(Tarn_CrossPromotion::Initialized);
+    EXPECT_TRUE(promo::Tarn_CrossPromotion::Initialized);
     EXPECT_EQ(v.bannerName->text, "");
 }
 
@@ -342,14 +342,14 @@ private:
 
 TEST_P(DamagedDeveloperFile, LeavesThePanelHiddenWithOneLogLine) {
     const BadFile& c = GetParam();
-    Views v = MakePanel(Developers::Velmora, Promo::Banner);
+    Views v = MakePanel(promo::Developers::Velmora, promo::Promo::Banner);
     Run(12);
     EXPECT_EQ(LogLinesContaining("Developer file CrossPromotion/Developers/Velmora.xml: "), 1u);
     EXPECT_EQ(LogLinesContaining(c.logPart), 1u);
-    EXPECT_EQ(Tarn_CrossPromotion::PromoGames.size(), c.games);
+    EXPECT_EQ(promo::Tarn_CrossPromotion::PromoGames.size(), c.games);
     if (c.games == 0) {
         EXPECT_FALSE(v.whole->isShown());
-        EXPECT_FALSE(Tarn_CrossPromotion::Initialized) << "the next panel tries again";
+        EXPECT_FALSE(promo::Tarn_CrossPromotion::Initialized) << "the next panel tries again";
         v.panel->RepeatPromo();  // as a stray timer or the driver would
         v.panel->RepeatPromo();
         EXPECT_FALSE(v.whole->isShown());

@@ -116,10 +116,10 @@ protected:
 };
 
 void OpenLevel(Screens& t, int level, int unlocked) {
-    SaveData::Instance() = SaveData();
-    SaveData::Instance().LevelsUnlocked = unlocked;
-    GameManager::Instance().Initialized = true;
-    GameManager::Instance().selectedLevel = level;
+    core::SaveData::Instance() = core::SaveData();
+    core::SaveData::Instance().LevelsUnlocked = unlocked;
+    flow::GameManager::Instance().Initialized = true;
+    flow::GameManager::Instance().selectedLevel = level;
     ASSERT_TRUE(engine::SceneManager::LoadNow("MyGamePlay"));
     t.Step(1);
 }
@@ -127,7 +127,7 @@ void StartLevel(Screens& t) {
     if (Screens::At("Canvas/Instruction").isShown()) Screens::Tap("Canvas/Instruction/Card/Start");
     t.Run(2.5f);
 }
-Tarn_GameController& Controller() { return *Screens::At("GameController").FindComponent<Tarn_GameController>(); }
+levels::Tarn_GameController& Controller() { return *Screens::At("GameController").FindComponent<levels::Tarn_GameController>(); }
 
 const Screen kScreens[] = {
     {"Consent", "Consent", {}},
@@ -147,8 +147,8 @@ const Screen kScreens[] = {
     {"ModesNotEnough", "ModeSelection", [](Screens&) { Screens::Show("Canvas/NotEnoughCoins"); }},
     {"Characters", "MyPlayerSelection", {}},
     {"Levels", "MyLevelSelection", {}},
-    {"Events", "MyLevelSelection", [](Screens&) { Screens::At("LevelSelection").FindComponent<Tarn_LevelSelection>()->SpecialEvents(); }},
-    {"UnlockEvent", "MyLevelSelection", [](Screens&) { Screens::At("LevelSelection").FindComponent<Tarn_LevelSelection>()->UnlockBtn(1); }},
+    {"Events", "MyLevelSelection", [](Screens&) { Screens::At("LevelSelection").FindComponent<levels::Tarn_LevelSelection>()->SpecialEvents(); }},
+    {"UnlockEvent", "MyLevelSelection", [](Screens&) { Screens::At("LevelSelection").FindComponent<levels::Tarn_LevelSelection>()->UnlockBtn(1); }},
     {"LevelInstruction", "", [](Screens& t) { OpenLevel(t, 0, 1); }},
     {"LevelPlaying", "", [](Screens& t) { OpenLevel(t, 0, 1); StartLevel(t); }},
     {"LevelPaused", "", [](Screens& t) { OpenLevel(t, 0, 1); StartLevel(t); Controller().PauseGame(); }},
@@ -166,7 +166,7 @@ TEST_P(Screens, NoTwoTappableButtonsOverlap) {
     media_size_ = phone.frame;
     engine::Random::Seed(3);
     if (*screen.scene) {
-        Open(screen.scene, [](SaveData& s) { s.RemoveAds = true; });
+        Open(screen.scene, [](core::SaveData& s) { s.RemoveAds = true; });
         Run(1.5f);
     }
     if (screen.show) screen.show(*this);

@@ -46,7 +46,7 @@ protected:
         media_ = engine::MediaStack::Offscreen({1080, 1920});
         ASSERT_NE(media_, nullptr);
         Held(100000);
-        SaveData::Instance().purchasedEverything = true;
+        core::SaveData::Instance().purchasedEverything = true;
     }
 };
 
@@ -58,7 +58,7 @@ TEST_P(SettledScreens, FramesTakeNoPageFault) {
         std::vector<engine::SceneObject*> found;
         engine::World::Get().FindAll("DailyRewards", found);
         ASSERT_FALSE(found.empty());
-        auto* panel = found.front()->FindComponent<DailyRewardsInterface>();
+        auto* panel = found.front()->FindComponent<promo::DailyRewardsInterface>();
         ASSERT_NE(panel, nullptr);
         panel->Open();
         Frames(300);

@@ -56,13 +56,13 @@ protected:
         engine::Services::Get().audio = &mixer_;
         engine::Services::Get().clips = &clips_;
         data_ = std::make_unique<TempDataFolder>();
-        GameManager::Instance().Initialized = false;
+        flow::GameManager::Instance().Initialized = false;
     }
     void TearDown() override {
         engine::Engine::Reset();
         engine::Services::Get() = saved_;
         data_.reset();
-        GameManager::Instance().Initialized = false;
+        flow::GameManager::Instance().Initialized = false;
         EngineTest::TearDown();
     }
     // A counter with its text, looping coin sound and animation, started on a balance.
@@ -81,7 +81,7 @@ protected:
         adder->coinSound = sound;
         adder->coinsAnim = anim;
         Step(1);  // first frame: the save is loaded and the balance shown
-        SaveData::Instance().Coins = balance;
+        core::SaveData::Instance().Coins = balance;
         return adder;
     }
     // Runs frames and keeps every value the text showed, in order.
@@ -95,7 +95,7 @@ protected:
         }
     }
     int SavedCoins() const {
-        return nlohmann::json::parse(ReadFile(Tarn_SaveLoad::FilePath())).at("Coins").get<int>();
+        return nlohmann::json::parse(ReadFile(core::Tarn_SaveLoad::FilePath())).at("Coins").get<int>();
     }
     ui::Text* text = nullptr;
     SceneObject* anim = nullptr;
@@ -112,8 +112,8 @@ private:
 
 TEST_F(CoinCounter, FirstFrameLoadsTheSaveAndShowsTheBalance) {
     Make(0);
-    EXPECT_TRUE(GameManager::Instance().Initialized);
-    EXPECT_EQ(text->text, std::to_string(SaveData().Coins)) << "a new game starts with the default balance";
+    EXPECT_TRUE(flow::GameManager::Instance().Initialized);
+    EXPECT_EQ(text->text, std::to_string(core::SaveData().Coins)) << "a new game starts with the default balance";
 }
 
 TEST_F(CoinCounter, CountsTwoThousandOntoFiveHundredInRealTimeTenthsWhilePaused) {
@@ -125,7 +125,7 @@ TEST_F(CoinCounter, CountsTwoThousandOntoFiveHundredInRealTimeTenthsWhilePaused)
     EXPECT_EQ(shown, (std::vector<std::string>{"700", "900", "1100", "1300", "1500", "1700", "1900", "2100", "2300",
                                                "2500"}));
     for (std::size_t i = 1; i < shownAt.size(); ++i) EXPECT_NEAR(shownAt[i] - shownAt[i - 1], 0.1, 0.02);
-    EXPECT_EQ(SaveData::Instance().Coins, 2500);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 2500);
     EXPECT_EQ(SavedCoins(), 2500);
     EXPECT_FALSE(adder->addNow);
 }
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CoinCounter, AnAmountOfZeroStillSaves) {
     CoinsAdder* adder = Make(0);
-    SaveData::Instance().Coins = 777;  // changed in memory only
+    core::SaveData::Instance().Coins = 777;  // changed in memory only
     adder->addNow = true;
     Step(3);
     EXPECT_EQ(SavedCoins(), 777);
@@ -183,7 +183,7 @@ TEST_F(CoinCounter, ARewardOnANearlyFullPurseStopsAtTheTop) {
     adder->addCoins = 1000;
     adder->addNow = true;
     Watch(1.5f);
-    EXPECT_EQ(SaveData::Instance().Coins, 2147483647);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 2147483647);
     EXPECT_EQ(SavedCoins(), 2147483647);
     EXPECT_EQ(text->text, "2147483647");
     EXPECT_FALSE(anim->isShown());
@@ -199,7 +199,7 @@ TEST_F(CoinCounter, ResetMidCountRestartsTheShownValueButCreditsEverything) {
     Watch(1);
     EXPECT_EQ(adder->addCoins, 0);
     EXPECT_EQ(text->text, "700") << "0 plus the seven remaining steps";
-    EXPECT_EQ(SaveData::Instance().Coins, 1100);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 1100);
     EXPECT_EQ(SavedCoins(), 1100);
 }
 
@@ -214,7 +214,7 @@ TEST_F(CoinCounter, TwoOverlappingCountsBothCreditAndEachSaves) {
     EXPECT_GT(afterFirst, 1000);
     EXPECT_LT(afterFirst, 2000);
     Watch(0.6f);
-    EXPECT_EQ(SaveData::Instance().Coins, 2000);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 2000);
     EXPECT_EQ(SavedCoins(), 2000);
 }
 
@@ -234,7 +234,7 @@ TEST_P(CoinCounterGone, CreditsTheRestAtOnceEndsTheCountAndNeverCreditsTwice) {
     ASSERT_TRUE(anim->isShown());
     if (GetParam().hideObject) adder->sceneObject().SetShown(false);
     else adder->SetEnabled(false);
-    EXPECT_EQ(SaveData::Instance().Coins, 1050);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 1050);
     EXPECT_EQ(SavedCoins(), 1050);
     EXPECT_EQ(text->text, "1050");
     EXPECT_FALSE(sound->isPlaying());
@@ -242,7 +242,7 @@ TEST_P(CoinCounterGone, CreditsTheRestAtOnceEndsTheCountAndNeverCreditsTwice) {
     if (GetParam().hideObject) adder->sceneObject().SetShown(true);
     else adder->SetEnabled(true);
     Run(1.5f);
-    EXPECT_EQ(SaveData::Instance().Coins, 1050) << "nothing is credited twice";
+    EXPECT_EQ(core::SaveData::Instance().Coins, 1050) << "nothing is credited twice";
     EXPECT_EQ(SavedCoins(), 1050);
     EXPECT_FALSE(anim->isShown());
 }
@@ -253,16 +253,16 @@ INSTANTIATE_TEST_SUITE_P(Ways, CoinCounterGone,
 
 TEST_F(CoinCounter, FirstStepAtOnceBalanceRisesEachStepAndOneSaveAtTheEnd) {
     CoinsAdder* adder = Make(500);
-    Tarn_SaveLoad::SaveProgress();
+    core::Tarn_SaveLoad::SaveProgress();
     adder->addCoins = 2000;
     adder->addNow = true;
     Step(1);
     EXPECT_EQ(text->text, "700") << "the first step is shown in the frame that sees addNow";
-    EXPECT_EQ(SaveData::Instance().Coins, 700);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 700);
     Run(0.05f);  // halfway between steps from here on
     for (int step = 2; step <= 10; ++step) {
         Run(0.1f);
-        EXPECT_EQ(SaveData::Instance().Coins, 500 + 200 * step) << "step " << step;
+        EXPECT_EQ(core::SaveData::Instance().Coins, 500 + 200 * step) << "step " << step;
         EXPECT_EQ(SavedCoins(), 500) << "nothing is saved before the count ends, step " << step;
     }
     Run(0.1f);

@@ -69,8 +69,8 @@ struct DressingScene {
 
 class DressingIcons : public LevelSceneTest, public ::testing::WithParamInterface<DressingScene> {};
 
-void ForEachEntry(const engine::SceneObject& o, const std::function<void(const engine::SceneObject&, const styles::ItemInfo&)>& f) {
-    if (const auto* info = o.FindComponent<styles::ItemInfo>()) f(o, *info);
+void ForEachEntry(const engine::SceneObject& o, const std::function<void(const engine::SceneObject&, const catalogue::ItemInfo&)>& f) {
+    if (const auto* info = o.FindComponent<catalogue::ItemInfo>()) f(o, *info);
     for (const auto& c : o.children()) ForEachEntry(*c, f);
 }
 
@@ -80,7 +80,7 @@ TEST_P(DressingIcons, EveryEntryIconCoversAFairShareOfItsButton) {
     std::map<std::string, std::optional<Picture>> pictures;
     int entries = 0;
     for (const auto& root : engine::World::Get().roots())
-        ForEachEntry(*root, [&](const engine::SceneObject& entry, const styles::ItemInfo& info) {
+        ForEachEntry(*root, [&](const engine::SceneObject& entry, const catalogue::ItemInfo& info) {
             const ui::Image* icon = info.item_UI.itemIcon.get();
             ASSERT_NE(icon, nullptr) << entry.name() << " has no icon image";
             const std::string path = icon->sprite.path;

@@ -26,7 +26,7 @@ const std::vector<const char*> kScenes = {"FashionStyle", "IndianStyle", "RedCar
 class DressingScreen : public LevelSceneTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void OpenNew(const std::string& scene) {
-        Open(scene, [](SaveData& s) {
+        Open(scene, [](core::SaveData& s) {
             s.Coins = 2000;
             s.RemoveAds = true;
         });

@@ -37,7 +37,7 @@ const ModeCase kModes[] = {{"Fashion", "FashionStyle"}, {"Indian", "IndianStyle"
 class ItemColoursTest : public LevelSceneTest, public ::testing::WithParamInterface<ModeCase> {
 protected:
     void OpenMode() {
-        Open(GetParam().scene, [](SaveData& s) {
+        Open(GetParam().scene, [](core::SaveData& s) {
             s.purchasedEverything = true;  // every entry can be worn
             s.RemoveAds = true;
         });
@@ -88,7 +88,7 @@ TEST_P(ItemColoursTest, EveryCategoryRecoloursOnHerAndOnItsIconAndKeepsItsRank) 
         EXPECT_EQ(IconOf(row, entry).overlay.path, iconArt->fabric);
         EXPECT_EQ(IconOf(row, entry).overlayColor, chosen);
         EXPECT_EQ(*row.rank, rank);
-        EXPECT_EQ(KeptColours::Instance().Get(colours.Mode(), row.name, entry), RgbOf(chosen));
+        EXPECT_EQ(core::KeptColours::Instance().Get(colours.Mode(), row.name, entry), core::RgbOf(chosen));
 
         colours.Choose(0);  // her own colours: the sprite as baked, no layer over it
         EXPECT_EQ(girl.sprite.path, worn);
@@ -96,7 +96,7 @@ TEST_P(ItemColoursTest, EveryCategoryRecoloursOnHerAndOnItsIconAndKeepsItsRank) 
         EXPECT_EQ(IconOf(row, entry).sprite.path, icon);
         EXPECT_TRUE(IconOf(row, entry).overlay.empty());
         EXPECT_EQ(*row.rank, rank);
-        EXPECT_EQ(KeptColours::Instance().Get(colours.Mode(), row.name, entry), std::nullopt);
+        EXPECT_EQ(core::KeptColours::Instance().Get(colours.Mode(), row.name, entry), std::nullopt);
     }
 }
 
@@ -108,7 +108,7 @@ TEST_P(ItemColoursTest, TheSwatchRowMarksTheWornColourAndTakesNoTapsWithNothingW
     for (const auto& view : colours.swatchViews) EXPECT_FALSE(view.button->interactable);
     const std::size_t entry = Wear(row);
     ASSERT_TRUE(colours.swatchViews[0].chosen->isShown());
-    EXPECT_EQ(colours.swatchViews[0].fill->color, ColorOf(colours.PlayerWorn(row)->own));
+    EXPECT_EQ(colours.swatchViews[0].fill->color, core::ColorOf(colours.PlayerWorn(row)->own));
     colours.Choose(5);
     for (std::size_t k = 0; k < colours.swatchViews.size(); ++k) {
         EXPECT_TRUE(colours.swatchViews[k].button->interactable);
@@ -142,30 +142,30 @@ TEST_P(ItemColoursTest, KeptColoursDressTheIconsAtStartAndTheItemWhenPutOnAgain)
     const CategoryRow& first = Mode().Rows().front();
     const std::size_t entry = Wear(first);
     Colours().Choose(7);
-    const Rgb chosen = RgbOf(Colours().swatches[6]);
+    const core::Rgb chosen = core::RgbOf(Colours().swatches[6]);
     // The screen opened again: the entry's icon shows the colour before anything is worn.
     OpenMode();
     const CategoryRow& row = Mode().Rows().front();
-    EXPECT_EQ(IconOf(row, entry).overlayColor, ColorOf(chosen));
+    EXPECT_EQ(IconOf(row, entry).overlayColor, core::ColorOf(chosen));
     EXPECT_FALSE(Colours().PlayerWorn(row));
     Wear(row);
     EXPECT_EQ(Colours().PlayerWorn(row)->colour, chosen);
-    EXPECT_EQ((*row.playerImage)->overlayColor, ColorOf(chosen));
+    EXPECT_EQ((*row.playerImage)->overlayColor, core::ColorOf(chosen));
 }
 
 TEST_P(ItemColoursTest, ColoursAreKeptPerModeOutsideTheSaveFile) {
     OpenMode();
-    const std::string before = ReadFile(Tarn_SaveLoad::FilePath());
+    const std::string before = ReadFile(core::Tarn_SaveLoad::FilePath());
     const CategoryRow& row = Mode().Rows().back();  // a shared accessory: its lock is shared, its colour is not
     const std::size_t entry = Wear(row);
     Colours().Choose(2);
-    EXPECT_EQ(ReadFile(Tarn_SaveLoad::FilePath()), before);
-    const auto file = nlohmann::json::parse(ReadFile(KeptColours::FilePath()));
+    EXPECT_EQ(ReadFile(core::Tarn_SaveLoad::FilePath()), before);
+    const auto file = nlohmann::json::parse(ReadFile(core::KeptColours::FilePath()));
     EXPECT_EQ(file["modes"][GetParam().scene][std::string(row.name)][std::to_string(entry)],
-              RgbText(RgbOf(Colours().swatches[1])));
+              core::RgbText(core::RgbOf(Colours().swatches[1])));
     for (const ModeCase& other : kModes) {
         if (std::string(other.scene) == GetParam().scene) continue;
-        EXPECT_EQ(KeptColours::Instance().Get(other.scene, row.name, entry), std::nullopt) << other.scene;
+        EXPECT_EQ(core::KeptColours::Instance().Get(other.scene, row.name, entry), std::nullopt) << other.scene;
     }
 }
 
@@ -195,16 +195,16 @@ TEST_P(ItemColoursTest, JudgingIsTheSameWhateverTheColoursAndShowsThem) {
         for (const CategoryRow& r : Mode().Rows())
             if (r.value == judged.value) row = &r;
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(judged.playerColour, RgbOf(Colours().swatches[3])) << row->name;
+        EXPECT_EQ(judged.playerColour, core::RgbOf(Colours().swatches[3])) << row->name;
         const auto her = Colours().OpponentWorn(*row);
         ASSERT_TRUE(her) << row->name;
         EXPECT_EQ(judged.opponentColour, her->colour);
         bool drawnFromRow = !her->recoloured;
-        for (const engine::Color& c : Colours().swatches) drawnFromRow = drawnFromRow || RgbOf(c) == her->colour;
-        EXPECT_TRUE(drawnFromRow) << RgbText(her->colour);
+        for (const engine::Color& c : Colours().swatches) drawnFromRow = drawnFromRow || core::RgbOf(c) == her->colour;
+        EXPECT_TRUE(drawnFromRow) << core::RgbText(her->colour);
         if (her->recoloured) {
             ++herRecoloured;
-            EXPECT_EQ((*row->opponentImage)->overlayColor, ColorOf(her->colour));
+            EXPECT_EQ((*row->opponentImage)->overlayColor, core::ColorOf(her->colour));
         }
     }
     EXPECT_GT(herRecoloured, 0);
@@ -214,9 +214,9 @@ TEST_P(ItemColoursTest, JudgingIsTheSameWhateverTheColoursAndShowsThem) {
     breakdown.Refresh();
     ASSERT_EQ(breakdown.playerColours.size(), Mode().Judged().size());
     for (std::size_t i = 0; i < breakdown.playerColours.size(); ++i) {
-        EXPECT_EQ(breakdown.playerColours[i], RgbText(*Mode().Judged()[i].playerColour));
-        EXPECT_EQ(breakdown.opponentColours[i], RgbText(*Mode().Judged()[i].opponentColour));
-        EXPECT_EQ(breakdown.rows[i].playerColour->color, ColorOf(*Mode().Judged()[i].playerColour));
+        EXPECT_EQ(breakdown.playerColours[i], core::RgbText(*Mode().Judged()[i].playerColour));
+        EXPECT_EQ(breakdown.opponentColours[i], core::RgbText(*Mode().Judged()[i].opponentColour));
+        EXPECT_EQ(breakdown.rows[i].playerColour->color, core::ColorOf(*Mode().Judged()[i].playerColour));
     }
 }
 
@@ -225,7 +225,7 @@ class ItemColoursPhoto : public OffscreenSceneTest {};
 
 TEST_F(ItemColoursPhoto, ThePhotoShowsTheColours) {
     engine::Random::Seed(2);
-    Open("FashionStyle", [](SaveData& s) { s.RemoveAds = true; });
+    Open("FashionStyle", [](core::SaveData& s) { s.RemoveAds = true; });
     Step(1);
     auto& mode = *At("Style").FindComponent<StyleMode>();
     auto& colours = *At("Style").FindComponent<ItemColours>();

@@ -6,9 +6,9 @@
 #include <vector>
 
 namespace {
-using styles::Badges;
-using styles::EntryState;
-using styles::TapAction;
+using catalogue::Badges;
+using catalogue::EntryState;
+using catalogue::TapAction;
 
 struct RankCase {
     int count;
@@ -20,7 +20,7 @@ class ItemRankRule : public testing::TestWithParam<RankCase> {};
 TEST_P(ItemRankRule, RanksEveryEntryOfTheList) {
     const RankCase& c = GetParam();
     std::vector<int> ranks;
-    for (int i = 0; i < c.count; ++i) ranks.push_back(styles::ItemRank(i, c.count));
+    for (int i = 0; i < c.count; ++i) ranks.push_back(catalogue::ItemRank(i, c.count));
     EXPECT_EQ(ranks, c.ranks);
 }
 
@@ -40,7 +40,7 @@ struct BadgeCase {
 
 class BadgeRule : public testing::TestWithParam<BadgeCase> {};
 
-TEST_P(BadgeRule, ShowsTheBadgesOfTheEntryState) { EXPECT_EQ(styles::BadgesFor(GetParam().entry), GetParam().badges); }
+TEST_P(BadgeRule, ShowsTheBadgesOfTheEntryState) { EXPECT_EQ(catalogue::BadgesFor(GetParam().entry), GetParam().badges); }
 
 INSTANTIATE_TEST_SUITE_P(
     States, BadgeRule,
@@ -63,7 +63,7 @@ struct TapCase {
 class TapRule : public testing::TestWithParam<TapCase> {};
 
 TEST_P(TapRule, FollowsTheUnlockOrder) {
-    EXPECT_EQ(styles::TapActionFor(GetParam().entry, GetParam().balance), GetParam().action);
+    EXPECT_EQ(catalogue::TapActionFor(GetParam().entry, GetParam().balance), GetParam().action);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SelectionTint, OnlyTheSelectedIndexTakesTheColour) {
     const engine::Color pink{1, 0.4f, 0.7f, 1};
-    EXPECT_EQ(styles::SelectionTint(2, 2, pink), pink);
-    EXPECT_EQ(styles::SelectionTint(1, 2, pink), (engine::Color{1, 1, 1, 1}));
-    EXPECT_EQ(styles::SelectionTint(0, -1, pink), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(catalogue::SelectionTint(2, 2, pink), pink);
+    EXPECT_EQ(catalogue::SelectionTint(1, 2, pink), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(catalogue::SelectionTint(0, -1, pink), (engine::Color{1, 1, 1, 1}));
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ namespace {
 using engine::SceneObject;
 using engine::Handle;
 using engine::World;
-using styles::ItemInfo;
-using styles::ItemList;
-using styles::ItemValues;
+using catalogue::ItemInfo;
+using catalogue::ItemList;
+using catalogue::ItemValues;
 
 class ItemWidgets : public testing_support::EngineTest {
 protected:
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Ranks, StarRow,
 
 TEST_F(ItemWidgets, ButtonStartsAtRankOneAndCardRankAtZero) {
     EXPECT_EQ(MakeButton()->cardRank, 1);
-    auto* row = World::Get().CreateObject("Row")->AddComponent<styles::CardRank>();
+    auto* row = World::Get().CreateObject("Row")->AddComponent<catalogue::CardRank>();
     EXPECT_EQ(row->cardRank, 0);
     SceneObject* a = World::Get().CreateObject("A");
     SceneObject* b = World::Get().CreateObject("B");
@@ -102,7 +102,7 @@ TEST_P(EntryBadges, RefreshShowsTheBadgesOfTheState) {
     list.itemValues.push_back(entry);
     // The scene's own badge state, to see what the refresh leaves alone: video hidden, coins shown.
     entry.itemInfo->item_UI.videoBtn->SetShown(false);
-    styles::RefreshBadges(list);
+    catalogue::RefreshBadges(list);
     const auto& view = entry.itemInfo->item_UI;
     EXPECT_EQ(view.videoBtn->isShown(), GetParam().videoShown);
     EXPECT_EQ(view.coinSlot->isShown(), GetParam().coinShown);
@@ -121,10 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ItemWidgets, AnEntryUnlockedLaterLosesItsBadgesAtTheNextRefresh) {
     ItemList list;
     list.itemValues.push_back({MakeButton(), true, false, true, 900});
-    styles::RefreshBadges(list);
+    catalogue::RefreshBadges(list);
     ASSERT_TRUE(list.itemValues[0].itemInfo->item_UI.coinSlot->isShown());
     list.itemValues[0].isLocked = false;
-    styles::RefreshBadges(list);
+    catalogue::RefreshBadges(list);
     EXPECT_FALSE(list.itemValues[0].itemInfo->item_UI.coinSlot->isShown());
     EXPECT_FALSE(list.itemValues[0].itemInfo->item_UI.videoBtn->isShown());
 }
@@ -134,7 +134,7 @@ TEST_F(ItemWidgets, RefreshTintsTheSelectedIndexAndWhitensTheRest) {
     ItemList list;
     for (int i = 0; i < 4; ++i) list.itemValues.push_back({MakeButton(), false, false, false, 0});
     list.itemValues[1].itemInfo->item_UI.btnBG->color = pink;  // the previous selection
-    styles::RefreshBadgesAndTint(list, 2, pink);
+    catalogue::RefreshBadgesAndTint(list, 2, pink);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(list.itemValues[i].itemInfo->item_UI.btnBG->color, (i == 2 ? pink : engine::Color{1, 1, 1, 1})) << i;
 }
@@ -144,23 +144,23 @@ TEST_F(ItemWidgets, MissingViewsAreSkipped) {
     list.itemValues.push_back({nullptr, true, false, true, 10});
     ItemInfo* bare = World::Get().CreateObject("Bare")->AddComponent<ItemInfo>();
     list.itemValues.push_back({bare, true, true, false, 0});
-    styles::RefreshBadgesAndTint(list, 0, {});
-    styles::ShowRanks(list);
-    styles::AddTapHandlers(list, "Test.Tap", [](int) {});
+    catalogue::RefreshBadgesAndTint(list, 0, {});
+    catalogue::ShowRanks(list);
+    catalogue::AddTapHandlers(list, "Test.Tap", [](int) {});
     EXPECT_EQ(bare->cardRank, 2);
 }
 
 TEST_F(ItemWidgets, ShowRanksFollowsTheRankRuleAndTapsReportTheirIndex) {
     ItemList list;
     for (int i = 0; i < 7; ++i) list.itemValues.push_back({MakeButton(), false, false, false, 0});
-    styles::ShowRanks(list);
+    catalogue::ShowRanks(list);
     std::vector<int> ranks;
     for (const auto& e : list.itemValues) ranks.push_back(e.itemInfo->cardRank);
     EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3, 4, 5, 5, 5}));
     EXPECT_EQ(Shown(*list.itemValues[1].itemInfo), (std::vector<bool>{true, true, false, false, false}));
 
     std::vector<int> tapped;
-    styles::AddTapHandlers(list, "Test.Tap", [&](int index) { tapped.push_back(index); });
+    catalogue::AddTapHandlers(list, "Test.Tap", [&](int index) { tapped.push_back(index); });
     list.itemValues[4].itemInfo->item_UI.itemBtn->onClick.Fire();
     list.itemValues[0].itemInfo->item_UI.itemBtn->onClick.Fire();
     EXPECT_EQ(tapped, (std::vector<int>{4, 0}));

@@ -32,7 +32,7 @@ namespace style_fixture {
 using engine::SceneObject;
 using engine::World;
 using styles::CategoryRow;
-using styles::ItemList;
+using catalogue::ItemList;
 using styles::StyleScreenUI;
 
 inline StyleScreenUI& ScreenOf(styles::FashionStyle& m) { return m.fashionStyleUI; }
@@ -56,13 +56,13 @@ protected:
         saved_ = engine::Services::Get();
         engine::Services::Get().audio = &mixer_;
         data_ = std::make_unique<TempDataFolder>();
-        GameManager::Instance().Initialized = true;  // the held record is the save; Start loads nothing
+        flow::GameManager::Instance().Initialized = true;  // the held record is the save; Start loads nothing
     }
     void TearDown() override {
         engine::Engine::Reset();
         engine::Services::Get() = saved_;
         data_.reset();
-        GameManager::Instance().Initialized = false;
+        flow::GameManager::Instance().Initialized = false;
         AdsTest::TearDown();
     }
 
@@ -79,9 +79,9 @@ protected:
     }
     // The balance in the save file.
     static int SavedCoins() {
-        return nlohmann::json::parse(ReadFile(Tarn_SaveLoad::FilePath())).at("Coins").get<int>();
+        return nlohmann::json::parse(ReadFile(core::Tarn_SaveLoad::FilePath())).at("Coins").get<int>();
     }
-    static nlohmann::json SavedFile() { return nlohmann::json::parse(ReadFile(Tarn_SaveLoad::FilePath())); }
+    static nlohmann::json SavedFile() { return nlohmann::json::parse(ReadFile(core::Tarn_SaveLoad::FilePath())); }
     const TempDataFolder& data() const { return *data_; }
 
 private:
@@ -172,15 +172,15 @@ public:
     StyleScreenUI& Screen() { return ScreenOf(*mode); }
     // Locks entry `index` of a category in the scene with the given unlock rule (a price of 0: no coin
     // rule), as the default a new save takes.
-    styles::ItemValues& Lock(std::string_view category, int index, bool video, int price) {
-        styles::ItemValues& entry = List(category).itemValues.at(index);
+    catalogue::ItemValues& Lock(std::string_view category, int index, bool video, int price) {
+        catalogue::ItemValues& entry = List(category).itemValues.at(index);
         entry.isLocked = true;
         entry.videoUnlock = video;
         entry.coinsUnlock = price > 0;
         entry.requiredCoins = price;
         return entry;
     }
-    std::vector<bool>& SavedList(std::string_view category) { return Row(category).saveList(SaveData::Instance()); }
+    std::vector<bool>& SavedList(std::string_view category) { return Row(category).saveList(core::SaveData::Instance()); }
     // Whether the player wears something visible in a category (its image enabled).
     bool Wears(std::string_view category) { return Worn(PlayerImage(category)); }
     bool OpponentWears(std::string_view category) { return Worn(OpponentImage(category)); }
@@ -200,10 +200,10 @@ private:
     static ui::Text* Text(const std::string& name, SceneObject* parent) {
         return Object(name, parent)->AddComponent<ui::Text>();
     }
-    static styles::ItemInfo* Entry(SceneObject* scroller, const std::string& category, int index) {
+    static catalogue::ItemInfo* Entry(SceneObject* scroller, const std::string& category, int index) {
         SceneObject* button = Object(category + "Entry" + std::to_string(index), scroller);
-        auto* info = button->AddComponent<styles::ItemInfo>();
-        styles::Item_UI& view = info->item_UI;
+        auto* info = button->AddComponent<catalogue::ItemInfo>();
+        catalogue::Item_UI& view = info->item_UI;
         view.btnBG = button->AddComponent<ui::Image>();
         view.itemBtn = button->AddComponent<ui::Button>();
         view.itemIcon = Image("Icon", button);

@@ -62,7 +62,7 @@ TYPED_TEST(Gate, FirstChanceAtFortyFiveSecondsThenANoticeThenTheAdThenFortyFiveM
 
 TYPED_TEST(Gate, NeverWithAdsRemoved) {
     this->StartReady();
-    SaveData::Instance().RemoveAds = true;
+    core::SaveData::Instance().RemoveAds = true;
     this->RunTo(46);
     for (int i = 0; i < 5; ++i) this->Tap("Shoes", i);
     EXPECT_TRUE(this->mode->canShowInterstitial);
@@ -97,7 +97,7 @@ TYPED_TEST(Gate, ARewardedVideoWhileTheGateIsShutLeavesItShutUntilItsTime) {
     ASSERT_TRUE(adsandbox::Stage::Complete());
     AdsTest::Seconds(1);
     adsandbox::Stage::Close();
-    ASSERT_EQ(mode.rewardType, RewardType::none) << "the reward has arrived";
+    ASSERT_EQ(mode.rewardType, catalogue::RewardType::none) << "the reward has arrived";
     this->RunTo(20);
     EXPECT_FALSE(mode.canShowInterstitial);
     this->Tap("Hairs", 1);
@@ -122,7 +122,7 @@ TYPED_TEST(Gate, CompletingAsksForAnInterstitialAtOnceWhateverTheGate) {
 
 TYPED_TEST(Gate, CompletingWithAdsRemovedShowsNoInterstitial) {
     this->StartReady();
-    SaveData::Instance().RemoveAds = true;
+    core::SaveData::Instance().RemoveAds = true;
     this->Tap("LongDress", 0);
     this->mode->DressingDone();
     AdsTest::Seconds(3);

@@ -41,7 +41,7 @@ protected:
     }
     std::vector<std::string> Analytics() {
         std::vector<std::string> out;
-        for (const AnalyticsEvent& e : AnalyticsRecorder::Shared().Events())
+        for (const ads::AnalyticsEvent& e : ads::AnalyticsRecorder::Shared().Events())
             out.push_back(e.operation + " " + e.sceneName + " " + e.identifier + " " + e.value);
         return out;
     }
@@ -246,21 +246,21 @@ TYPED_TEST(Judging, EveryChestPressPaysThroughTheCounterAndTheTopOfThePurseHolds
     this->DressFirstEntries();
     mode.DressingDone();
     AdsTest::Seconds(9);
-    SaveData::Instance().Coins = 100;
+    core::SaveData::Instance().Coins = 100;
     mode.AddCoins();
     EXPECT_TRUE(this->Shown(this->Screen().coinSlot));
     AdsTest::Seconds(1.5);
     const int reward = mode.playerRank * 1000;
-    EXPECT_EQ(SaveData::Instance().Coins, 100 + reward);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 100 + reward);
     EXPECT_EQ(this->SavedCoins(), 100 + reward);
     mode.AddCoins();  // the scene makes the chest payable once; the operation pays every time
     AdsTest::Seconds(1.5);
     EXPECT_EQ(this->SavedCoins(), 100 + 2 * reward);
 
-    SaveData::Instance().Coins = std::numeric_limits<std::int32_t>::max() - 10;
+    core::SaveData::Instance().Coins = std::numeric_limits<std::int32_t>::max() - 10;
     mode.AddCoins();
     AdsTest::Seconds(1.5);
-    EXPECT_EQ(SaveData::Instance().Coins, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(core::SaveData::Instance().Coins, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(this->SavedCoins(), std::numeric_limits<std::int32_t>::max());
 }
 
@@ -301,13 +301,13 @@ TYPED_TEST(Judging, TheBreakdownShowsBothRanksOfEveryCategoryWorn) {
 TYPED_TEST(Judging, LeavingFillsTheBarOverTheLoadTimeAndReportsTheModesLabels) {
     auto& mode = this->Build();
     mode.loadTime = 2;
-    mode.previousScene = Scenes::MyMainMenu;
-    mode.nextScene = Scenes::FashionStyle;
+    mode.previousScene = flow::Scenes::MyMainMenu;
+    mode.nextScene = flow::Scenes::FashionStyle;
     this->Begin();
     const std::string label = this->kIndian ? "IndianStyle" : this->kRedCarpet ? "RedCarpetStyle" : "FashionStyle";
     EXPECT_EQ(this->Analytics(),
               (std::vector<std::string>{"EventStarted " + label + ":Started " + label + ":Started Started"}));
-    AnalyticsRecorder::Shared().Clear();
+    ads::AnalyticsRecorder::Shared().Clear();
 
     mode.Replay();
     EXPECT_EQ(mode.loadScene, "FashionStyle");

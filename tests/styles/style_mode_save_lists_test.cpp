@@ -33,7 +33,7 @@ TYPED_TEST(SaveLists, ANewSaveTakesTheSceneDefaultsAndWritesThem) {
     // Written at the end of the set-up, every list with it.
     const nlohmann::json saved = this->SavedFile();
     EXPECT_EQ(saved["commonItems"]["shoesUnlocked"].template get<Flags>(), this->SavedList("Shoes"));
-    for (const CategoryRow& row : this->mode->Rows()) EXPECT_EQ(row.saveList(SaveData::Instance()).size(), 10u) << row.name;
+    for (const CategoryRow& row : this->mode->Rows()) EXPECT_EQ(row.saveList(core::SaveData::Instance()).size(), 10u) << row.name;
     // The badges follow: a coin badge with its price, a video badge.
     const auto& entries = this->List("Hairs").itemValues;
     EXPECT_TRUE(entries[2].itemInfo->item_UI.coinSlot->isShown());
@@ -50,7 +50,7 @@ TYPED_TEST(SaveLists, StartingResumesTimeAndSoundAndShowsAFreshScreen) {
     auto& mode = this->Build();
     engine::Time::SetTimeScale(0);
     engine::SoundOutput::SetPause(true);
-    SaveData::Instance().Coins = 1234;
+    core::SaveData::Instance().Coins = 1234;
     this->Screen().completeBtn->SetInteractable(true);
     this->Begin();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -76,7 +76,7 @@ TYPED_TEST(SaveLists, TheSavedFlagsWinOverTheSceneAndALongerSaveListStaysWhole) 
 }
 
 TYPED_TEST(SaveLists, EverythingPurchasedShowsAllUnlockedButKeepsTheSaveLists) {
-    SaveData::Instance().purchasedEverything = true;
+    core::SaveData::Instance().purchasedEverything = true;
     this->Build();
     this->Lock("Earrings", 3, false, 700);
     this->Lock("Shoes", 1, true, 0);
@@ -113,7 +113,7 @@ TYPED_TEST(SharedAccessories, ACrownUnlockedInOneModeIsUnlockedInTheOtherTwo) {
     this->Build();
     this->Lock("Crown", 3, false, 800);
     this->Begin();
-    SaveData::Instance().Coins = 800;
+    core::SaveData::Instance().Coins = 800;
     this->Tap("Crown", 3);
     ASSERT_FALSE(this->List("Crown").itemValues[3].isLocked);
     EXPECT_FALSE(this->template CrownThreeLockedIn<styles::FashionStyle>());
@@ -127,10 +127,10 @@ TEST_F(OwnLists, AShortDressUnlockedOnTheRedCarpetIsStillLockedInFashion) {
     Build();
     Lock("ShortDress", 2, false, 300);
     Begin();
-    SaveData::Instance().Coins = 300;
+    core::SaveData::Instance().Coins = 300;
     Tap("ShortDress", 2);
     ASSERT_FALSE(List("ShortDress").itemValues[2].isLocked);
-    EXPECT_FALSE(SaveData::Instance().redCarpetStyleItems->shortDressUnlocked[2]);
+    EXPECT_FALSE(core::SaveData::Instance().redCarpetStyleItems->shortDressUnlocked[2]);
 
     engine::Engine::Reset();
     ModeScene<styles::FashionStyle> fashion;
@@ -138,7 +138,7 @@ TEST_F(OwnLists, AShortDressUnlockedOnTheRedCarpetIsStillLockedInFashion) {
     fashion.Lock("ShortDress", 2, false, 300);
     Frames(1);
     EXPECT_TRUE(fashion.List("ShortDress").itemValues[2].isLocked);
-    EXPECT_TRUE(SaveData::Instance().fashionStyleItems->shortDressUnlocked[2]);
+    EXPECT_TRUE(core::SaveData::Instance().fashionStyleItems->shortDressUnlocked[2]);
 }
 
 }  // namespace

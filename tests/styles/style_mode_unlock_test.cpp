@@ -29,14 +29,14 @@ TYPED_TEST_SUITE(Unlocks, AllModes, ModeNames);
 
 TYPED_TEST(Unlocks, PayingTheExactPriceLeavesNothingAndPutsTheItemOnAfterThePurchaseSound) {
     auto& mode = this->Build();
-    styles::ItemValues& entry = this->Lock("Crown", 7, false, 2500);
+    catalogue::ItemValues& entry = this->Lock("Crown", 7, false, 2500);
     this->Begin();
-    SaveData::Instance().Coins = 2500;
+    core::SaveData::Instance().Coins = 2500;
     mode.SelectCategory(this->Row("Crown").button);
     this->Sounds();
     entry.itemInfo->item_UI.itemBtn->onClick.Fire();
 
-    EXPECT_EQ(SaveData::Instance().Coins, 0);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 0);
     EXPECT_EQ(this->SavedCoins(), 0);
     EXPECT_FALSE(entry.isLocked);
     EXPECT_FALSE(this->SavedList("Crown").at(7));
@@ -51,18 +51,18 @@ TYPED_TEST(Unlocks, PayingTheExactPriceLeavesNothingAndPutsTheItemOnAfterThePurc
 
 TYPED_TEST(Unlocks, TooFewCoinsShowsThePanelAndChangesNothing) {
     auto& mode = this->Build();
-    styles::ItemValues& entry = this->Lock("Hairs", 9, false, 2500);
+    catalogue::ItemValues& entry = this->Lock("Hairs", 9, false, 2500);
     this->Begin();
-    SaveData::Instance().Coins = 2499;
+    core::SaveData::Instance().Coins = 2499;
     this->Sounds();
     this->Tap("Hairs", 9);
     EXPECT_TRUE(this->Screen().notEnoughPanel->isShown());
-    EXPECT_EQ(SaveData::Instance().Coins, 2499);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 2499);
     EXPECT_TRUE(entry.isLocked);
     EXPECT_TRUE(this->SavedList("Hairs").at(9));
     EXPECT_EQ(this->Rank("Hairs"), -1);
     EXPECT_FALSE(this->Wears("Hairs"));
-    EXPECT_EQ(mode.rewardType, RewardType::SelectionItem);
+    EXPECT_EQ(mode.rewardType, catalogue::RewardType::SelectionItem);
     const Strings click = std::is_same_v<TypeParam, styles::IndianStyle> ? Strings{} : Strings{"itemClickSFX"};
     Strings expected = click;
     expected.push_back("itemSelectSFX");
@@ -71,7 +71,7 @@ TYPED_TEST(Unlocks, TooFewCoinsShowsThePanelAndChangesNothing) {
 
 TYPED_TEST(Unlocks, AnEntryWithNoUnlockRuleOnlyRefreshes) {
     this->Build();
-    styles::ItemValues& entry = this->Lock("Shoes", 3, false, 0);
+    catalogue::ItemValues& entry = this->Lock("Shoes", 3, false, 0);
     this->Begin();
     this->Tap("Shoes", 3);
     EXPECT_TRUE(entry.isLocked);
@@ -83,26 +83,26 @@ TYPED_TEST(Unlocks, AnEntryWithNoUnlockRuleOnlyRefreshes) {
 TYPED_TEST(Unlocks, AVideoForCoinsAddsThreeThousandOnceAndHidesThePanels) {
     this->ReadyManager();
     auto& mode = this->Build();
-    styles::ItemValues& entry = this->Lock("Shoes", 5, false, 4000);
+    catalogue::ItemValues& entry = this->Lock("Shoes", 5, false, 4000);
     this->Begin();
-    SaveData::Instance().Coins = 1500;
+    core::SaveData::Instance().Coins = 1500;
     this->Tap("Shoes", 5);
     ASSERT_TRUE(this->Screen().notEnoughPanel->isShown());
 
     mode.GetRewardedCoins();
     this->WatchToTheEnd();
-    EXPECT_EQ(SaveData::Instance().Coins, 4500);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 4500);
     EXPECT_EQ(this->SavedCoins(), 4500);
     EXPECT_EQ(this->Screen().totalCoins->text, "4500");
     EXPECT_FALSE(this->Screen().notEnoughPanel->isShown());
     EXPECT_FALSE(this->Screen().noVideoPanel->isShown());
-    EXPECT_EQ(mode.rewardType, RewardType::none);
+    EXPECT_EQ(mode.rewardType, catalogue::RewardType::none);
     EXPECT_TRUE(entry.isLocked) << "the coins do not buy the entry by themselves";
 
     // Tapping again now pays for it.
     this->Tap("Shoes", 5);
     EXPECT_FALSE(entry.isLocked);
-    EXPECT_EQ(SaveData::Instance().Coins, 500);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 500);
     EXPECT_TRUE(this->Wears("Shoes"));
 }
 
@@ -110,9 +110,9 @@ TYPED_TEST(Unlocks, AVideoForAnEntryUnlocksAndPutsOnThatEntry) {
     this->ReadyManager();
     auto& mode = this->Build();
     // Both rules: the video wins and no coins are taken.
-    styles::ItemValues& entry = this->Lock("Earrings", 8, true, 100);
+    catalogue::ItemValues& entry = this->Lock("Earrings", 8, true, 100);
     this->Begin();
-    SaveData::Instance().Coins = 5000;
+    core::SaveData::Instance().Coins = 5000;
     this->Tap("Earrings", 8);
     EXPECT_TRUE(entry.isLocked) << "not before the video ends";
     EXPECT_EQ(this->Rank("Earrings"), -1);
@@ -125,8 +125,8 @@ TYPED_TEST(Unlocks, AVideoForAnEntryUnlocksAndPutsOnThatEntry) {
     EXPECT_EQ(this->Rank("Earrings"), 5);
     EXPECT_TRUE(this->Wears("Earrings"));
     EXPECT_EQ(this->PlayerImage("Earrings").sprite, (*this->Row("Earrings").worn)[8]);
-    EXPECT_EQ(SaveData::Instance().Coins, 5000);
-    EXPECT_EQ(mode.rewardType, RewardType::none);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 5000);
+    EXPECT_EQ(mode.rewardType, catalogue::RewardType::none);
 }
 
 TYPED_TEST(Unlocks, NoVideoReadyShowsTheNoVideoPanel) {
@@ -167,17 +167,17 @@ TYPED_TEST(Unlocks, UnlockEverythingUnlocksInMemoryKeepsTheSaveListsAndHoldsAcro
     this->Begin();
     EXPECT_FALSE(this->List("Hairs").itemValues[4].isLocked);
     EXPECT_FALSE(this->List("Crown").itemValues[1].isLocked);
-    EXPECT_TRUE(this->Row("Hairs").saveList(SaveData::Instance()).at(4));
+    EXPECT_TRUE(this->Row("Hairs").saveList(core::SaveData::Instance()).at(4));
     EXPECT_FALSE(this->Screen().unlockEverythingPanel->isShown());
 }
 
 TYPED_TEST(Unlocks, CoinRewardsStopAtTheTopOfThePurse) {
     this->ReadyManager();
     auto& mode = this->BuildAndBegin();
-    SaveData::Instance().Coins = std::numeric_limits<std::int32_t>::max() - 100;
+    core::SaveData::Instance().Coins = std::numeric_limits<std::int32_t>::max() - 100;
     mode.GetRewardedCoins();
     this->WatchToTheEnd();
-    EXPECT_EQ(SaveData::Instance().Coins, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(core::SaveData::Instance().Coins, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(this->SavedCoins(), std::numeric_limits<std::int32_t>::max());
 }
 

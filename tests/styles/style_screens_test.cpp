@@ -89,7 +89,7 @@ protected:
     // covers the stage) and 2000 coins.
     void PlayTo(const Shot& shot) {
         engine::Random::Seed(5);
-        Open(shot.mode->scene, [](SaveData& s) {
+        Open(shot.mode->scene, [](core::SaveData& s) {
             s.Coins = 2000;
             s.RemoveAds = true;
         });

@@ -33,7 +33,7 @@ protected:
         UiTest::SetUp();
         UseOutput({540, 960});
         engine::Resources::SetRoots(engine::Resources::DefaultRoots());
-        GameManager::Instance().Initialized = false;
+        flow::GameManager::Instance().Initialized = false;
         nlohmann::json doc;
         std::vector<std::string> problems;
         ASSERT_TRUE(engine::SceneLoader::ReadDocument("WidgetsShowcase", doc, problems)) << problems.front();
@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override {
         UiTest::TearDown();
-        GameManager::Instance().Initialized = false;
+        flow::GameManager::Instance().Initialized = false;
     }
     static std::string Entry(int n) { return "Canvas/CatalogueList/Content/Entry" + std::string(n < 10 ? "0" : "") + std::to_string(n); }
     static engine::Vec2 Centre(const std::string& path) { return Find(path).WorldRect().Center(); }
@@ -106,7 +106,7 @@ TEST_F(WidgetsShowcase, FrameShowsStarsBadgesAndPrices) {
 }
 
 TEST_F(WidgetsShowcase, TapsFollowTheUnlockOrder) {
-    auto& preview = Get<styles::ItemListPreview>("Canvas/CatalogueList");
+    auto& preview = Get<catalogue::ItemListPreview>("Canvas/CatalogueList");
     Tap(Entry(4));  // 500 of the 1000 coins
     EXPECT_EQ(preview.balance, 500);
     EXPECT_FALSE(Find(Entry(4) + "/CoinBadge").isShown());
@@ -137,13 +137,13 @@ TEST_F(WidgetsShowcase, AnimatorsHelpersAndCounterRun) {
     EXPECT_TRUE(chest.isShown());
 
     auto& adder = Get<styles::CoinsAdder>("Canvas/RewardCounter");
-    const int before = SaveData::Instance().Coins;
+    const int before = core::SaveData::Instance().Coins;
     adder.addNow = true;
     Run(0.5f);
     EXPECT_TRUE(Find("Canvas/RewardCounter/CoinBurst").isShown());
     EXPECT_GT(Get<engine::ParticleSystem>("Canvas/RewardCounter/CoinBurst").particleCount(), 0);
     Run(0.7f);
-    EXPECT_EQ(SaveData::Instance().Coins, before + 1000);
+    EXPECT_EQ(core::SaveData::Instance().Coins, before + 1000);
     EXPECT_EQ(Get<ui::Text>("Canvas/RewardCounter/Amount").text, std::to_string(before + 1000));
     EXPECT_FALSE(Find("Canvas/RewardCounter/CoinBurst").isShown());
 }

@@ -15,7 +15,7 @@ TempDataFolder::TempDataFolder() {
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data folder");
     path_ = pattern;
     storage::SetDataFolder(path_);
-    SaveData::Instance() = SaveData();
+    core::SaveData::Instance() = core::SaveData();
     engine::SetLogEcho(false);
     engine::ClearLog();
 }

@@ -10,6 +10,7 @@
 #include "engine/world.h"
 
 namespace automation {
+
 namespace {
 using json = nlohmann::json;
 

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 
 namespace automation {
+
 namespace {
 std::map<std::string, CommandHandler, std::less<>>& Table() {
     static std::map<std::string, CommandHandler, std::less<>> table;

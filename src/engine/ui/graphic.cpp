@@ -8,6 +8,7 @@
 #include "engine/ui/clipper.h"
 
 namespace ui {
+
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 }

@@ -11,6 +11,7 @@
 #include "engine/world.h"
 
 namespace ui {
+
 namespace {
 // A pass may move what an earlier group of the same pass read (a list stretching a nested row): passes
 // repeat until nothing moves, and a layout that never settles gets this many per refresh, as before.

@@ -16,6 +16,7 @@
 #include "engine/ui/pointer_handlers.h"
 
 namespace ui {
+
 namespace {
 using engine::Component;
 using engine::SceneObject;

@@ -18,6 +18,7 @@
 #include "engine/ui/layout.h"
 
 namespace ui {
+
 namespace {
 struct State {
     engine::Color clear{0, 0, 0, 1};
