@@ -5,7 +5,8 @@ if(NOT EMSCRIPTEN)
   message(FATAL_ERROR "The web backend builds with emscripten: NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web "
     "-DSTYLEDUEL_BACKEND=web")
 endif()
-add_compile_options(-fexceptions)
+# (The toolchain's clang takes the coroutine shim below but warns about it at every routine.)
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 # The toolchain's own shims (cmake/web/include): <coroutine>, and an SDL.h that refuses to be included.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web/include)
