@@ -9,9 +9,11 @@ namespace app {
 
 bool ReadBuildSettings(BuildSettings& out, std::string& error) {
     constexpr const char* kFile = "build.json";
-    const auto text = engine::Resources::ReadText(kFile);
+    constexpr std::size_t kMaxBytes = 64 * 1024;  // a list of scene names
+    std::string problem;
+    const auto text = engine::Resources::ReadText(kFile, kMaxBytes, &problem);
     if (!text) {
-        error = std::string(kFile) + " not found under the asset folders";
+        error = std::string(kFile) + (problem == "missing" ? " not found under the asset folders" : " is " + problem);
         return false;
     }
     const auto doc = nlohmann::json::parse(*text, nullptr, false);

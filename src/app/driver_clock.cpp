@@ -1,6 +1,7 @@
 // The driver's fixed step and the frame runs every time-moving command shares.
 #include "app/driver_clock.h"
 
+#include "app/stop_signals.h"
 #include "engine/app.h"
 #include "engine/engine.h"
 #include "engine/scene_manager.h"
@@ -18,7 +19,7 @@ void SetStep(float seconds) { StepSeconds() = seconds; }
 float Step() { return StepSeconds(); }
 
 nlohmann::json RunFrames(long long frames) {
-    for (long long i = 0; i < frames && !engine::App::QuitRequested(); ++i) engine::Engine::Frame(Step());
+    for (long long i = 0; i < frames && !engine::App::QuitRequested() && !StopAsked(); ++i) engine::Engine::Frame(Step());
     return Now();
 }
 

@@ -1,6 +1,7 @@
 // Driver commands that move time and change scenes: step, wait, load.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/driver_clock.h"
 #include "engine/automation/driver_args.h"
@@ -13,10 +14,16 @@ namespace {
 using automation::CommandError;
 using json = nlohmann::json;
 
+// One command runs at most this many frames (about 28 minutes of game time at 60 steps a second), so a
+// mistyped count answers at once instead of running for ever; longer stretches take several commands.
+constexpr long long kMaxFramesPerCommand = 100'000;
+const std::string kFrameLimit = "at most " + std::to_string(kMaxFramesPerCommand) + " frames a command";
+
 // {"cmd":"step","frames":N}: N fixed steps (1 when absent).
 const automation::DriverCommand step{"step", [](const json& command) {
     const long long frames = automation::IntArg(command, "frames", 1);
     if (frames < 0) throw CommandError("\"frames\" must not be negative");
+    if (frames > kMaxFramesPerCommand) throw CommandError("\"frames\" is too many: " + kFrameLimit);
     return driver_clock::RunFrames(frames);
 }};
 
@@ -27,8 +34,9 @@ const automation::DriverCommand wait{"wait", [](const json& command) {
     if (!std::isfinite(seconds) || seconds < 0) throw CommandError("\"seconds\" must be a number of seconds, not negative");
     // The small allowance keeps float steps such as 1/60 from adding a frame (60 steps make one second).
     const double frames = std::ceil(seconds / driver_clock::Step() - 1e-4);
-    // A count past what a whole number holds would wrap into no frames at all.
-    if (frames >= 9.2e18) throw CommandError("\"seconds\" is too long a wait");
+    // Checked as a double: a count past what a whole number holds would wrap into no frames at all.
+    if (frames > static_cast<double>(kMaxFramesPerCommand))
+        throw CommandError("\"seconds\" is too long a wait: " + kFrameLimit);
     return driver_clock::RunFrames(static_cast<long long>(std::max(frames, 0.0)));
 }};
 

@@ -1,5 +1,7 @@
-// Driver commands that act as the player's finger: tap, drag, and buttons (what there is to tap).
+// Driver commands that act as the player's finger: tap, drag, a press held across commands (press, move,
+// release), and buttons (what there is to tap).
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "app/screen_point.h"
@@ -17,16 +19,29 @@ namespace {
 using automation::CommandError;
 using json = nlohmann::json;
 
+// Whether a press at that point reaches the named object: it lands on the object or on something inside
+// it. A QA script never presses what it did not name (a modal panel's shade on top, an entry scrolled out
+// of its viewport with a button underneath): the command is refused and names what is on top instead.
+const engine::SceneObject* HitOn(const engine::SceneObject& object, engine::Vec2 point) {
+    const engine::SceneObject* hit = ui::PointerInput::ObjectAt(point);
+    for (const engine::SceneObject* at = hit; at; at = at->parent())
+        if (at == &object) return hit;
+    char where[64];
+    std::snprintf(where, sizeof where, "(%g, %g)", point.x, point.y);
+    throw CommandError(object.Path() + " is covered at " + where + ": a press there lands on " +
+                       (hit ? hit->Path() : std::string("nothing that takes presses")));
+}
+
 // {"cmd":"tap","path":P}: a press and a release at the centre of P's rect on screen, delivered at once
-// through the pointer routing a finger goes through, so whatever lies on top there gets the tap.
-// "hit" is the object the press landed on (null when nothing takes presses there).
+// through the pointer routing a finger goes through, only when that point lands on P or inside it.
+// "hit" is the object the press landed on.
 const automation::DriverCommand tap{"tap", [](const json& command) {
     engine::SceneObject& object = automation::ObjectArg(command);
     if (!object.isShownInTree()) throw CommandError(object.Path() + " is not active");
     const auto centre = ui::Canvas::ScreenCenterOf(object);
     if (!centre) throw CommandError(object.Path() + " has no rect to tap");
-    const engine::SceneObject* hit = ui::PointerInput::ObjectAt(*centre);
-    json answer{{"x", centre->x}, {"y", centre->y}, {"hit", hit ? json(hit->Path()) : json()}};
+    const engine::SceneObject* hit = HitOn(object, *centre);
+    json answer{{"x", centre->x}, {"y", centre->y}, {"hit", hit->Path()}};
     ui::PointerInput::Tap(*centre);
     ui::PointerInput::Process();
     return answer;
@@ -76,6 +91,51 @@ const automation::DriverCommand drag{"drag", [](const json& command) {
     ui::PointerInput::Release(to);
     ui::PointerInput::Process();
     return json{{"from", {from.x, from.y}}, {"to", {to.x, to.y}}, {"hit", hit ? json(hit->Path()) : json()}};
+}};
+
+// The point of a held press, where a release without a point happens.
+engine::Vec2& HeldPoint() {
+    static engine::Vec2 point{};
+    return point;
+}
+
+void NeedHeldPress(const char* command) {
+    if (!ui::PointerInput::IsDown()) throw CommandError(std::string("no press is held: ") + command + " follows a press");
+}
+
+// {"cmd":"press","path":P | "at":[x,y]}: the finger goes down and stays down, delivered at once; with a
+// path only when the point lands on P or inside it. "hit" is what the press landed on.
+const automation::DriverCommand press{"press", [](const json& command) {
+    if (ui::PointerInput::IsDown()) throw CommandError("a press is already held: release it first");
+    const engine::Vec2 at = PointArg(command, "at", "path");
+    const engine::SceneObject* hit = command.contains("at")
+                                         ? ui::PointerInput::ObjectAt(at)
+                                         : HitOn(*engine::World::Get().FindPath(command["path"].get<std::string>()), at);
+    ui::PointerInput::Press(at);
+    ui::PointerInput::Process();
+    HeldPoint() = at;
+    return json{{"at", {at.x, at.y}}, {"hit", hit ? json(hit->Path()) : json()}};
+}};
+
+// {"cmd":"move","to":[x,y] | "toPath":Q}: the held finger moves there, delivered at once.
+const automation::DriverCommand move{"move", [](const json& command) {
+    NeedHeldPress("move");
+    const engine::Vec2 to = PointArg(command, "to", "toPath");
+    ui::PointerInput::Move(to);
+    ui::PointerInput::Process();
+    HeldPoint() = to;
+    return json{{"at", {to.x, to.y}}};
+}};
+
+// {"cmd":"release"} or with "at":[x,y] | "path":P: the held finger lifts (where it is, or at that point),
+// delivered at once.
+const automation::DriverCommand release{"release", [](const json& command) {
+    NeedHeldPress("release");
+    const engine::Vec2 at = command.contains("at") || command.contains("path") ? PointArg(command, "at", "path")
+                                                                              : HeldPoint();
+    ui::PointerInput::Release(at);
+    ui::PointerInput::Process();
+    return json{{"at", {at.x, at.y}}};
 }};
 
 void CollectButtons(const engine::SceneObject& object, json& out) {

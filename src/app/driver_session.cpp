@@ -1,13 +1,17 @@
 // The driver's read-answer loop and the parsing and dispatch of one command line.
 #include "app/driver_session.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
 #include <string>
 
 #include "app/answer_channel.h"
 #include "app/driver_clock.h"
 #include "app/game_startup.h"
+#include "app/stop_signals.h"
 #include "engine/app.h"
 #include "engine/automation/driver_commands.h"
 #include "engine/engine.h"
@@ -33,6 +37,43 @@ json Failure(std::string reason) {
 // No command needs more; a deeper value would be copied and written out by recursion that can run out
 // of stack, so it is dropped while parsing and the command refused.
 constexpr int kMaxDepth = 64;
+
+// The command lines on standard input, read with plain reads so a stop signal ends the wait for the next
+// one (the stream library retries an interrupted read and would wait on).
+class CommandLines {
+public:
+    // The next line without its newline; false at the end of input, on a read error or when a stop was asked.
+    bool Next(std::string& line) {
+        for (;;) {
+            if (const auto end = pending_.find('\n', scanned_); end != std::string::npos) {
+                line.assign(pending_, 0, end);
+                pending_.erase(0, end + 1);
+                scanned_ = 0;
+                return true;
+            }
+            scanned_ = pending_.size();
+            if (StopAsked()) return false;
+            // A stop that lands between the check above and the wait is seen when the wait times out.
+            pollfd wait{STDIN_FILENO, POLLIN, 0};
+            const int ready = ::poll(&wait, 1, 200);
+            if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
+            char buffer[65536];
+            const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            pending_.append(buffer, static_cast<std::size_t>(got));
+        }
+        if (pending_.empty() || StopAsked()) return false;
+        line = std::move(pending_);  // a last line without a newline
+        pending_.clear();
+        scanned_ = 0;
+        return true;
+    }
+
+private:
+    std::string pending_;
+    std::size_t scanned_ = 0;
+};
 }  // namespace
 
 json AnswerCommand(std::string_view line) {
@@ -83,10 +124,12 @@ int RunDriver(const Options& options) {
         std::fprintf(stderr, "styleduel: %s\n", error.c_str());
         return 1;
     }
+    InstallStopHandlers();
+    CommandLines input;
     std::string line;
-    while (std::getline(std::cin, line)) {
+    while (input.Next(line)) {
         if (!answers.Write(AnswerCommand(line))) break;
-        if (engine::App::QuitRequested()) break;
+        if (engine::App::QuitRequested() || StopAsked()) break;
     }
     engine::Engine::Reset();
     return 0;

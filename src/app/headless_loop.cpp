@@ -2,21 +2,16 @@
 #include "app/headless_loop.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <thread>
 
 #include "app/game_startup.h"
+#include "app/stop_signals.h"
 #include "engine/app.h"
 #include "engine/engine.h"
 #include "engine/services.h"
 
 namespace app {
-
-namespace {
-volatile std::sig_atomic_t stopAsked = 0;
-void AskStop(int) { stopAsked = 1; }
-}  // namespace
 
 int RunHeadless(const Options& options) {
     PrefetchStartPictures(options);
@@ -29,13 +24,12 @@ int RunHeadless(const Options& options) {
         std::fprintf(stderr, "styleduel: %s\n", error.c_str());
         return 1;
     }
-    std::signal(SIGINT, AskStop);
-    std::signal(SIGTERM, AskStop);
+    InstallStopHandlers();
 
     using Clock = std::chrono::steady_clock;
     const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.dt));
     auto due = Clock::now();
-    while (!engine::App::QuitRequested() && !stopAsked) {
+    while (!engine::App::QuitRequested() && !StopAsked()) {
         engine::Engine::Frame(options.dt);
         NoteFramePresented();
         due += step;

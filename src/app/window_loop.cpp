@@ -8,6 +8,7 @@
 
 #include "app/back_key.h"
 #include "app/game_startup.h"
+#include "app/stop_signals.h"
 #include "backend/window.h"
 #include "engine/app.h"
 #include "engine/engine.h"
@@ -57,10 +58,11 @@ int RunWindowed(const Options& options) {
         return 1;
     }
     engine::App::KeepDisplayAwake();
+    InstallStopHandlers();
 
     backend::RunFrames([](double seconds) {
         DeliverWindowEvents(media->renderer());
-        if (engine::App::QuitRequested()) {
+        if (engine::App::QuitRequested() || StopAsked()) {
             engine::Engine::Reset();
             media.reset();
             return false;

@@ -1,6 +1,7 @@
 #include "core/save_load.h"
 
 #include "backend/sha256.h"
+#include "core/payment_note.h"
 #include "core/save_codec.h"
 #include "core/save_data.h"
 #include "engine/log.h"
@@ -51,9 +52,12 @@ void Tarn_SaveLoad::SaveProgress() {
                             held.indianStyleItems, held.redCarpetStyleItems, held.purchasedEverything);
     held.hashOfSaveData = HashGenerator(WriteSaveText(hashCopy));
     const auto path = FilePath();
-    if (auto failure = storage::WriteTextFile(path, WriteSaveText(held)))
+    if (auto failure = storage::WriteTextFile(path, WriteSaveText(held))) {
         engine::Log("Game Save Failed --> " + path.string() + " (" + *failure + "); " +
                     (storage::FileExists(path) ? "the previous file is kept" : "there is no previous file"));
+        return;
+    }
+    payment_note::Settle();
 }
 
 void Tarn_SaveLoad::LoadProgress() {
@@ -67,6 +71,7 @@ void Tarn_SaveLoad::LoadProgress() {
     } else if (ReadSaveText(read.text, SaveData::Instance(), problem, &unread)) {
         engine::Log("Game Load Successful --> " + path.string());
         if (unread > 0) KeepCopyOfPartialFile(path, read.text, unread);
+        payment_note::Recover();
         return;
     }
     SetAsideDamaged(path, problem);

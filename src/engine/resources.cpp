@@ -1,7 +1,6 @@
 #include "engine/resources.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -43,14 +42,26 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view relativ
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::ReadText(std::string_view relative) {
+std::optional<std::string> Resources::ReadText(std::string_view relative, std::size_t maxBytes, std::string* problem) {
+    const auto refuse = [&](std::string why) -> std::optional<std::string> {
+        if (problem) *problem = std::move(why);
+        return std::nullopt;
+    };
     auto path = Resolve(relative);
-    if (!path) return std::nullopt;
+    if (!path) return refuse("missing");
+    const auto tooLarge = [&] { return "larger than " + std::to_string(maxBytes) + " bytes"; };
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(*path, ec); !ec && size > maxBytes) return refuse(tooLarge());
     std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    if (!in) return refuse("cannot be opened");
+    std::string text;
+    char buffer[16384];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        if (text.size() + static_cast<std::size_t>(in.gcount()) > maxBytes) return refuse(tooLarge());
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) return refuse("cannot be read");
+    return text;
 }
 
 }  // namespace engine

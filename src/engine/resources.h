@@ -2,6 +2,7 @@
 // source assets folder. Scenes, catalogues, sprites, sounds and fonts are all named this way.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,7 +18,10 @@ public:
     static const std::vector<std::filesystem::path>& Roots();
     // Refuses absolute paths and any ".." step, so a name from scene data or a feed can never leave the roots.
     static std::optional<std::filesystem::path> Resolve(std::string_view relative);
-    static std::optional<std::string> ReadText(std::string_view relative);
+    // The whole file, if it holds at most `maxBytes`: the size is checked before reading and again while
+    // reading (a file that grows), so a huge file costs no memory. Why there is no text goes to `problem`.
+    static std::optional<std::string> ReadText(std::string_view relative, std::size_t maxBytes,
+                                               std::string* problem = nullptr);
     // The default roots of this build (baked output dir and source assets dir), overridable by --assets.
     static std::vector<std::filesystem::path> DefaultRoots();
 };

@@ -18,6 +18,8 @@ using json = nlohmann::json;
 // How many includes (or templates) may stand inside each other: deep enough for any real scene, and a
 // file that includes itself, or a template that names itself, stops instead of recursing forever.
 constexpr int kMaxDepth = 16;
+// The largest scene is under 100 KB; a file far beyond that is not one of ours.
+constexpr std::size_t kMaxFileBytes = 8 * 1024 * 1024;
 
 json& TemplatesStore() {
     static json templates = json::object();
@@ -40,9 +42,11 @@ bool ExpandIncludes(json& value, std::vector<std::string>& problems, std::vector
                 value = nullptr;
                 return false;
             }
-            auto text = Resources::ReadText(path);
+            std::string unread;
+            auto text = Resources::ReadText(path, kMaxFileBytes, &unread);
             if (!text) {
-                problems.push_back("included file not found: " + path);
+                problems.push_back(unread == "missing" ? "included file not found: " + path
+                                                       : "included file " + path + " is " + unread);
                 value = nullptr;
                 return false;
             }
@@ -444,9 +448,11 @@ void FillFields(std::vector<PendingFields>& fields, LoadContext& ctx) {
 std::string SceneLoader::ScenePath(std::string_view sceneName) { return "scenes/" + std::string(sceneName) + ".json"; }
 
 bool SceneLoader::ReadDocument(std::string_view sceneName, json& out, std::vector<std::string>& problems) {
-    auto text = Resources::ReadText(ScenePath(sceneName));
+    std::string unread;
+    auto text = Resources::ReadText(ScenePath(sceneName), kMaxFileBytes, &unread);
     if (!text) {
-        problems.push_back("scene not found: " + std::string(sceneName));
+        problems.push_back(unread == "missing" ? "scene not found: " + std::string(sceneName)
+                                               : "scene " + std::string(sceneName) + " is " + unread);
         return false;
     }
     out = json::parse(*text, nullptr, false);

@@ -4,6 +4,7 @@
 #include "core/save_load.h"
 #include "engine/app.h"
 #include "engine/audio/sound_output.h"
+#include "engine/log.h"
 #include "engine/registry.h"
 #include "engine/time.h"
 #include "flow/audio_settings.h"
@@ -38,10 +39,12 @@ void Tarn_SplashScreen::Update() {
     if (!FillBar(*splashProps.fillBar, engine::Time::frameTime(), splashProps.waitTime)) return;
     fillNow = false;
     // Whatever the promotion feed has said by now decides; before it arrives the app moves on.
-    if (core::GamesInfo::Instance().adsData.quitGame)
+    if (core::GamesInfo::Instance().adsData.quitGame) {
+        engine::Log("Closing at the end of the splash: the promotion feed says quitGame");
         engine::App::Quit();
-    else
+    } else {
         LoadScene(splashProps.nextScene);
+    }
 }
 
 void Tarn_SplashScreen::InitializeGame() {

@@ -322,6 +322,9 @@ void Tarn_GameController::LevelComplete() {
         save.Coins = core::coins::Add(save.Coins, level->winReward);
         totalReward = core::coins::Add(totalReward, level->winReward);
     }
+    // The next level opens in the same write as the coins, not after the win delay: a kill or a quit
+    // in between keeps both.
+    UnlockNextLevel();
     CalculateRewardAmount();
     StartRoutine(LevelCompleteAction());
 }
@@ -364,12 +367,10 @@ engine::Routine Tarn_GameController::LevelCompleteAction() {
     if (IsLastLevel()) {
         ShowGameComplete();
     } else {
-        UnlockNextLevel();
         levels::Show(gameplay_UI.levelCompletePanel, true);
         levels::ReportEvent(LevelEvent(currentLevel, "completed"), "started");
     }
     ShowCoins();
-    core::Tarn_SaveLoad::SaveProgress();
     engine::Time::SetTimeScale(0);
     ShowAds(SequenceID);
 }
@@ -485,13 +486,13 @@ void Tarn_GameController::RetryLevel() { Leave("gameplay_to_replay_level", engin
 
 void Tarn_GameController::NextLevel() {
     // After an event the player picks what comes next on the level selection.
-    if (PlayingEvent()) return Leave("gameplay_to_next_level", std::string(flow::SceneName(PreviousScene)));
+    if (PlayingEvent()) return Leave("gameplay_to_next_level", std::string(SceneName(PreviousScene)));
     flow::GameManager& game = flow::GameManager::Instance();
     if (game.selectedLevel < LastLevelIndex()) ++game.selectedLevel;
-    Leave("gameplay_to_next_level", std::string(flow::SceneName(NextScene)));
+    Leave("gameplay_to_next_level", std::string(SceneName(NextScene)));
 }
 
-void Tarn_GameController::MainMenu() { Leave("gameplay_to_main_menu", std::string(flow::SceneName(PreviousScene))); }
+void Tarn_GameController::MainMenu() { Leave("gameplay_to_main_menu", std::string(SceneName(PreviousScene))); }
 
 engine::Routine Tarn_GameController::LoadScene(std::string levelName) {
     for (const auto* panel : {&gameplay_UI.pausePanel, &gameplay_UI.levelCompletePanel, &gameplay_UI.levelFailPanel,

@@ -70,18 +70,31 @@ void DailyRewards::Load() {
     lastClaimDay_.reset();
     if (prefs.HasKey(kLastClaimDayKey)) lastClaimDay_ = prefs.GetInt(kLastClaimDayKey);
     lastReward = prefs.GetInt(kLastRewardKey, 0);
+    lockEndDay_.reset();
+    if (prefs.HasKey(kLockEndKey) && lastClaimDay_) lockEndDay_ = prefs.GetInt(kLockEndKey);
     if (lastReward < 0 || static_cast<std::size_t>(lastReward) > rewards.size() || (lastReward > 0 && !lastClaimDay_)) {
         engine::Log("Daily rewards: stored day " + std::to_string(lastReward) + " does not fit the list; the run starts again");
         lastReward = 0;
     }
 }
 
-void DailyRewards::Store() {
+void DailyRewards::Put() {
     auto& prefs = storage::Preferences();
     if (lastClaimDay_) prefs.SetInt(kLastClaimDayKey, static_cast<std::int32_t>(*lastClaimDay_));
     else prefs.DeleteKey(kLastClaimDayKey);
+    if (lockEndDay_) prefs.SetInt(kLockEndKey, static_cast<std::int32_t>(*lockEndDay_));
+    else prefs.DeleteKey(kLockEndKey);
     prefs.SetInt(kLastRewardKey, lastReward);
-    prefs.Save();
+}
+
+bool DailyRewards::Store() {
+    Put();
+    return storage::Preferences().Save();
+}
+
+std::int64_t DailyRewards::LockEnd() const {
+    // The day of the last claim itself is never paid twice.
+    return lockEndDay_ && *lockEndDay_ != *lastClaimDay_ ? *lockEndDay_ : *lastClaimDay_ + 1;
 }
 
 void DailyRewards::CheckRewards() {
@@ -97,8 +110,22 @@ void DailyRewards::CheckRewards() {
     } else if (today > *lastClaimDay_ + 1) {
         lastReward = 0;  // a day was missed
         availableReward = 1;
+    } else if (today < *lastClaimDay_) {
+        // The clock was moved: the lock ends with tomorrow at the latest, kept so later starts agree.
+        if (!lockEndDay_ || *lockEndDay_ > today + 1) {
+            lockEndDay_ = today + 1;
+            if (!Store()) engine::Log("Daily rewards: the clock reads before the last claim; the lock could not be stored");
+        }
+        const std::int64_t end = LockEnd();
+        if (today == end) {
+            if (static_cast<std::size_t>(lastReward) >= rewards.size()) lastReward = 0;
+            availableReward = lastReward + 1;
+        } else if (today > end) {
+            lastReward = 0;
+            availableReward = 1;
+        }
     }
-    // Otherwise today is the day of the last claim, or the clock is set back before it: nothing yet.
+    // Otherwise today is the day of the last claim: nothing yet.
 }
 
 void DailyRewards::ClaimPrize() {
@@ -108,10 +135,22 @@ void DailyRewards::ClaimPrize() {
         return;
     }
     const std::int32_t day = availableReward;
+    const std::int32_t keptReward = lastReward;
+    const auto keptDay = lastClaimDay_, keptLockEnd = lockEndDay_;
     lastReward = day;
     lastClaimDay_ = DayOf(Now());
+    lockEndDay_.reset();
     availableReward = 0;
-    Store();
+    if (!Store()) {
+        lastReward = keptReward;
+        lastClaimDay_ = keptDay;
+        lockEndDay_ = keptLockEnd;
+        Put();
+        CheckRewards();
+        engine::Log("Daily rewards: the claim of day " + std::to_string(day) +
+                    " could not be recorded; nothing is paid and the day stays claimable");
+        return;
+    }
     onClaimPrize.Raise(day);
 }
 
@@ -122,7 +161,9 @@ Reward DailyRewards::GetReward(std::int32_t day) const {
 
 double DailyRewards::GetTimeDifference() const {
     if (!initialized_ || availableReward > 0 || !lastClaimDay_) return 0;
-    const double next = static_cast<double>((*lastClaimDay_ + 1) * kSecondsPerDay - clockStart_);
+    const std::int64_t today = DayOf(Now());
+    const std::int64_t nextDay = today < *lastClaimDay_ ? LockEnd() : *lastClaimDay_ + 1;
+    const double next = static_cast<double>(nextDay * kSecondsPerDay - clockStart_);
     const double left = next - (elapsed_ + debugTime);
     return left > 0 ? left : 0;
 }
@@ -137,6 +178,7 @@ std::string DailyRewards::GetFormattedTime(double seconds) {
 void DailyRewards::Reset() {
     lastReward = 0;
     lastClaimDay_.reset();
+    lockEndDay_.reset();
     debugTime = 0;
     Store();
     CheckRewards();

@@ -8,8 +8,10 @@
 //  - on the day right after a claim, the next day of the run can be claimed; after the last day of the
 //    list the run starts again at day 1;
 //  - a missed calendar day ends the run: the next claim is day 1 again;
-//  - a clock set back before the day of the last claim never allows a second claim: nothing can be claimed
-//    until the clock reaches the day after that claim again.
+//  - a clock that reads a day before the last claim was moved (back now, or forward at the claim): the day
+//    of the last claim is never paid twice, but the lock lasts at most until the day after the first day
+//    the clock was seen moved (kept in the store, so a claim made with the clock in the year 9999 locks
+//    the reward until tomorrow, not until that year); that day continues the run like the day after a claim.
 // The clock is read once when the component starts (and again when the app returns to the foreground) and
 // then moves on by each frame's real time (TickTime); `debugTime` is added to it.
 #pragma once
@@ -52,7 +54,9 @@ public:
     void OnDestroy() override;
 
     void CheckRewards();
-    // Claims today's reward, if one can be claimed, and raises onClaimPrize with its day.
+    // Claims today's reward, if one can be claimed: records the claim in the preference store, then raises
+    // onClaimPrize with its day. A claim whose record cannot be written is taken back (logged): nothing
+    // is raised and the day stays claimable.
     void ClaimPrize();
     // The reward of a day, counted from 1; an empty reward for a day outside the list.
     Reward GetReward(std::int32_t day) const;
@@ -73,14 +77,21 @@ public:
 
     static constexpr const char* kLastClaimDayKey = "DailyRewardsLastClaimDay";
     static constexpr const char* kLastRewardKey = "DailyRewardsLastReward";
+    static constexpr const char* kLockEndKey = "DailyRewardsClockMovedLockEndDay";
 
 private:
     void Load();
-    void Store();
+    // Puts the claim state into the preference store's memory, then writes the store; false when the
+    // write failed.
+    bool Store();
+    void Put();
+    // The first day something can be claimed when the clock reads before the last claim.
+    std::int64_t LockEnd() const;
 
     std::int64_t clockStart_ = 0;  // local seconds when the clock was read
     double elapsed_ = 0;           // seconds since then, summed by TickTime (small, so sums stay exact)
     std::optional<std::int64_t> lastClaimDay_;
+    std::optional<std::int64_t> lockEndDay_;  // set while the clock reads before the last claim day
     bool initialized_ = false;
     bool announced_ = false;
     std::string clockError_;

@@ -1,6 +1,7 @@
 #include "promo/daily_rewards_interface.h"
 
 #include "core/coins.h"
+#include "core/payment_note.h"
 #include "core/save_data.h"
 #include "core/save_load.h"
 #include "engine/registry.h"
@@ -133,8 +134,23 @@ void DailyRewardsInterface::UpdateUI() {
     readyToClaim = claimable;
 }
 
+// The claim's record (the preference store) and its coins (the save file) are two files: the record is
+// written with a note of the coins it owes, the coins are then saved, and the save removes the note; a
+// start that finds the note pays what the save file lacks (core/payment_note.h).
 void DailyRewardsInterface::Claim() {
-    if (dailyRewards) dailyRewards->ClaimPrize();
+    if (dailyRewards) {
+        dailyRewards->CheckRewards();
+        const std::int32_t day = dailyRewards->availableReward;
+        const promo::Reward owed = dailyRewards->GetReward(day);
+        if (owed.unit == "Coins" && owed.reward >= 1) payment_note::Owe(owed.reward);
+        dailyRewards->ClaimPrize();
+        if (day > 0 && dailyRewards->availableReward == day) {  // the claim could not be recorded
+            payment_note::Drop();
+            UpdateUI();
+            if (textTimeDue) textTimeDue->SetText("Your reward could not be saved. Please try again.");
+            return;
+        }
+    }
     readyToClaim = false;
     UpdateUI();
 }

@@ -70,9 +70,10 @@ engine::Routine Tarn_CrossPromotion::Rotate() {
 void Tarn_CrossPromotion::GetGames() {
     const std::string developer = DeveloperName(Developr);
     const std::string path = "CrossPromotion/Developers/" + developer + ".xml";
-    const auto text = engine::Resources::ReadText(path);
+    std::string unread;
+    const auto text = engine::Resources::ReadText(path, promo::kDeveloperFileMaxBytes, &unread);
     DeveloperFile = text.value_or("");
-    promo::DeveloperFile file = text ? promo::ReadDeveloperFile(DeveloperFile) : promo::DeveloperFile{{}, "missing"};
+    promo::DeveloperFile file = text ? promo::ReadDeveloperFile(DeveloperFile) : promo::DeveloperFile{{}, unread};
     if (!file.problem.empty()) engine::Log("Developer file " + path + ": " + file.problem);
     if (file.games.empty()) return;  // read again by the next panel that starts
     PromoGames.clear();

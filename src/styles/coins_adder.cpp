@@ -46,20 +46,20 @@ void CoinsAdder::ResetVlaues() {
     addCoins = 0;
 }
 
-// A counter that goes away (hidden, switched off, unloaded) ends its counts: what they still had to
-// add goes in at once.
+// A counter that goes away (hidden, switched off, unloaded) ends its counts showing the balance, which
+// already holds them.
 void CoinsAdder::OnDisabled() {
-    if (uncredited_ == 0) return;
+    if (counting_ == 0) return;
     StopAllRoutines();
-    Credit(uncredited_);
+    counting_ = 0;
+    totalCoins = core::SaveData::Instance().Coins;
     FinishCount();
 }
 
-// A full purse stops at the top instead of wrapping, on screen and in the balance.
-void CoinsAdder::Credit(std::int64_t amount) {
-    totalCoins = core::coins::Add(totalCoins, amount);
-    core::SaveData::Instance().Coins = core::coins::Add(core::SaveData::Instance().Coins, amount);
-    uncredited_ -= amount;
+// The shown value catches up with the balance and never passes it (a second count starts from a balance
+// that already holds the first; a full purse stops at the top).
+void CoinsAdder::CountUp(std::int64_t amount) {
+    totalCoins = std::min(core::coins::Add(totalCoins, amount), core::SaveData::Instance().Coins);
 }
 
 void CoinsAdder::ShowTotal() {
@@ -69,22 +69,27 @@ void CoinsAdder::ShowTotal() {
 engine::Routine CoinsAdder::CoinsAddition() {
     // The split is fixed when the count starts: a reset or a second count does not change what this one credits.
     const CoinSteps split = SplitCoins(addCoins, doItrations);
-    uncredited_ += std::int64_t{split.per} * std::max(split.steps, 0) + split.remainder;
+    // The whole reward is in the balance and in the file before the first step shows: the count on
+    // screen only catches up.
+    core::SaveData& save = core::SaveData::Instance();
+    save.Coins = core::coins::Add(save.Coins, std::int64_t{split.per} * std::max(split.steps, 0) + split.remainder);
+    core::Tarn_SaveLoad::SaveProgress();
+    ++counting_;
     if (coinSound) coinSound->Play();
     for (std::int32_t i = 0; i < split.steps; ++i) {
-        Credit(split.per);
+        CountUp(split.per);
         ShowTotal();
         co_await engine::WaitRealSeconds(0.1f);
     }
-    Credit(split.remainder);
+    CountUp(split.remainder);
+    --counting_;
     FinishCount();
 }
 
-// The end of a count, however it ends: the full sum shown, sound and animation off, the balance saved.
+// The end of a count, however it ends: the sum shown, sound and animation off.
 void CoinsAdder::FinishCount() {
     ShowTotal();
     if (coinSound) coinSound->Stop();
-    core::Tarn_SaveLoad::SaveProgress();
     if (coinsAnim) coinsAnim->SetShown(false);
 }
 

@@ -1,7 +1,8 @@
-// CoinsAdder: credits a coin reward to the balance while the counter on screen counts it up in steps of
-// a tenth of a real second (it counts on while the game is paused), with a coin sound and an animation,
-// then saves. Users set `addCoins` and raise `addNow`; the counter notices on its next frame. A counter
-// switched off or unloaded mid-count credits what is left at once and saves, so no reward is lost.
+// CoinsAdder: credits a coin reward to the balance and saves it at once, then counts it up on screen in
+// steps of a tenth of a real second (it counts on while the game is paused), with a coin sound and an
+// animation. Users set `addCoins` and raise `addNow`; the counter notices on its next frame. The file holds
+// the whole reward from that frame on, so a kill mid-count loses nothing; a counter switched off or
+// unloaded mid-count just shows the balance and stops.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace styles {
 class CoinsAdder : public engine::Component {
 public:
     engine::Handle<ui::Text> coins;  // shows the counter
-    std::int32_t totalCoins = 0;     // the value shown; the balance when a count starts
+    std::int32_t totalCoins = 0;     // the value shown; the balance before the reward when a count starts
     std::int32_t addCoins = 0;       // the amount to credit
     std::int32_t doItrations = 10;   // equal steps a count is split into
     bool addNow = false;             // trigger: start a count on the next frame
@@ -33,9 +34,9 @@ public:
 
 private:
     void ShowTotal();
-    void Credit(std::int64_t amount);
+    void CountUp(std::int64_t amount);
     void FinishCount();
-    std::int64_t uncredited_ = 0;  // coins that running counts have yet to add
+    int counting_ = 0;  // counts running now
 };
 
 // How a count is split: `steps` steps of `per` coins, then `remainder`, so exactly the amount is credited.

@@ -55,7 +55,7 @@ protected:
 
     // The game's ads manager object, with `fields` of its component replaced.
     ads::MyAdsManager* MakeManager(const nlohmann::json& fields = nlohmann::json::object()) {
-        auto text = engine::Resources::ReadText("prefabs/ads_manager.json");
+        auto text = engine::Resources::ReadText("prefabs/ads_manager.json", 16 << 20);
         EXPECT_TRUE(text) << "prefabs/ads_manager.json missing";
         nlohmann::json prefab = nlohmann::json::parse(text.value_or("{}"));
         for (auto& component : prefab["components"])

@@ -1,6 +1,8 @@
 // The built game under the driver, as QA and scenario tests use it: a session of commands over a real
 // scene file through pipes, answers one JSON line each, logs on standard error only, and the exit codes.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 
 #include <SDL_image.h>
 
@@ -9,7 +11,9 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -69,8 +73,10 @@ TEST(DriverBinary, SessionOverTheShowcaseAnswersEveryLineAndQuitsCleanly) {
     EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Panel"}})["shownInTree"], true);
     game.Ask({{"cmd", "step"}});
     EXPECT_EQ(PixelOf(shot("open.png"), kInWindowX, kInWindowY, 1080, 1920), 0xffffff);
-    // The panel now covers the buttons: a tap on one lands on the panel and clicks nothing.
-    EXPECT_EQ(game.Ask({{"cmd", "tap"}, {"path", "Canvas/Buttons/FillBtn"}})["hit"], "Canvas/Panel");
+    // The panel now covers the buttons: a tap on one is refused, names the panel and clicks nothing.
+    const json covered = game.Ask({{"cmd", "tap"}, {"path", "Canvas/Buttons/FillBtn"}});
+    EXPECT_EQ(covered["ok"], false);
+    EXPECT_NE(covered.value("error", "").find("a press there lands on Canvas/Panel"), std::string::npos) << covered;
     EXPECT_EQ(game.Ask({{"cmd", "tap"}, {"path", "Canvas/Panel/Window/CloseBtn"}})["ok"], true);
     EXPECT_EQ(game.Ask({{"cmd", "get"}, {"path", "Canvas/Panel"}})["shownInTree"], false);
     const json hidden = game.Ask({{"cmd", "tap"}, {"path", "Canvas/Panel/Window/CloseBtn"}});
@@ -125,7 +131,8 @@ TEST(DriverBinary, ScreenshotsShowTheSceneAsItIsNow) {
 }
 
 // A screenshot that cannot be written is a failure, with the reason: a full disk (the game runs with a
-// file size limit, as on a full device), a device in place of the file, a folder that does not exist.
+// file size limit, as on a full device), a FIFO or a folder in place of the file (both inside the test's
+// own folder, and left as they were), a folder that does not exist.
 TEST(DriverBinary, ScreenshotsThatCannotBeWrittenAnswerNotOk) {
     std::unique_ptr<DrivenGame> game;
     {
@@ -133,13 +140,17 @@ TEST(DriverBinary, ScreenshotsThatCannotBeWrittenAnswerNotOk) {
         game = std::make_unique<DrivenGame>(std::vector<std::string>{"--scene", kScene, "--width", "270", "--height", "480"});
     }
     const auto folder = game->dataFolder().parent_path();
+    const auto fifo = folder / "fifo.png", aFolder = folder / "folder.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(aFolder);
     struct Case {
         std::filesystem::path file;
         const char* reason;
     };
     const Case cases[] = {
         {folder / "full.png", "cannot write"},
-        {"/dev/full", "is not a regular file"},
+        {fifo, "is not a regular file"},
+        {aFolder, "is not a regular file"},
         {folder / "no-such-folder" / "shot.png", "cannot create"},
     };
     for (const Case& c : cases) {
@@ -148,8 +159,46 @@ TEST(DriverBinary, ScreenshotsThatCannotBeWrittenAnswerNotOk) {
         EXPECT_NE(game->ErrorOutput().find(c.reason), std::string::npos) << c.file;
         EXPECT_FALSE(std::filesystem::is_regular_file(c.file)) << "no half-written picture is left";
     }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo)) << "what stood at the name is never replaced";
+    EXPECT_TRUE(std::filesystem::is_directory(aFolder));
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
     game->Ask({{"cmd", "quit"}});
     EXPECT_EQ(game->Wait(), 0);
+}
+
+// SIGTERM (the system ending the app) and SIGINT end a driven session the way a quit does, whether the
+// driver waits for a line, runs a long step (cut short, still answered) or holds a press.
+TEST(DriverBinary, StopSignalsEndTheSessionCleanly) {
+    struct Case {
+        const char* what;
+        int signal;
+        const char* during;  // "idle", "step" or "press"
+    };
+    const Case cases[] = {{"SIGTERM between commands", SIGTERM, "idle"},
+                          {"SIGINT between commands", SIGINT, "idle"},
+                          {"SIGTERM in a long step", SIGTERM, "step"},
+                          {"SIGTERM with a press held", SIGTERM, "press"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrivenGame game(SmallFrame({"--scene", kScene}));
+        ASSERT_EQ(game.Ask({{"cmd", "step"}, {"frames", 2}})["ok"], true);
+        std::optional<std::string> cutShort;
+        std::thread stepping;
+        if (std::string_view(c.during) == "step")
+            stepping = std::thread([&] { cutShort = game.Send(R"({"cmd":"step","frames":100000})"); });
+        if (std::string_view(c.during) == "press") ASSERT_EQ(game.Ask({{"cmd", "press"}, {"at", {100, 100}}})["ok"], true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        game.Signal(c.signal);
+        if (stepping.joinable()) {
+            stepping.join();
+            ASSERT_TRUE(cutShort) << "the step was not answered";
+            const json answer = json::parse(*cutShort);
+            EXPECT_EQ(answer["ok"], true);
+            EXPECT_LT(answer["frame"].get<long>(), 100002) << "the step ran to its end";
+        }
+        EXPECT_EQ(game.Wait(), 0) << game.ErrorOutput();
+    }
 }
 
 TEST(DriverBinary, EndOfInputEndsTheSession) {

@@ -115,6 +115,9 @@ TEST_F(DriverCommandsTest, StepAndWaitAdvanceOnlyInFixedSteps) {
     EXPECT_EQ(Ask({{"cmd", "wait"}, {"seconds", 0.6}})["frame"], 6);
     EXPECT_EQ(Ask({{"cmd", "wait"}, {"seconds", 0.5}})["frame"], 8);
     EXPECT_EQ(Ask({{"cmd", "wait"}, {"seconds", 0}})["frame"], 8);
+    // The longest run one command may ask for (one frame more is refused, see the table below).
+    EXPECT_EQ(Ask({{"cmd", "wait"}, {"seconds", 25000}})["frame"], 100008);
+    EXPECT_EQ(Ask({{"cmd", "step"}, {"frames", 100000}})["frame"], 200008);
 }
 
 TEST_F(DriverCommandsTest, LogAnswersLinesFromAnIndex) {
@@ -206,7 +209,12 @@ const BadCommand kBadCommands[] = {
     {"{\"cmd\":\"load\",\"scene\":\"NoSuchScene\"}", "cannot load scene NoSuchScene: scene not found: NoSuchScene"},
     {"{\"cmd\":\"screenshot\",\"file\":\"x.png\"}", "no renderer to take a screenshot from"},
     // Beyond what the frame count can hold: refused, never a wait of no frames.
-    {"{\"cmd\":\"wait\",\"seconds\":1e300}", "\"seconds\" is too long a wait"},
+    {"{\"cmd\":\"wait\",\"seconds\":1e300}", "\"seconds\" is too long a wait: at most 100000 frames a command"},
+    // A step or a wait that would run for hours answers at once instead.
+    {"{\"cmd\":\"step\",\"frames\":1000000000000}", "\"frames\" is too many: at most 100000 frames a command",
+     "StepOfATrillionFrames"},
+    {"{\"cmd\":\"wait\",\"seconds\":25000.25}", "\"seconds\" is too long a wait: at most 100000 frames a command",
+     "WaitJustPastTheLimit"},
     // A line is one command: nothing may hide after a NUL character.
     {std::string("{\"cmd\":\"step\"}\0{\"cmd\":\"step\"}", 29), "malformed JSON: a NUL character in the line"},
     // Values nested far deeper than any command needs are refused before they reach a command.

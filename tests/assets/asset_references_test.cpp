@@ -104,7 +104,7 @@ std::optional<std::array<int, 2>> PngSize(const std::filesystem::path& file) {
 }
 
 json ReadJson(std::string_view relative) {
-    const auto text = engine::Resources::ReadText(relative);
+    const auto text = engine::Resources::ReadText(relative, 16 << 20);
     EXPECT_TRUE(text) << relative << " is not under any asset root";
     return text ? json::parse(*text, nullptr, false) : json();
 }

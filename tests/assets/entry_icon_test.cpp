@@ -52,7 +52,7 @@ protected:
     // The template built as a scene builds it, the star row laid out, its parts in the button's own
     // coordinates.
     static std::optional<Layout> Build() {
-        const auto text = engine::Resources::ReadText("templates/entry_button.json");
+        const auto text = engine::Resources::ReadText("templates/entry_button.json", 16 << 20);
         EXPECT_TRUE(text) << "no entry button template";
         if (!text) return std::nullopt;
         const json doc = {{"templates", {{"EntryButton", json::parse(*text, nullptr, false)}}},
@@ -152,7 +152,7 @@ std::optional<Drawn> Measure(const std::filesystem::path& png, const Layout& l) 
 TEST_F(EntryButton, EveryListEntryIconReadsAtButtonSize) {
     const auto layout = Build();
     ASSERT_TRUE(layout);
-    const auto text = engine::Resources::ReadText("art/manifest.json");
+    const auto text = engine::Resources::ReadText("art/manifest.json", 16 << 20);
     ASSERT_TRUE(text) << "no baked manifest";
     const json manifest = json::parse(*text, nullptr, false);
     ASSERT_TRUE(manifest.contains("icons") && manifest["icons"].is_object()) << "the manifest lists no icons";

@@ -1,6 +1,7 @@
 // A process killed at a random moment while it saves over and over: every time, the file that is left
 // loads as one whole record the process wrote, never a mix of two and never a damaged file.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,10 +34,13 @@ std::string ContentWithoutHash(const core::SaveData& r) {
     return core::WriteSaveText(copy);
 }
 
-[[noreturn]] void SaveForeverFrom(int k) {
+// Saves record k, k + 1, ... until killed, telling `done` after each save.
+[[noreturn]] void SaveForeverFrom(int k, int done) {
     for (;; ++k) {
         core::SaveData::Instance() = Record(k);
         core::Tarn_SaveLoad::SaveProgress();
+        const char saved = 's';
+        (void)!write(done, &saved, 1);  // a full pipe blocks the child: it is killed soon anyway
     }
 }
 
@@ -49,13 +53,24 @@ TEST(SaveCrash, AKilledSaverAlwaysLeavesTheOldOrTheNewRecord) {
     int last = 0;
     int advanced = 0;
     for (int iteration = 0; iteration < 250; ++iteration) {
+        int saves[2];
+        ASSERT_EQ(pipe(saves), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForeverFrom(last + 1);
+        if (child == 0) {
+            close(saves[0]);
+            SaveForeverFrom(last + 1, saves[1]);
+        }
+        close(saves[1]);
+        // The kill lands at a random moment once the child is saving: on a busy machine a child can take
+        // longer than any fixed delay to make its first save.
+        pollfd first{saves[0], POLLIN, 0};
+        ASSERT_EQ(poll(&first, 1, 60'000), 1) << "the child never finished a save";
         usleep(static_cast<useconds_t>(delayMicros(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        close(saves[0]);
 
         engine::ClearLog();
         core::SaveData::Instance() = core::SaveData();

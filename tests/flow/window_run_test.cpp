@@ -1,16 +1,19 @@
 // The game in a real window, as ./play starts it, on a virtual X display (Xvfb), played with the mouse and
 // the keyboard through xdotool: a fresh data folder, Yes on the consent dialog, Escape to close the daily
-// reward, a click on play, and the mode selection screen reports its start. It needs the Xvfb and xdotool
+// reward, a click on play, and the mode selection screen reports its start; and the window closed by a
+// close request at many moments across the splash's switch to the menu ends the game cleanly. It needs the Xvfb and xdotool
 // packages (scripts/install-deps); without them it is skipped with a note.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +47,27 @@ public:
         int status = 0;
         waitpid(pid_, &status, 0);
     }
+    bool Running() {
+        int status = 0;
+        if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) != 0) pid_ = -1;  // ended and reaped
+        return pid_ > 0;
+    }
+    // Waits for the child to end by itself: its exit code, or -1 when it died of a signal or had to be
+    // killed after `limit`.
+    int WaitExit(std::chrono::milliseconds limit) {
+        int status = 0;
+        for (auto start = std::chrono::steady_clock::now(); waitpid(pid_, &status, WNOHANG) == 0;) {
+            if (std::chrono::steady_clock::now() - start > limit) {
+                kill(pid_, SIGKILL);
+                waitpid(pid_, &status, 0);
+                pid_ = -1;
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
@@ -73,35 +97,103 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
     return condition();
 }
 
+// A virtual display for one test, and the game's window on it as xdotool finds it.
+class VirtualDisplay {
+public:
+    // Tries display numbers from one picked by the process id until an Xvfb of ours runs on one (another
+    // test's display refuses a second server).
+    explicit VirtualDisplay(const TempDataFolder& folder) {
+        for (int attempt = 0; attempt < 20 && !started_; ++attempt) {
+            name_ = ":" + std::to_string(150 + (getpid() + attempt * 37) % 700);
+            xvfb_ = std::make_unique<Child>(std::vector<std::string>{"Xvfb", name_, "-screen", "0", "800x1100x24", "-nolisten", "tcp"},
+                                            std::vector<std::string>{}, (folder / "xvfb.log").string());
+            const auto socket = "/tmp/.X11-unix/X" + name_.substr(1);
+            WaitFor([&] { return !xvfb_->Running() || std::filesystem::exists(socket); }, 10s);
+            started_ = WaitFor([&] { return !Xdotool("getmouselocation").empty(); }, 2s) && xvfb_->Running();
+        }
+    }
+    bool started() const { return started_; }
+    const std::string& name() const { return name_; }
+    std::string Xdotool(const std::string& args) const { return Output("DISPLAY=" + name_ + " xdotool " + args + " 2>/dev/null"); }
+    // The game's visible window now: SDL may replace the first window it makes, so it is looked up afresh
+    // for every command (a stale id is an X BadWindow error and a lost click).
+    std::string Window() const { return Xdotool("search --onlyvisible --name 'Style Duel' | tail -n 1"); }
+
+private:
+    std::string name_;
+    std::unique_ptr<Child> xvfb_;
+    bool started_ = false;
+};
+
 TEST(WindowRun, ClicksReachModeSelection) {
     if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing: run scripts/install-deps";
     TempDataFolder folder;
-    const std::string display = ":" + std::to_string(150 + getpid() % 700);
-    const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-    Child xvfb({"Xvfb", display, "-screen", "0", "800x1100x24", "-nolisten", "tcp"}, {}, (folder / "xvfb.log").string());
-    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(socket); }, 10s)) << "Xvfb did not start on " << display;
+    VirtualDisplay display(folder);
+    ASSERT_TRUE(display.started()) << "Xvfb did not start on " << display.name();
 
     const std::filesystem::path events = folder / "events.jsonl";
     Child game({STYLEDUEL_BINARY, "--data-dir", folder.path().string(), "--analytics", events.string()},
-               {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"}, (folder / "game.log").string());
-    const std::string xdotool = "DISPLAY=" + display + " xdotool ";
-    std::string window;
-    ASSERT_TRUE(WaitFor([&] { return !(window = Output(xdotool + "search --name 'Style Duel' 2>/dev/null | head -n 1")).empty(); }, 20s))
+               {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, (folder / "game.log").string());
+    ASSERT_TRUE(WaitFor([&] { return !display.Window().empty(); }, 30s))
         << "no game window; the game said: " << ReadFile(folder / "game.log");
     // The window is 540x960: half the 1080x1920 canvas.
     auto click = [&](int x, int y) {
-        Output(xdotool + "mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+        display.Xdotool("mousemove --window " + display.Window() + " " + std::to_string(x) + " " + std::to_string(y) +
+                        " click 1");
     };
     auto reported = [&](const std::string& event) { return ReadFile(events).find(event) != std::string::npos; };
-    std::this_thread::sleep_for(1s);
-    click(372, 710);  // Yes on the consent dialog
-    ASSERT_TRUE(WaitFor([&] { return reported("MainMenu:Started"); }, 15s)) << ReadFile(folder / "game.log");
-    std::this_thread::sleep_for(500ms);
-    Output(xdotool + "key --window " + window + " Escape");  // closes the daily reward that waits on a first run
-    std::this_thread::sleep_for(500ms);
-    click(270, 724);  // play
-    EXPECT_TRUE(WaitFor([&] { return reported("ModeSelection:Started"); }, 15s))
-        << "the mode selection did not start; events: " << ReadFile(events);
+    // Yes on the consent dialog, again until it is taken: on a busy machine a click can come before the
+    // dialog is up.
+    auto consented = [&] { return ReadFile(folder / "Preferences.json").find("IsFirstTime") != std::string::npos; };
+    ASSERT_TRUE(WaitFor([&] {
+        click(372, 710);
+        return WaitFor(consented, 2s);
+    }, 40s)) << ReadFile(folder / "game.log");
+    ASSERT_TRUE(WaitFor([&] { return reported("MainMenu:Started"); }, 30s)) << ReadFile(folder / "game.log");
+    // Escape closes the daily reward that waits on a first run; then play, again until the mode selection starts.
+    EXPECT_TRUE(WaitFor([&] {
+        display.Xdotool("key --window " + display.Window() + " Escape");
+        std::this_thread::sleep_for(500ms);
+        click(270, 724);
+        return WaitFor([&] { return reported("ModeSelection:Started"); }, 8s);
+    }, 40s)) << "the mode selection did not start; events: " << ReadFile(events);
+}
+
+// The window closed as a window manager's close button does (WM_DELETE_WINDOW) at many moments across
+// the splash's switch to the main menu: the game ends with exit code 0 every time.
+TEST(WindowRun, AWindowClosedAcrossTheSplashToMenuSwitchExitsZero) {
+    if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing: run scripts/install-deps";
+    TempDataFolder folder;
+    VirtualDisplay display(folder);
+    ASSERT_TRUE(display.started()) << "Xvfb did not start on " << display.name();
+    const std::string closer = STYLEDUEL_ASSETS_DIR "/../tests/support/close_window.py ";
+    const std::filesystem::path events = folder / "events.jsonl";
+    // Runs the splash and closes its window `after` the window shows (or once the menu has started when
+    // `after` is negative); the exit code, and how long the switch took from the window's showing.
+    auto run = [&](std::chrono::milliseconds after, std::chrono::milliseconds* toMenu) {
+        std::filesystem::remove(events);
+        Child game({STYLEDUEL_BINARY, "--data-dir", folder.path().string(), "--analytics", events.string(), "--scene",
+                    "MySplashScreen"},
+                   {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, (folder / "game.log").string());
+        std::string window;
+        if (!WaitFor([&] { return !(window = display.Window()).empty(); }, 30s)) return -2;
+        const auto shown = std::chrono::steady_clock::now();
+        if (after.count() < 0) {
+            if (!WaitFor([&] { return ReadFile(events).find("MainMenu:Started") != std::string::npos; }, 30s)) return -3;
+            *toMenu = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - shown);
+        } else {
+            std::this_thread::sleep_for(after);
+        }
+        Output("DISPLAY=" + display.name() + " python3 " + closer + display.Window() + " 2>&1");
+        return game.WaitExit(30s);
+    };
+    std::chrono::milliseconds toMenu{0};
+    ASSERT_EQ(run(std::chrono::milliseconds(-1), &toMenu), 0) << ReadFile(folder / "game.log");
+    for (int step = -5; step <= 5; ++step) {
+        const auto after = std::max(std::chrono::milliseconds(0), toMenu + step * 120ms);
+        EXPECT_EQ(run(after, nullptr), 0) << "closed " << after.count() << " ms after the window showed (the menu came at "
+                                          << toMenu.count() << " ms): " << ReadFile(folder / "game.log");
+    }
 }
 
 }  // namespace

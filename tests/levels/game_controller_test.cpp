@@ -201,6 +201,9 @@ TEST_P(Completion, CompletingTheHighestUnlockedLevelOpensTheNext) {
     const UnlockCase& c = GetParam();
     Play(c.level, {}, c.unlockedBefore);
     Controller().LevelComplete();
+    // In the same write as the coins, before the win delay: a quit or a kill in the delay keeps both.
+    EXPECT_EQ(SavedFile()["LevelsUnlocked"], c.unlockedAfter);
+    EXPECT_GT(SavedFile()["Coins"].get<int>(), 2000);
     Run(1.5f);
     EXPECT_EQ(core::SaveData::Instance().LevelsUnlocked, c.unlockedAfter);
     EXPECT_EQ(SavedFile()["LevelsUnlocked"], c.unlockedAfter);
@@ -213,7 +216,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, Completion,
                                            UnlockCase{"SecondOfThree", 1, 3, 3, false},
                                            UnlockCase{"LastLevel", 9, 10, 10, true},
                                            UnlockCase{"AnEventOpensNoLevel", 12, 4, 4, false},
-                                           UnlockCase{"TheLastEventIsNotTheGamesEnd", 14, 10, 10, false}),
+                                           UnlockCase{"TheLastEventIsNotTheGamesEnd", 14, 10, 10, false},
+                                           // Played from the driver or a debug setting: opens nothing.
+                                           UnlockCase{"AboveTheHighestUnlocked", 4, 2, 2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameController, ATimeUpFailurePaysTheLoseRewardAtOnceAndNoTimeBonus) {

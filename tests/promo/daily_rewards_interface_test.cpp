@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/payment_note.h"
 #include "core/save_data.h"
 #include "core/save_load.h"
 #include "engine/scene_manager.h"
@@ -13,6 +14,7 @@
 #include "flow/game_manager.h"
 #include "promo/wall_clock.h"
 #include "support/engine_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/temp_data_folder.h"
 
 namespace {
@@ -98,6 +100,58 @@ TEST_F(DailyRewardPanel, ClaimingAHundredCoinsOnTwoThousandLeavesTwentyOneHundre
     core::Tarn_SaveLoad::LoadProgress();
     EXPECT_EQ(core::SaveData::Instance().Coins, 2100) << "saved at once";
     EXPECT_EQ(States()[0], promo::DailyRewardState::CLAIMED);
+}
+
+// The claim used to be kept in memory when its record could not be written, and paid: every start found
+// the day unclaimed and paid it again.
+TEST_F(DailyRewardPanel, AClaimWhoseRecordCannotBeWrittenPaysNothingAndSaysSo) {
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        Open("2026-12-24 10:00:00");
+        Step(1);
+        ASSERT_EQ(core::SaveData::Instance().Coins, 2000);
+        {
+            FileSizeLimit full(4);
+            panel->Claim();
+        }
+        Step(1);
+        EXPECT_EQ(core::SaveData::Instance().Coins, 2000);
+        EXPECT_FALSE(Shown("Window/RewardPanel"));
+        EXPECT_TRUE(Shown("Window/Card/Claim")) << "the day can still be claimed once the store works";
+        EXPECT_EQ(Text("Window/Card/TimeDue"), "Your reward could not be saved. Please try again.");
+        EXPECT_TRUE(LogHasLineStartingWith("Daily rewards: the claim of day 1 could not be recorded"));
+        storage::ReopenPreferences();
+        core::SaveData::Instance() = core::SaveData();
+        core::Tarn_SaveLoad::LoadProgress();
+        EXPECT_EQ(core::SaveData::Instance().Coins, 2000) << "nothing owed was noted";
+    }
+    panel->Claim();
+    Step(1);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 2100) << "claimed once the store works";
+}
+
+// A kill between the claim's record (the preference store) and its coins (the save file) used to leave
+// the day claimed and unpaid. The start after such a kill pays what the note in the store says is owed.
+TEST_F(DailyRewardPanel, AStartAfterAKillBetweenTheClaimAndItsCoinsPaysThemOnce) {
+    Open("2026-12-24 10:00:00");
+    Step(1);
+    const std::string before = ReadFile(core::Tarn_SaveLoad::FilePath());
+    panel->Claim();
+    ASSERT_TRUE(storage::PreferenceStore(storage::Preferences().File()).HasKey(DailyRewards::kLastClaimDayKey));
+    // Killed before the coins reached the file: the save file as it was, the note still in the store.
+    WriteFile(core::Tarn_SaveLoad::FilePath(), before);
+    auto& prefs = storage::Preferences();
+    prefs.SetInt(payment_note::kBalanceKey, 2000);
+    prefs.SetInt(payment_note::kAmountKey, 100);
+    ASSERT_TRUE(prefs.Save());
+    for (int start = 1; start <= 2; ++start) {
+        storage::ReopenPreferences();
+        core::SaveData::Instance() = core::SaveData();
+        core::Tarn_SaveLoad::LoadProgress();
+        EXPECT_EQ(core::SaveData::Instance().Coins, 2100) << "start " << start;
+    }
+    EXPECT_FALSE(storage::Preferences().HasKey(payment_note::kAmountKey));
+    EXPECT_EQ(LogLinesContaining("Coins owed by an interrupted payment paid --> 100"), 1u);
 }
 
 TEST_F(DailyRewardPanel, ARewardInAnotherUnitIsShownAndSavedButCreditsNothing) {

@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"aMissedDayStartsTheRunAgain", {"2026-12-24 10:00:00", "2026-12-25 10:00:00"}, "2026-12-27 09:00:00",
                 0, 1, 0, 0},
         DayCase{"clockSetBackADay", {"2026-12-24 10:00:00"}, "2026-12-23 12:00:00", 0, 0, 1, 36 * 3600},
-        DayCase{"clockSetBackAYear", {"2026-12-24 10:00:00"}, "2025-12-24 10:00:00", 0, 0, 1, 365 * 86400.0 + 14 * 3600},
+        // A clock that reads before the last claim locks until its next day at most (the claim's own day excepted).
+        DayCase{"clockSetBackAYear", {"2026-12-24 10:00:00"}, "2025-12-24 10:00:00", 0, 0, 1, 14 * 3600},
         DayCase{"theRunEndsAfterItsLastDay",
                 {"2026-12-01 09:00:00", "2026-12-02 09:00:00", "2026-12-03 09:00:00", "2026-12-04 09:00:00",
                  "2026-12-05 09:00:00", "2026-12-06 09:00:00", "2026-12-07 09:00:00"},
@@ -128,6 +129,25 @@ TEST_F(DailyRewardRules, AClockSetBackNeverGivesASecondClaimForTheSameDay) {
     DailyRewards& r = StartAt("2026-12-25 00:00:00");
     r.ClaimPrize();
     EXPECT_EQ(claimed, std::vector<std::int32_t>{2}) << "the run goes on from the day after the claim";
+}
+
+// One claim with the clock set to the year 9999 used to lock the reward until that date.
+TEST_F(DailyRewardRules, AClaimMadeWithTheClockInTheYear9999LocksOnlyUntilTheNextRealDay) {
+    ClaimAt("9999-12-30 10:00:00");
+    claimed.clear();
+    for (const char* when : {"2026-12-24 10:00:00", "2026-12-24 18:00:00"}) {
+        SCOPED_TRACE(when);
+        DailyRewards& r = StartAt(when);
+        r.ClaimPrize();
+        EXPECT_TRUE(claimed.empty()) << "no second claim on the day the clock came back";
+        EXPECT_EQ(r.GetTimeDifference(), At("2026-12-25 00:00:00") - At(when)) << "the lock is kept across starts";
+    }
+    DailyRewards& next = StartAt("2026-12-25 00:00:01");
+    EXPECT_EQ(next.availableReward, 2) << "the next real day goes on with the run";
+    next.ClaimPrize();
+    EXPECT_EQ(claimed, std::vector<std::int32_t>{2});
+    EXPECT_EQ(StartAt("2026-12-25 23:00:00").availableReward, 0);
+    EXPECT_EQ(StartAt("2026-12-26 09:00:00").availableReward, 3);
 }
 
 TEST_F(DailyRewardRules, TheClockMovesOnWithFramesAcrossMidnight) {

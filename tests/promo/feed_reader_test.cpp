@@ -75,4 +75,29 @@ INSTANTIATE_TEST_SUITE_P(
         WrongShape{"nestedTooDeep", R"({"gamesData": [[[[[[[[[[1]]]]]]]]]]})", false, 1, false, "nested more than"}),
     [](const ::testing::TestParamInfo<WrongShape>& info) { return std::string(info.param.name); });
 
+// The feed may list 200 games: all of them are taken; one more and the list from before stays.
+TEST(FeedReader, TakesUpToTwoHundredGamesAndRefusesALongerList) {
+    engine::SetLogEcho(false);
+    for (const std::size_t listed : {std::size_t{199}, core::kFeedMaxGames, core::kFeedMaxGames + 1}) {
+        SCOPED_TRACE(listed);
+        engine::ClearLog();
+        std::string feed = R"({"gamesData": [)";
+        for (std::size_t i = 0; i < listed; ++i)
+            feed += (i ? "," : "") + std::string(R"({"appName": "G)") + std::to_string(i) + R"(", "appLink": "l"})";
+        feed += "]}";
+        core::GamesInfo info = OneGameBefore();
+        std::string problem;
+        ASSERT_TRUE(core::ApplyFeedText(feed, info, problem)) << problem;
+        if (listed <= core::kFeedMaxGames) {
+            ASSERT_EQ(info.gamesData.size(), listed);
+            EXPECT_EQ(info.gamesData.back().appName, "G" + std::to_string(listed - 1));
+        } else {
+            EXPECT_EQ(info.gamesData.size(), 1u) << "the list from before stays";
+            std::string said = problem;
+            for (const auto& line : engine::LogLines()) said += "\n" + line;
+            EXPECT_NE(said.find("holds more games than a feed may"), std::string::npos) << said;
+        }
+    }
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 // Promotion icons of the remote feed, fixed links, and the offline promotion panel read from the packed
 // developer files: when an icon shows, the rotation's timing, the shared list, and damaged files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "core/games_info.h"
 #include "engine/app.h"
@@ -14,6 +17,7 @@
 #include "promo/developer_file.h"
 #include "promo/icon_ad.h"
 #include "promo/tarn_cross_promotion.h"
+#include "support/child_process.h"
 #include "support/engine_fixture.h"
 #include "support/temp_data_folder.h"
 
@@ -378,6 +382,52 @@ INSTANTIATE_TEST_SUITE_P(
                 "<game><name>Kept</name><bundleid>com.kept</bundleid><appid>2</appid></game></games>",
                 "game 0 lacks \"bundleid\"; left out", 1}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// The most memory this process has held at once, in bytes.
+long PeakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6)) * 1024;
+    return -1;
+}
+
+// A huge developer file used to be read whole before its size was checked: 1 GB took 2 GB of memory
+// and seconds before the first frame. It is refused by its size, before a byte of it is held.
+TEST_F(PromotionPanel, AHugeDeveloperFileIsRefusedBeforeItIsRead) {
+    TempDataFolder assets;
+    std::filesystem::create_directories(assets / "CrossPromotion/Developers");
+    const auto huge = assets / "CrossPromotion/Developers/Velmora.xml";
+    WriteFile(huge, "<games>");
+    std::filesystem::resize_file(huge, 256u << 20);  // sparse: no disk, but 256 MB to anyone who reads it
+    const auto roots = engine::Resources::Roots();
+    engine::Resources::SetRoots({assets.path()});
+    // In a child, whose peak memory starts at what it holds when it is made.
+    const bool small = RunInChildProcess([] {
+        const long before = PeakResidentBytes();
+        Views v = MakePanel(promo::Developers::Velmora, promo::Promo::Banner);
+        Run(2);
+        const bool refused = LogLinesContaining("Velmora.xml: larger than 262144 bytes") == 1 &&
+                             promo::Tarn_CrossPromotion::PromoGames.empty() && !v.whole->isShown();
+        _exit(refused && PeakResidentBytes() - before < (32l << 20) ? 0 : 1);
+    });
+    engine::Resources::SetRoots(roots);
+    EXPECT_TRUE(small) << "the file was read, or not refused with one log line";
+}
+
+// At most 100 games are read from a developer file; the 101st and later are left out and said so.
+TEST(DeveloperFileLimit, ReadsAHundredGamesAndLeavesOutTheRest) {
+    for (const std::size_t listed : {std::size_t{99}, promo::kDeveloperFileMaxGames, promo::kDeveloperFileMaxGames + 1}) {
+        SCOPED_TRACE(listed);
+        std::string file = "<games>";
+        for (std::size_t i = 0; i < listed; ++i)
+            file += "<game><name>G" + std::to_string(i) + "</name><bundleid>b</bundleid><appid>1</appid></game>";
+        file += "</games>";
+        const promo::DeveloperFile read = promo::ReadDeveloperFile(file);
+        ASSERT_EQ(read.games.size(), std::min(listed, promo::kDeveloperFileMaxGames));
+        EXPECT_EQ(read.games.back().name, "G" + std::to_string(read.games.size() - 1));
+        EXPECT_EQ(read.problem, listed > promo::kDeveloperFileMaxGames ? "more than 100 games; the rest are left out" : "");
+    }
+}
 
 // A game's name is the whole text of its element, however the file writes it.
 struct NameText {

@@ -203,19 +203,18 @@ TEST_F(CoinCounter, ResetMidCountRestartsTheShownValueButCreditsEverything) {
     EXPECT_EQ(SavedCoins(), 1100);
 }
 
-TEST_F(CoinCounter, TwoOverlappingCountsBothCreditAndEachSaves) {
+TEST_F(CoinCounter, TwoOverlappingCountsBothCreditAtOnceAndTheCounterEndsOnTheBalance) {
     CoinsAdder* adder = Make(0);
     adder->addCoins = 1000;
     adder->addNow = true;
     Watch(0.35f);  // four steps of the first count
+    EXPECT_EQ(SavedCoins(), 1000);
     adder->addNow = true;
-    Watch(0.7f);   // the first count is over, the second is not
-    const int afterFirst = SavedCoins();
-    EXPECT_GT(afterFirst, 1000);
-    EXPECT_LT(afterFirst, 2000);
-    Watch(0.6f);
+    Step(1);
+    EXPECT_EQ(SavedCoins(), 2000) << "the second reward is in the file from the frame that sees addNow";
+    Watch(1.5f);
     EXPECT_EQ(core::SaveData::Instance().Coins, 2000);
-    EXPECT_EQ(SavedCoins(), 2000);
+    EXPECT_EQ(text->text, "2000") << "the shown value never passes the balance";
 }
 
 // A counter that goes away mid-count, by its object hidden or by the component switched off.
@@ -251,22 +250,22 @@ INSTANTIATE_TEST_SUITE_P(Ways, CoinCounterGone,
                          testing::Values(GoneCase{"ObjectHidden", true}, GoneCase{"ComponentSwitchedOff", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CoinCounter, FirstStepAtOnceBalanceRisesEachStepAndOneSaveAtTheEnd) {
+// The count used to add to the balance step by step and save at its end: a kill mid-count lost the chest.
+TEST_F(CoinCounter, TheWholeRewardIsSavedInTheFrameThatSeesAddNowWhileTheScreenCounts) {
     CoinsAdder* adder = Make(500);
     core::Tarn_SaveLoad::SaveProgress();
     adder->addCoins = 2000;
     adder->addNow = true;
     Step(1);
     EXPECT_EQ(text->text, "700") << "the first step is shown in the frame that sees addNow";
-    EXPECT_EQ(core::SaveData::Instance().Coins, 700);
+    EXPECT_EQ(core::SaveData::Instance().Coins, 2500);
+    EXPECT_EQ(SavedCoins(), 2500);
     Run(0.05f);  // halfway between steps from here on
     for (int step = 2; step <= 10; ++step) {
         Run(0.1f);
-        EXPECT_EQ(core::SaveData::Instance().Coins, 500 + 200 * step) << "step " << step;
-        EXPECT_EQ(SavedCoins(), 500) << "nothing is saved before the count ends, step " << step;
+        EXPECT_EQ(text->text, std::to_string(500 + 200 * step)) << "step " << step;
+        EXPECT_EQ(SavedCoins(), 2500) << "step " << step;
     }
-    Run(0.1f);
-    EXPECT_EQ(SavedCoins(), 2500);
 }
 
 }  // namespace

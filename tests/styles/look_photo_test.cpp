@@ -83,7 +83,7 @@ TEST_F(LookPhotoTest, SavesTheStageAndTheGirlWithoutTheControls) {
     EXPECT_TRUE(std::filesystem::exists(photo));
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(data_->path())) {
-        EXPECT_FALSE(entry.path().filename().string().starts_with(".picture-")) << entry.path();
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".picture")) << entry.path();
         files += entry.path().extension() == ".png";
     }
     EXPECT_EQ(files, 2);

@@ -51,6 +51,10 @@ int WaitForExit(pid_t pid) {
 }
 }  // namespace
 
+void DrivenGame::Signal(int signal) {
+    if (pid_ > 0) kill(pid_, signal);
+}
+
 std::vector<std::string> SmallFrame(std::vector<std::string> args) {
     args.insert(args.end(), {"--width", "270", "--height", "480"});
     return args;

@@ -33,6 +33,8 @@ public:
     std::optional<std::string> ReadLine();
     // Closes the game's standard input (end of commands).
     void CloseInput();
+    // Sends the game a signal (SIGTERM as the system ending it, SIGINT as Ctrl+C).
+    void Signal(int signal);
     // Waits for the game to end: its exit code, or -1 when it had to be killed or died of a signal.
     int Wait();
     // Everything the game wrote to standard error so far.

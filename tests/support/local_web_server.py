@@ -94,6 +94,13 @@ class Handler(BaseHTTPRequestHandler):
             self.answer(200, b"this is not a picture at all", "image/png")
         elif case == "bigpng":
             self.answer(200, png_header(30000, 30000), "image/png")
+        elif case == "brokenpng":
+            # a small picture by its header whose pixel data is not there: the decoder fails
+            self.answer(200, png_header(4, 4), "image/png")
+        elif case == "hugeredirect":
+            self.answer(302, headers=[("Location", "/" + "r" * (300 * 1024))])
+        elif case == "hugeheader":
+            self.answer(200, b"{}", "application/json", headers=[("X-Filler", "h" * (300 * 1024))])
         else:
             self.answer(400, b"unknown case")
 

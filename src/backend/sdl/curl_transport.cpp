@@ -1,4 +1,5 @@
 // The desktop's web transport: one libcurl multi handle driven by a thread of its own.
+#include <SDL.h>
 #include <SDL_image.h>
 #include <curl/curl.h>
 
@@ -48,6 +49,12 @@ void Conclude(Running& r, CURLcode code) {
     if (r.overflow || code == CURLE_FILESIZE_EXCEEDED)
         return FailTransfer(t, Result::DataProcessingError,
                             "response larger than " + std::to_string(t.limits.maxBodyBytes) + " bytes");
+    // curl refuses a header line past its own limit (a huge header or redirect address) as out of memory;
+    // nothing here runs out of memory on a few hundred kilobytes, so say what the server did.
+    if (code == CURLE_OUT_OF_MEMORY)
+        return FailTransfer(t, Result::ProtocolError,
+                            "an answer header larger than the " + std::to_string(CURL_MAX_HTTP_HEADER) +
+                                " bytes allowed (a huge header line or redirect address)");
     if (code != CURLE_OK) {
         const std::string detail = r.errorText[0] ? r.errorText.data() : curl_easy_strerror(code);
         return FailTransfer(t, Result::ConnectionError, detail);
@@ -165,6 +172,8 @@ private:
             curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
         while (!running.empty()) Drop(running.size() - 1);
+        // SDL keeps this thread's error text (a PNG that failed to decode) until told the thread ends.
+        SDL_TLSCleanup();
     }
 };
 

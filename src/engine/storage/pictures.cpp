@@ -1,46 +1,30 @@
 // Where pictures go and how one is encoded and written without replacing or following anything.
 #include "engine/storage/pictures.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <system_error>
 #include <vector>
 
-#include "backend/data_folder.h"
 #include "backend/pictures.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/text_file.h"
 
 namespace storage {
 namespace {
-std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
+constexpr int kMaxNamesTried = 10000;
 
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The first of stem.png, stem-2.png ... that names nothing yet.
-std::filesystem::path FreeName(const std::filesystem::path& folder, std::string_view stem) {
-    for (int n = 1;; ++n) {
-        std::filesystem::path candidate =
-            folder / (std::string(stem) + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".png");
-        std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)) || n >= 10000) return candidate;
+// Earlier versions wrote through ".picture-" and six random characters, with no owner in the name; one
+// untouched for a minute belongs to no save in progress.
+void RemoveOldTemporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != 15 || !name.starts_with(".picture-") || !it->is_regular_file(ec)) continue;
+        const auto written = it->last_write_time(ec);
+        if (!ec && now - written > std::chrono::minutes(1)) std::filesystem::remove(it->path(), ec);
     }
 }
 }  // namespace
@@ -65,25 +49,14 @@ std::string PicturesFolderName() { return UserPictures() ? "Pictures" : "the gam
 SavedPicture SavePng(const engine::Image& image, std::string_view stem) {
     std::vector<std::uint8_t> png;
     if (auto failure = backend::EncodePng(image, png)) return {{}, failure};
+    const auto nameOf = [stem](int n) {
+        return std::string(stem) + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".png";
+    };
     const std::filesystem::path folder = PicturesFolder();
-    const std::filesystem::path target = FreeName(folder, stem);
-    // mkstemp makes a new file of its own (O_CREAT | O_EXCL): nothing already there is opened or followed.
-    std::string staging = (folder / ".picture-XXXXXX").string();
-    const int fd = ::mkstemp(staging.data());
-    if (fd < 0) return {{}, Errno("cannot create a file in " + folder.string())};
-    std::optional<std::string> failure;
-    if (::fchmod(fd, 0644) != 0 || !WriteAll(fd, png))
-        failure = Errno("cannot write " + staging);
-    else if (::fsync(fd) != 0)
-        failure = Errno("cannot flush " + staging);
-    if (::close(fd) != 0 && !failure) failure = Errno("cannot close " + staging);
-    if (!failure && std::rename(staging.c_str(), target.c_str()) != 0) failure = Errno("cannot name " + target.string());
-    if (!failure) backend::FileChanged(target);
-    if (failure) {
-        ::unlink(staging.c_str());
-        return {{}, failure};
-    }
-    return {target, std::nullopt};
+    RemoveOldTemporaries(folder);
+    NewFile written = WriteUnderFreeName(folder, "picture", nameOf, kMaxNamesTried,
+                                         std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    return {std::move(written.path), std::move(written.failure)};
 }
 
 }  // namespace storage

@@ -25,9 +25,9 @@ struct SavedPicture {
 };
 
 // Writes the image as a PNG named `stem`.png in the pictures folder (stem-2.png, stem-3.png ... when
-// that name is taken; an existing file is never replaced). The PNG is written to a new private file
-// beside it, flushed and renamed into place, so the folder holds the whole picture or none, and nothing
-// already at a temporary name (a link, another file) can send the bytes elsewhere.
+// that name is taken). The PNG goes to a new hidden temporary beside it, is flushed, and takes the name
+// in one step that never replaces a file, not even one another game process saved a moment before; so
+// the folder holds the whole picture or none, and temporaries a killed process left are removed.
 SavedPicture SavePng(const engine::Image& image, std::string_view stem);
 
 }  // namespace storage

@@ -81,11 +81,20 @@ bool PreferenceStore::Save() {
     return true;
 }
 
-PreferenceStore& Preferences() {
+namespace {
+std::unique_ptr<PreferenceStore>& HeldStore() {
     static std::unique_ptr<PreferenceStore> store;
+    return store;
+}
+}  // namespace
+
+PreferenceStore& Preferences() {
+    auto& store = HeldStore();
     auto file = DataFolder() / "Preferences.json";
     if (!store || store->File() != file) store = std::make_unique<PreferenceStore>(std::move(file));
     return *store;
 }
+
+void ReopenPreferences() { HeldStore().reset(); }
 
 }  // namespace storage

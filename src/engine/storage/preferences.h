@@ -46,5 +46,7 @@ private:
 
 // The game's store: "Preferences.json" in the current data folder, reopened when the data folder changes.
 PreferenceStore& Preferences();
+// Forgets the held store, so the next Preferences() reads the file again as a new start of the game does.
+void ReopenPreferences();
 
 }  // namespace storage

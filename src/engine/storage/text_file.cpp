@@ -134,6 +134,22 @@ ReadResult ReadTextFile(const std::filesystem::path& path, std::size_t maxBytes)
     return {std::move(text), std::nullopt};
 }
 
+namespace {
+// A fresh temporary beside `path` (named in `staging`) holding `text`, flushed to the disk and closed.
+Failure WriteTemporary(const std::filesystem::path& path, std::string_view text, std::filesystem::path& staging) {
+    FileDescriptor file(CreateTemporary(path, staging));
+    if (file.get() < 0) {
+        Failure failure = Describe(staging, "cannot create", errno);
+        staging.clear();  // nothing of ours to remove: the name may be another's
+        return failure;
+    }
+    if (!WriteAll(file.get(), text)) return Describe(staging, "cannot write", errno);
+    if (::fsync(file.get()) != 0) return Describe(staging, "cannot flush", errno);
+    if (file.Close() != 0) return Describe(staging, "cannot close", errno);
+    return std::nullopt;
+}
+}  // namespace
+
 Failure WriteTextFile(const std::filesystem::path& path, std::string_view text) {
     // The rename would replace whatever stands at the path; only a file (or a link, itself replaced) may go.
     struct stat existing {};
@@ -141,17 +157,8 @@ Failure WriteTextFile(const std::filesystem::path& path, std::string_view text) 
         return path.string() + " is not a regular file";
     RemoveStaleTemporaries(path);
     std::filesystem::path staging;
-    FileDescriptor file(CreateTemporary(path, staging));
-    if (file.get() < 0) return Describe(staging, "cannot create", errno);
-    Failure failure;
-    if (!WriteAll(file.get(), text))
-        failure = Describe(staging, "cannot write", errno);
-    else if (::fsync(file.get()) != 0)
-        failure = Describe(staging, "cannot flush", errno);
-    else if (file.Close() != 0)
-        failure = Describe(staging, "cannot close", errno);
-    else if (std::rename(staging.c_str(), path.c_str()) != 0)
-        failure = Describe(path, "cannot replace", errno);
+    Failure failure = WriteTemporary(path, text, staging);
+    if (!failure && std::rename(staging.c_str(), path.c_str()) != 0) failure = Describe(path, "cannot replace", errno);
     if (failure) {
         ::unlink(staging.c_str());
         return failure;
@@ -159,6 +166,54 @@ Failure WriteTextFile(const std::filesystem::path& path, std::string_view text) 
     SyncFolder(path.parent_path());
     backend::FileChanged(path);
     return std::nullopt;
+}
+
+namespace {
+// Gives `staging` the name `target` unless something already has it (then false with errno EEXIST). A
+// file system without such a rename gets a hard link and the temporary's removal, which is as safe; one
+// with neither (the browser's, where one game runs at a time) a rename to a name that is free.
+bool ClaimName(const std::filesystem::path& staging, const std::filesystem::path& target) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+    if (::link(staging.c_str(), target.c_str()) == 0) {
+        ::unlink(staging.c_str());
+        return true;
+    }
+    if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(staging.c_str(), target.c_str()) == 0;
+}
+}  // namespace
+
+NewFile WriteUnderFreeName(const std::filesystem::path& folder, std::string_view hiddenStem,
+                           const std::function<std::string(int)>& nameOf, int tries, std::string_view bytes) {
+    const std::filesystem::path hidden = folder / ("." + std::string(hiddenStem));
+    RemoveStaleTemporaries(hidden);
+    std::filesystem::path staging;
+    Failure failure = WriteTemporary(hidden, bytes, staging);
+    if (!failure) {
+        for (int n = 1; n <= tries; ++n) {
+            std::filesystem::path target = folder / nameOf(n);
+            if (ClaimName(staging, target)) {
+                SyncFolder(folder);
+                backend::FileChanged(target);
+                return {std::move(target), std::nullopt};
+            }
+            if (errno != EEXIST) {
+                failure = Describe(target, "cannot name", errno);
+                break;
+            }
+        }
+        if (!failure) failure = "no free name in " + folder.string() + " (" + std::to_string(tries) + " taken)";
+    }
+    ::unlink(staging.c_str());
+    return {{}, failure};
 }
 
 Failure DeleteFile(const std::filesystem::path& path) {

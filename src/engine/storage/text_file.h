@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,16 @@ bool FileExists(const std::filesystem::path& path);
 ReadResult ReadTextFile(const std::filesystem::path& path, std::size_t maxBytes);
 // Replaces the file's whole content atomically (creating it when missing).
 Failure WriteTextFile(const std::filesystem::path& path, std::string_view text);
+// Writes `bytes` as a new file under the first of `nameOf(1)`, `nameOf(2)` ... (at most `tries`) that names
+// nothing in `folder`. The bytes go to a fresh hidden temporary beside it first ("." + `hiddenStem` +
+// ".tmp-<process id>-<n>", whose leftovers from killed processes are removed), and the name is claimed
+// in one step that never replaces anything: two processes saving at once each keep their own file.
+struct NewFile {
+    std::filesystem::path path;  // set when the file was written
+    Failure failure;
+};
+NewFile WriteUnderFreeName(const std::filesystem::path& folder, std::string_view hiddenStem,
+                           const std::function<std::string(int)>& nameOf, int tries, std::string_view bytes);
 // Deletes the file; a file that is already gone is not a failure.
 Failure DeleteFile(const std::filesystem::path& path);
 // Renames a file that could not be used to "<stem>.damaged-<n><extension>" beside it, with the first n that

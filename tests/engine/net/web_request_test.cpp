@@ -141,7 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
                 net::Result::DataProcessingError, "larger than"},
         Hostile{"trickle", "hostile/trickle/Links/LinksForVelmora.json", false, net::Result::ConnectionError, "timed out"},
         Hostile{"notAPicture", "hostile/notpng/Icons/A.png", true, net::Result::DataProcessingError, "not a PNG"},
-        Hostile{"giantPicture", "hostile/bigpng/Icons/A.png", true, net::Result::DataProcessingError, "30000x30000"}),
+        Hostile{"giantPicture", "hostile/bigpng/Icons/A.png", true, net::Result::DataProcessingError, "30000x30000"},
+        // Fails inside the decoder on the download thread, whose error state must not outlive it.
+        Hostile{"pictureThatFailsToDecode", "hostile/brokenpng/Icons/A.png", true, net::Result::DataProcessingError,
+                "PNG unreadable"},
+        Hostile{"hugeRedirectAddress", "hostile/hugeredirect/Links/LinksForVelmora.json", false,
+                net::Result::ProtocolError, "header larger than"},
+        Hostile{"hugeHeader", "hostile/hugeheader/Links/LinksForVelmora.json", false, net::Result::ProtocolError,
+                "header larger than"}),
     [](const ::testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
 
 TEST_F(WebRequestTest, ReservedHostIsNeverLookedUp) {
