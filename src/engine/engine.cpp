@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/app_pause.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
 #include "engine/world.h"
@@ -45,8 +46,15 @@ void Engine::RemoveSystem(int id) {
 
 void Engine::Frame(float unscaledDelta) {
     World& world = World::Get();
-    Time::Advance(unscaledDelta);
+    const bool pausedBefore = AppPause::Active();
+    Time::Advance(unscaledDelta, !pausedBefore);
     Run(Phase::Input);
+    if (AppPause::Active()) {
+        // Paused from this frame's input on (an ad came up): the game never saw this frame's time.
+        if (!pausedBefore) Time::StandStill();
+        Run(Phase::Render);
+        return;
+    }
     world.RunStarts();
     world.RunUpdates();
     world.RunRoutines();
@@ -62,6 +70,7 @@ void Engine::Reset() {
     World::Get().Clear();
     SceneManager::Reset();
     Time::Reset();
+    AppPause::Set(false);
 }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 //   5. timed routines, then delayed calls by name;  6. AfterUpdate;
 //   7. Animation systems (tweens, then particles);  8. objects destroyed during the frame go;
 //   9. a pending scene load switches scenes;  10. Render systems.
-// Systems register themselves with a phase and an order within it.
+// Systems register themselves with a phase and an order within it. While the device holds the game paused
+// (app_pause.h) a frame is only 1, 2 and 10, and game time stands still in 1.
 #pragma once
 
 #include <functional>

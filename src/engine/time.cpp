@@ -4,18 +4,24 @@
 
 namespace engine {
 
-void Time::Advance(float unscaledDelta) {
+void Time::Advance(float unscaledDelta, bool gameRuns) {
     unscaledDelta_ = unscaledDelta < 0 ? 0 : unscaledDelta;
-    delta_ = unscaledDelta_ * scale_;
+    delta_ = gameRuns ? unscaledDelta_ * scale_ : 0;
+    timeBefore_ = time_;
     time_ += delta_;
     real_ += unscaledDelta_;
     ++frames_;
 }
 
+void Time::StandStill() {
+    time_ = timeBefore_;
+    delta_ = 0;
+}
+
 void Time::Reset() {
     delta_ = unscaledDelta_ = 0;
     scale_ = 1;
-    time_ = real_ = 0;
+    time_ = real_ = timeBefore_ = 0;
     frames_ = 0;
 }
 

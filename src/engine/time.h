@@ -19,13 +19,15 @@ public:
     static double realSeconds() { return real_; }
     static std::int64_t frameCount() { return frames_; }
 
-    // Called by the frame loop only.
-    static void Advance(float unscaledDelta);
+    // Called by the frame loop only. Without `gameRuns` (the game is paused behind the device) only real
+    // time moves; StandStill takes back the game time of a frame whose game part did not run.
+    static void Advance(float unscaledDelta, bool gameRuns = true);
+    static void StandStill();
     static void Reset();
 
 private:
     static inline float delta_ = 0, unscaledDelta_ = 0, scale_ = 1;
-    static inline double time_ = 0, real_ = 0;
+    static inline double time_ = 0, real_ = 0, timeBefore_ = 0;
     static inline std::int64_t frames_ = 0;
 };
 

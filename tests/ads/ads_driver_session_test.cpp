@@ -30,7 +30,7 @@ json Call(DrivenGame& game, const std::string& path, const std::string& componen
 }
 json Wait(DrivenGame& game, double seconds) { return game.Ask({{"cmd", "wait"}, {"seconds", seconds}}); }
 
-TEST(AdsDriverSession, RewardedVideoIsOnScreenAndPaysTheScreenOnceHalfASecondAfterItCompletes) {
+TEST(AdsDriverSession, RewardedVideoIsOnScreenAndPaysTheScreenOnceAfterItsClose) {
     TempDataFolder scratch;
     const auto analytics = scratch / "analytics.jsonl";
     DrivenGame game(SmallFrame({"--scene", "Showcase", "--analytics", analytics.string()}));
@@ -69,11 +69,11 @@ TEST(AdsDriverSession, RewardedVideoIsOnScreenAndPaysTheScreenOnceHalfASecondAft
     SDL_FreeSurface(image);
 
     EXPECT_EQ(game.Ask({{"cmd", "ad"}, {"action", "complete"}})["ad"]["rewardEarned"], true);
-    Wait(game, 0.45);
-    EXPECT_EQ(Rewards(game), 0) << "not before half a second";
-    Wait(game, 0.1);
-    EXPECT_EQ(Rewards(game), 1);
+    Wait(game, 2);
+    EXPECT_EQ(Rewards(game), 0) << "the game is paused behind the video";
     EXPECT_EQ(game.Ask({{"cmd", "ad"}, {"action", "close"}})["ad"], nullptr);
+    game.Ask({{"cmd", "step"}, {"frames", 1}});
+    EXPECT_EQ(Rewards(game), 1) << "paid on the first frame after the close, its half second long over";
     Wait(game, 3);
     EXPECT_EQ(Rewards(game), 1) << "once";
     EXPECT_EQ(Manager(game, "isKorvoRewardedAvailable"), true) << "reloaded after the close";

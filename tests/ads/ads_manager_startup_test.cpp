@@ -36,11 +36,14 @@ TEST_F(AdsTest, ALaterCopyDestroysItselfAndTheFirstKeepsItsState) {
 
     engine::Handle<ads::MyAdsManager> second = MakeManager({{"adPriority", "Zephra"}});
     Frames(1);
+    EXPECT_EQ(MyAdsManager::Instance(), first);
+    EXPECT_EQ(OnScreen(), "Korvo interstitial") << "the ad shown by the first manager stays up";
+    adsandbox::Stage::Close();  // the game paused behind the ad runs again
+    Frames(1);
     EXPECT_FALSE(second) << "the copy is gone at the end of its first frame";
     EXPECT_EQ(ads::MyAdsManager::Instance(), first);
     EXPECT_EQ(first->adPriority, ads::AdPriority::Korvo);
     EXPECT_EQ(first->IsKorvoInterstitialAvailable(), interstitialFlag);
-    EXPECT_EQ(OnScreen(), "Korvo interstitial") << "the ad shown by the first manager stays up";
 }
 
 TEST_F(AdsTest, ManagerSurvivesSceneLoads) {

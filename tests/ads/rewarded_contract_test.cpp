@@ -48,6 +48,7 @@ void ShowKorvoRewarded(AdsTest&, ads::MyAdsManager& m) {
     m.ShowRewardedVideos();
     AdsTest::Frames(2);
 }
+bool CompleteAndClose() { return Stage::Complete() && Stage::Close(); }
 void ShowZephraRewarded(AdsTest&, ads::MyAdsManager& m) {
     m.adPriority = ads::AdPriority::Zephra;
     m.ShowRewardedVideos();
@@ -57,9 +58,10 @@ void ShowZephraRewarded(AdsTest&, ads::MyAdsManager& m) {
 INSTANTIATE_TEST_SUITE_P(
     Delays, ScheduleTest,
     ::testing::Values(
-        ScheduleCase{"KorvoRewardToGiveReward", ShowKorvoRewarded, &Stage::Complete,
+        // Watched to the end and closed at once: behind an ad the game's delayed calls wait (see below).
+        ScheduleCase{"KorvoRewardToGiveReward", ShowKorvoRewarded, &CompleteAndClose,
                      [](ads::MyAdsManager&, int& r) { return r == 1; }, 0.5},
-        ScheduleCase{"KorvoRewardToSetAppOpenBool", ShowKorvoRewarded, &Stage::Complete,
+        ScheduleCase{"KorvoRewardToSetAppOpenBool", ShowKorvoRewarded, &CompleteAndClose,
                      [](ads::MyAdsManager& m, int&) { return !m.IsShowingOtherAds(); }, 2},
         ScheduleCase{"KorvoRewardedCloseToReload",
                      [](AdsTest& t, ads::MyAdsManager& m) {
@@ -172,6 +174,7 @@ TEST_F(AdsTest, SubscriberGoneBeforeTheHalfSecondMissesTheReward) {
     manager->ShowRewardedVideos();
     Frames(1);
     Stage::Complete();
+    Stage::Close();
     Frames(2);  // the reward is reported; GiveReward is due in 0.5 s
     manager->onRewardedVideoAdCompletedEvent.Unsubscribe(&asker);  // the screen that asked is disabled
     manager->onRewardedVideoAdCompletedEvent.Subscribe(&late, [&] { ++late; });  // the next screen subscribes
@@ -188,9 +191,26 @@ TEST_F(AdsTest, TheRewardReachesAScreenThatHoldsTheGameStill) {
     manager->ShowRewardedVideos();
     Frames(1);
     Stage::Complete();
+    Stage::Close();
     Seconds(1);
     EXPECT_EQ(rewards, 1) << "half a second of real time after the network's report";
     engine::Time::SetTimeScale(1);
+}
+
+// The game is paused behind a full-screen ad, so the reward a video earned is paid on the first frame
+// after its close: never behind the ad, and at once if the half second passed while it was up.
+TEST_F(AdsTest, TheRewardIsPaidOnTheFirstFrameAfterTheVideoCloses) {
+    ads::MyAdsManager* manager = ReadyManager();
+    int rewards = 0;
+    manager->onRewardedVideoAdCompletedEvent.Subscribe(this, [&] { ++rewards; });
+    manager->ShowRewardedVideos();
+    Frames(1);
+    Stage::Complete();
+    Seconds(3);
+    EXPECT_EQ(rewards, 0) << "nothing of the game runs behind the ad";
+    Stage::Close();
+    Frames(1);
+    EXPECT_EQ(rewards, 1);
 }
 
 TEST_F(AdsTest, PendingActionTakesTheRewardInsteadOfTheEventOnce) {
@@ -200,15 +220,16 @@ TEST_F(AdsTest, PendingActionTakesTheRewardInsteadOfTheEventOnce) {
     manager->ShowRewardedVideos([&] { ++actions; });
     Frames(1);
     Stage::Complete();
+    Stage::Close();
     Seconds(1);
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(events, 0);
     EXPECT_FALSE(manager->HasRewardedAction());
-    Stage::Close();
     Seconds(2);
     manager->ShowRewardedVideos();
     Frames(1);
     Stage::Complete();
+    Stage::Close();
     Seconds(1);
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(events, 1);

@@ -76,6 +76,11 @@ TEST(MenusDriver, BuyingAModeAndTheMusicSwitchOutliveARestart) {
 
         Tap(game, "Canvas/Modes/Indian");
         EXPECT_EQ(game.Ask({{"cmd", "game"}})["value"]["selectedPlayer"], 1);
+        // The interstitial of an opened mode: the loading bar waits behind it and fills after its close.
+        if (!game.Ask({{"cmd", "ad"}})["ad"].is_null()) {
+            EXPECT_EQ(Wait(game, 5), "ModeSelection");
+            game.Ask({{"cmd", "ad"}, {"action", "close"}});
+        }
         EXPECT_EQ(Wait(game, 4.2), "IndianStyle");
         if (!game.Ask({{"cmd", "ad"}})["ad"].is_null()) game.Ask({{"cmd", "ad"}, {"action", "close"}});
 

@@ -79,6 +79,9 @@ TYPED_TEST(Gate, ARewardedVideoShutsTheOpenGateForTwoSeconds) {
     mode.GetRewardedCoins();
     AdsTest::Frames(2);
     ASSERT_TRUE(adsandbox::Stage::Complete());
+    AdsTest::Seconds(1);
+    EXPECT_TRUE(mode.canShowInterstitial) << "behind the video the game waits";
+    adsandbox::Stage::Close();
     ASSERT_GE(AdsTest::SecondsUntil([&] { return !mode.canShowInterstitial; }, 2), 0) << "the reward shuts it";
     AdsTest::Seconds(1.9);
     EXPECT_FALSE(mode.canShowInterstitial);
@@ -97,7 +100,8 @@ TYPED_TEST(Gate, ARewardedVideoWhileTheGateIsShutLeavesItShutUntilItsTime) {
     ASSERT_TRUE(adsandbox::Stage::Complete());
     AdsTest::Seconds(1);
     adsandbox::Stage::Close();
-    ASSERT_EQ(mode.rewardType, catalogue::RewardType::none) << "the reward has arrived";
+    AdsTest::Frames(1);
+    ASSERT_EQ(mode.rewardType, catalogue::RewardType::none) << "the reward has arrived, on the first frame after the close";
     this->RunTo(20);
     EXPECT_FALSE(mode.canShowInterstitial);
     this->Tap("Hairs", 1);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "standins/adsandbox/fullscreen_show.h"
+#include "engine/app_pause.h"
 
 namespace adsandbox {
 namespace {
@@ -51,6 +52,7 @@ unsigned Stage::Version() { return TheScreen().version; }
 bool Stage::Busy() { return TheScreen().show != nullptr; }
 
 void Stage::Put(std::shared_ptr<FullScreenShow> show) {
+    engine::AppPause::Set(show && show->Look().pausesGame);
     TheScreen().show = std::move(show);
     ++TheScreen().version;
 }
@@ -58,6 +60,7 @@ void Stage::Put(std::shared_ptr<FullScreenShow> show) {
 void Stage::Remove(const FullScreenShow* show) {
     if (TheScreen().show.get() != show) return;
     TheScreen().show.reset();
+    engine::AppPause::Set(false);
     ++TheScreen().version;
 }
 
@@ -85,6 +88,7 @@ void Stage::Tick() {
 void Stage::Clear() {
     auto& s = TheScreen();
     s.show.reset();
+    engine::AppPause::Set(false);
     s.banners.clear();
     s.bannerView.clear();
     ++s.version;

@@ -23,6 +23,7 @@ struct Presentation {
     double countdown = 0;     // seconds left before a rewarded video pays out
     bool closable = false;    // the close button is up
     bool rewardEarned = false;
+    bool pausesGame = true;   // the device holds the game paused behind it (engine/app_pause.h)
 };
 
 struct BannerPresentation {

@@ -25,7 +25,7 @@ std::atomic<bool>& Initialized() {
     static std::atomic<bool> initialized{false};
     return initialized;
 }
-bool& PauseOnBackground() {
+bool& PausesGameBehindAds() {
     static bool pause = false;
     return pause;
 }
@@ -51,8 +51,8 @@ void MobileAds::Initialize(InitCallback onComplete) {
 
 bool MobileAds::IsInitialized() { return Initialized(); }
 
-void MobileAds::SetPauseGameBehindFullScreenAds(bool pause) { PauseOnBackground() = pause; }
-bool MobileAds::PauseGameBehindFullScreenAds() { return PauseOnBackground(); }
+void MobileAds::SetPauseGameBehindFullScreenAds(bool pause) { PausesGameBehindAds() = pause; }
+bool MobileAds::PauseGameBehindFullScreenAds() { return PausesGameBehindAds(); }
 
 void MobileAds::SetClock(Clock clock) { detail::Timeline().SetClock(std::move(clock)); }
 
@@ -74,7 +74,7 @@ void MobileAds::Shutdown() {
         TheExecutor().queue.clear();
     }
     Initialized() = false;
-    PauseOnBackground() = false;
+    PausesGameBehindAds() = false;
 }
 
 void MainLoopExecutor::Run(std::function<void()> action) {

@@ -34,7 +34,7 @@ public:
     // Starts the SDK; `onComplete` is called on a worker thread when it is ready.
     static void Initialize(InitCallback onComplete);
     static bool IsInitialized();
-    // iOS only: pause the app while a full-screen ad is on screen. Kept; other platforms ignore it.
+    // Holds the game paused behind every Korvo full-screen ad while it is on screen (off by default).
     static void SetPauseGameBehindFullScreenAds(bool pause);
     static bool PauseGameBehindFullScreenAds();
 

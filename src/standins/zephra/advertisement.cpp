@@ -210,6 +210,7 @@ void Advertisement::Show(const std::string& placementId, ShowListener* listener)
     look.network = std::string(kNetwork);
     look.unitId = placementId;
     look.title = Title();
+    look.pausesGame = true;  // the ad plays in a screen of its own, and the device pauses the app behind it
     adsandbox::ShowHooks hooks;
     hooks.presented = [watched, placementId] { watched([&](auto& l) { l.OnZephraAdsShowStart(placementId); }); };
     hooks.ended = [watched, placementId](adsandbox::Ending ending) {

@@ -3,6 +3,7 @@
 
 #include "standins/adsandbox/fullscreen_show.h"
 #include "standins/korvo/detail/runtime.h"
+#include "standins/korvo/mobile_ads.h"
 
 namespace korvo::detail {
 
@@ -48,6 +49,7 @@ void FullScreenCore::Show() {
     look.network = std::string(kNetwork);
     look.unitId = unitId_;
     look.title = TitleFor(test_);
+    look.pausesGame = MobileAds::PauseGameBehindFullScreenAds();
 
     adsandbox::ShowHooks hooks;
     const bool test = test_;
