@@ -1,7 +1,7 @@
 # libFuzzer targets, built only on request with clang (-DSTYLEDUEL_FUZZ=ON, CXX=clang++):
 #   build-fuzz/save_text_fuzz -dict=tests/fuzz/save_text.dict NEW_CORPUS_DIR tests/fuzz/corpus/save_text -max_total_time=600
-# (feed_text_fuzz, developer_file_fuzz, preferences_fuzz, sound_length_fuzz, scene_loader_fuzz and
-# driver_line_fuzz likewise, with their own dictionaries and corpora; README.md has the commands.)
+# (feed_text_fuzz, developer_file_fuzz, preferences_fuzz, sound_length_fuzz, store_account_fuzz,
+# scene_loader_fuzz and driver_line_fuzz likewise, with their own dictionaries and corpora; README.md has the commands.)
 # The browser build has no desktop tests or benchmarks (its own tests drive the page: web/).
 if(STYLEDUEL_BACKEND STREQUAL "web")
   return()
@@ -40,13 +40,16 @@ if(STYLEDUEL_FUZZ)
   target_link_libraries(colours_text_fuzz PRIVATE nlohmann_json::nlohmann_json PkgConfig::SDL2)
   target_sources(developer_file_fuzz PRIVATE src/promo/developer_file.cpp)
 
-  # Readers that need little: the preference store and the sound-length reader.
+  # Readers that need little: the preference store, the sound-length reader and the store account.
   add_executable(preferences_fuzz tests/fuzz/preferences_fuzz.cpp
     src/engine/storage/preferences.cpp src/engine/storage/text_file.cpp src/engine/storage/data_folder.cpp
     src/engine/storage/bounded_json.cpp src/backend/log.cpp src/backend/sdl/sdl_data_folder.cpp)
   add_executable(sound_length_fuzz tests/fuzz/sound_length_fuzz.cpp
     src/engine/audio/sound_duration.cpp src/engine/audio/wav_header.cpp)
-  foreach(target preferences_fuzz sound_length_fuzz)
+  add_executable(store_account_fuzz tests/fuzz/store_account_fuzz.cpp
+    src/standins/store/account.cpp src/engine/storage/text_file.cpp src/engine/storage/data_folder.cpp
+    src/engine/storage/bounded_json.cpp src/backend/log.cpp src/backend/sdl/sdl_data_folder.cpp)
+  foreach(target preferences_fuzz sound_length_fuzz store_account_fuzz)
     target_include_directories(${target} PRIVATE src tests)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)

@@ -2,6 +2,7 @@
 
 #include "engine/app.h"
 #include "standins/adsandbox/stage.h"
+#include "standins/store/store.h"
 
 namespace app {
 
@@ -10,6 +11,8 @@ void PressBack() {
         if (ad->closable) adsandbox::Stage::Close();
         return;
     }
+    // The store's sheet is the phone's own: back cancels the purchase.
+    if (store::PurchaseSheet::Cancel()) return;
     engine::App::NotifyBack();
 }
 

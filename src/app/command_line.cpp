@@ -47,6 +47,7 @@ const std::map<std::string_view, Setter>& ValueOptions() {
         {"--assets", [](std::string_view v, Options& o) { o.assetsDir = v; return std::string(); }},
         {"--scene", [](std::string_view v, Options& o) { o.scene = v; return std::string(); }},
         {"--analytics", [](std::string_view v, Options& o) { o.analyticsFile = v; return std::string(); }},
+        {"--store-account", [](std::string_view v, Options& o) { o.storeAccount = v; return std::string(); }},
         {"--promo-server",
          [](std::string_view v, Options& o) {
              if (!v.starts_with("http://") && !v.starts_with("https://"))
@@ -149,6 +150,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
 std::string Usage() {
     return "usage: styleduel [--headless] [--drive] [--data-dir DIR] [--assets DIR] [--scene NAME] [--seed N]\n"
            "                 [--dt SECONDS] [--analytics FILE] [--width W --height H] [--promo-server URL]\n"
+           "                 [--store-account FILE]\n"
            "  --headless        no window and no audio device; frames advance in fixed steps of --dt\n"
            "  --drive           the automation driver: JSON commands on standard input, one answer per line\n"
            "                    on standard output (implies --headless)\n"
@@ -160,7 +162,9 @@ std::string Usage() {
            "  --analytics FILE  append every analytics event to FILE as JSON lines\n"
            "  --width W, --height H  window size (default 540x960) or headless frame size (default 1080x1920)\n"
            "  --promo-server URL    fetch the promotion feed (URL Links/LinksForVelmora.json) and icons (URL Icons/)\n"
-           "                    from URL instead of the game's own server; also STYLEDUEL_PROMO_SERVER\n";
+           "                    from URL instead of the game's own server; also STYLEDUEL_PROMO_SERVER\n"
+           "  --store-account FILE  keep the store account (what was bought) in FILE (default: StoreAccount.json\n"
+           "                    in the data folder), so a new data folder can restore the same purchases\n";
 }
 
 }  // namespace app

@@ -21,6 +21,7 @@ struct Options {
     float dt = 1.0f / 60;     // fixed step of headless runs and of the driver, in seconds
     std::string analyticsFile;
     std::string promoServer;  // where the promotion feed and icons come from; empty: the scene's setting
+    std::string storeAccount;  // the store account's file; empty: "StoreAccount.json" in the data folder
     std::optional<int> width, height;
 };
 

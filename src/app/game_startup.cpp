@@ -15,6 +15,7 @@
 #include "engine/scene_loader.h"
 #include "engine/scene_manager.h"
 #include "engine/storage/data_folder.h"
+#include "standins/store/store.h"
 
 namespace app {
 
@@ -41,6 +42,7 @@ std::string Configure(const Options& options) {
         if (!std::filesystem::is_directory(options.dataDir, ec))
             return "--data-dir: cannot use " + options.dataDir + " as the data folder";
     }
+    if (!options.storeAccount.empty()) store::Store::SetAccountFile(options.storeAccount);
     if (options.seed) engine::Random::Seed(*options.seed);
     engine::App::SetRecordLinks(options.drive);
     std::string promoServer = options.promoServer;

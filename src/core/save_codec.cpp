@@ -75,6 +75,7 @@ void VisitFields(Is<SaveData> auto& r, V&& v) {
     v("indianStyleItems", *r.indianStyleItems);
     v("redCarpetStyleItems", *r.redCarpetStyleItems);
     v("LevelStars", r.LevelStars);
+    v("grantedPurchases", r.grantedPurchases);
     v("hashOfSaveData", r.hashOfSaveData);
 }
 
@@ -95,7 +96,12 @@ Json ToJson(const std::vector<T>& list) {
 }
 Json ToJson(const Record auto& record) {
     Json object = Json::object();
-    VisitFields(record, [&object](const char* name, const auto& field) { object[name] = ToJson(field); });
+    VisitFields(record, [&object](const char* name, const auto& field) {
+        // The only list of texts is the purchase ledger, left out while empty (see SaveData).
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, std::vector<std::string>>)
+            if (field.empty()) return;
+        object[name] = ToJson(field);
+    });
     return object;
 }
 

@@ -97,6 +97,9 @@ public:
     std::shared_ptr<IndianStyleItems> indianStyleItems;
     std::shared_ptr<RedCarpetStyleItems> redCarpetStyleItems;
     std::vector<std::int32_t> LevelStars;  // our game: best stars (0-3) per level, by gameplay level index
+    // The store transactions whose unlock this record holds, so a purchase delivered again after a kill is
+    // never granted twice. Written only when not empty, so a record without purchases reads as before.
+    std::vector<std::string> grantedPurchases;
     std::string hashOfSaveData;
 };
 

@@ -41,11 +41,32 @@ void KeepCopyOfPartialFile(const std::filesystem::path& path, std::string_view t
     else
         engine::Log("Game Load Partial --> " + path.string() + " (" + what + "); could not keep a copy (" + error + ")");
 }
+
+struct HeldSaves {
+    int scopes = 0;
+    bool pending = false;
+};
+HeldSaves& Held() {
+    static HeldSaves held;
+    return held;
+}
 }  // namespace
 
 std::filesystem::path Tarn_SaveLoad::FilePath() { return storage::DataFolder() / "SavedGame.json"; }
 
+SaveAsOne::SaveAsOne() { ++Held().scopes; }
+
+SaveAsOne::~SaveAsOne() {
+    if (--Held().scopes > 0 || !Held().pending) return;
+    Held().pending = false;
+    Tarn_SaveLoad::SaveProgress();
+}
+
 void Tarn_SaveLoad::SaveProgress() {
+    if (Held().scopes > 0) {
+        Held().pending = true;
+        return;
+    }
     SaveData& held = SaveData::Instance();
     // The hash covers the eight fields the copy takes over; every other field holds its default in the copy.
     const SaveData hashCopy(held.RemoveAds, held.Coins, held.Players, held.commonItems, held.fashionStyleItems,

@@ -30,4 +30,14 @@ public:
     static std::filesystem::path FilePath();
 };
 
+// While one is alive, saves of the held record are held back and written as one when the last one ends,
+// so changes made together (a purchase's unlock and its mark as granted) reach the file together or not
+// at all.
+class SaveAsOne {
+public:
+    SaveAsOne();
+    ~SaveAsOne();
+    SaveAsOne(const SaveAsOne&) = delete;
+    SaveAsOne& operator=(const SaveAsOne&) = delete;
+};
 }  // namespace core

@@ -12,7 +12,9 @@ void RegisterFlowComponentTypes() {
     STYLEDUEL_REGISTER(Tarn_ConsentScript);
     STYLEDUEL_REGISTER(Tarn_MainMenu);
     STYLEDUEL_REGISTER(ModeSelection);
+    STYLEDUEL_REGISTER(PaidUnlock);
     STYLEDUEL_REGISTER(Tarn_PlayerSelection);
+    STYLEDUEL_REGISTER(PurchaseRestore);
     STYLEDUEL_REGISTER(SceneLink);
     STYLEDUEL_REGISTER(Tarn_SplashScreen);
 }

@@ -44,6 +44,7 @@ STYLEDUEL_COMPONENT(ModeSelection) {
     t.Method("SelectItem", &ModeSelection::SelectItem);
     t.Method("GetRewardedCoins", &ModeSelection::GetRewardedCoins);
     t.Method("UnlockMode", &ModeSelection::UnlockMode);
+    t.Method("UnlockModeAt", &ModeSelection::UnlockModeAt);
     t.Method("UnlockEverything", &ModeSelection::UnlockEverything);
 }
 
@@ -162,6 +163,11 @@ void ModeSelection::UnlockMode() {
     selection::RefreshBadges(modeList());
     core::Tarn_SaveLoad::SaveProgress();
     Play(soundProps.purchaseSFX);
+}
+
+void ModeSelection::UnlockModeAt(std::int32_t index) {
+    itemToUnlock = index;
+    UnlockMode();
 }
 
 void ModeSelection::UnlockEverything() {

@@ -58,6 +58,9 @@ public:
     void SelectItem(int selectedIndex);
     void GetRewardedCoins();
     void UnlockMode();
+    // UnlockMode for the mode at `index`: what a mode's own store product calls when it is bought, so a
+    // purchase delivered later (after a restart, or once approved) unlocks the mode it paid for.
+    void UnlockModeAt(std::int32_t index);
     void UnlockEverything();
     void OnRewardedVideoComplete();
 

@@ -142,17 +142,28 @@ TEST_F(MainMenuScreen, ResetAsksFirstThenEveryScreenStartsOver) {
     EXPECT_EQ(SavedLocks(), (std::vector<bool>{false, true, true, true, true}));
 }
 
-TEST_F(MainMenuScreen, AdsOffTwiceStaysOffAndSavesEachTime) {
+// Ads off is bought once: the store's sheet, then the switch and its dialog; a second buy charges
+// nothing and says so. The operation itself, run twice, saves each time.
+TEST_F(MainMenuScreen, AdsOffIsBoughtOnceAndStaysOff) {
     OpenMenu();
-    for (int press = 0; press < 2; ++press) {
+    Tap("Canvas/Menu/NoAds");
+    EXPECT_FALSE(core::SaveData::Instance().RemoveAds) << "not before the purchase";
+    BuyOnSheet();
+    EXPECT_TRUE(Shown("Canvas/AdsOffDialog"));
+    EXPECT_TRUE(json::parse(SaveFile())["RemoveAds"]);
+    Tap("Canvas/AdsOffDialog/Card/Yes");
+
+    Tap("Canvas/Menu/NoAds");
+    BuyOnSheet();
+    EXPECT_FALSE(Shown("Canvas/AdsOffDialog"));
+    EXPECT_EQ(TextOf("Canvas/StoreMessage/Card/Message"), "You already own Ads off. Nothing was charged.");
+    EXPECT_EQ(store::Store::Payments().size(), 1u);
+
+    for (int run = 0; run < 2; ++run) {
         std::filesystem::remove(data / "SavedGame.json");
-        Tap("Canvas/Menu/NoAds");
-        EXPECT_TRUE(Shown("Canvas/AdsOffDialog"));
-        EXPECT_TRUE(std::filesystem::exists(data / "SavedGame.json")) << "press " << press;
-        EXPECT_TRUE(json::parse(SaveFile())["RemoveAds"]);
-        Tap("Canvas/AdsOffDialog/Card/Yes");
+        Menu().RemoveAds();
+        EXPECT_TRUE(json::parse(SaveFile())["RemoveAds"]) << "run " << run;
     }
-    EXPECT_TRUE(core::SaveData::Instance().RemoveAds);
 }
 
 struct LinkCase {

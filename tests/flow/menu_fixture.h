@@ -28,6 +28,7 @@
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "flow/game_manager.h"
+#include "standins/store/store.h"
 #include "support/temp_data_folder.h"
 
 class MenuTest : public AdsTest {
@@ -43,9 +44,11 @@ protected:
         engine::Resources::SetRoots(engine::Resources::DefaultRoots());
         engine::App::SetRecordLinks(true);
         ui::PointerInput::Reset();
+        store::Store::Shutdown();
         Silence(false, false);
     }
     void TearDown() override {
+        store::Store::Shutdown();
         AdsTest::TearDown();
         media_.reset();
         ui::PointerInput::Reset();
@@ -102,6 +105,11 @@ public:
         flow::GameManager::Instance().Initialized = true;
         core::SaveData::Instance().Coins = coins;
         for (bool locked : locks) core::SaveData::Instance().Players->push_back(core::PlayerProps(locked));
+    }
+    // The player presses Buy on the store's purchase sheet; the purchase is granted at the next frames.
+    static void BuyOnSheet() {
+        ASSERT_TRUE(store::PurchaseSheet::Buy()) << "no purchase sheet is up";
+        Frames(2);
     }
     // A click on the button as its tap would make one, for entries scrolled out of view.
     static void Click(std::string_view path) { Get<ui::Button>(path).onClick.Fire(); }

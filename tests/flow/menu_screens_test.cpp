@@ -1,5 +1,5 @@
 // The three menu screens as a player sees them on a fresh game, headless at the reference size: the main
-// menu, mode selection (an open card, a coin card, a video card; the not-enough-coins and no-video panels;
+// menu (also under the store's purchase sheet), mode selection (an open card, a coin card, a video card; the not-enough-coins and no-video panels;
 // the loading bar) and character selection. Each frame is compared with its stored expectation in
 // tests/assets/expected/Menu*.cells, the mean colour of 16 px cells.
 //
@@ -74,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [](MenuTest& t) {
                      CloseDailyReward(t);
                      MenuTest::Tap("Canvas/Menu/Links/ResetProgress");
+                 }},
+        ShotCase{"main menu purchase sheet", "MyMainMenu",
+                 [](MenuTest& t) {
+                     CloseDailyReward(t);
+                     MenuTest::Tap("Canvas/Menu/NoAds");
                  }},
         ShotCase{"modes open coin and video", "ModeSelection", nullptr},
         ShotCase{"modes not enough coins", "ModeSelection",

@@ -51,6 +51,7 @@ TEST_F(PlayerSelectionScreen, PositionsAddedAfterEverythingWasBoughtComeInUnlock
     Open("ModeSelection");
     Tap("Canvas/Modes/UnlockAll");
     Tap("Canvas/UnlockEverything/Card/Yes");
+    BuyOnSheet();
     ASSERT_EQ(SavedLocks(), (std::vector<bool>{false, false, false}));
     Open("MyPlayerSelection");
     EXPECT_EQ(SavedLocks(), (std::vector<bool>(5, false)));

@@ -1,5 +1,5 @@
 // Replays the fuzz corpora of the scene loader, the preference store, the driver's command lines, the
-// sound-length reader and the kept-colours reader in the normal test run.
+// sound-length reader, the kept-colours reader and the store account reader in the normal test run.
 #include <gtest/gtest.h>
 
 #include "engine/resources.h"
@@ -8,6 +8,7 @@
 #include "fuzz/preferences_check.h"
 #include "fuzz/scene_loader_check.h"
 #include "fuzz/sound_length_check.h"
+#include "fuzz/store_account_check.h"
 #include "support/engine_fixture.h"
 #include "support/fuzz_corpus.h"
 
@@ -31,5 +32,6 @@ TEST_F(FuzzCorpus, EveryPreferencesInputIsHandled) { ReplayFuzzCorpus("preferenc
 TEST_F(FuzzCorpus, EverySoundInputIsHandled) { ReplayFuzzCorpus("sound_length", CheckSoundLengthInput); }
 TEST_F(FuzzCorpus, EveryDriverInputIsHandled) { ReplayFuzzCorpus("driver_line", CheckDriverInput); }
 TEST_F(FuzzCorpus, EveryColoursInputIsHandled) { ReplayFuzzCorpus("colours_text", CheckColoursInput); }
+TEST_F(FuzzCorpus, EveryStoreAccountInputIsHandled) { ReplayFuzzCorpus("store_account", CheckStoreAccountInput); }
 
 }  // namespace

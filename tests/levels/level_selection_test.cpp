@@ -13,6 +13,7 @@
 #include "level_scene_fixture.h"
 #include "levels/level_selection.h"
 #include "levels/screen_parts.h"
+#include "standins/store/store.h"
 
 namespace {
 
@@ -213,6 +214,9 @@ TEST_F(LevelSelection, UnlockAllOpensEveryLevelAndHidesItsButtonOneSecondLater) 
     OpenWith(2);
     ASSERT_TRUE(At("Canvas/NormalPage/UnlockAll").isShown());
     Tap("Canvas/NormalPage/UnlockAll");
+    EXPECT_EQ(core::SaveData::Instance().LevelsUnlocked, 2) << "bought through the store's sheet first";
+    ASSERT_TRUE(store::PurchaseSheet::Buy());
+    Step(2);
     EXPECT_EQ(core::SaveData::Instance().LevelsUnlocked, 10);
     EXPECT_TRUE(Get<ui::Button>(Tile(10)).interactable);
     EXPECT_EQ(SavedFile()["LevelsUnlocked"], 10);

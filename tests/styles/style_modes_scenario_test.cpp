@@ -94,6 +94,51 @@ private:
 
 class StyleModeScenario : public ::testing::TestWithParam<ModeCase> {};
 
+// Puts on the mode's outfit through the category panel and the lists.
+void Dress(StyleSession& s, const ModeCase& mode) {
+    for (const Pick& pick : mode.outfit) {
+        s.Tap(s.ButtonCalling(s.Call("SelectCategory(" + std::to_string(pick.category) + ")")));
+        s.Wait(0.5);
+        s.Tap(s.ButtonCalling(s.Call("SelectItem(" + std::to_string(pick.entry) + ")")));
+        s.Tap(kBack);
+    }
+}
+
+// The Done! interstitial holds the game paused behind it, as a phone does: left up for eight seconds, it
+// leaves the whole judging to be seen after its close - the bar appears 1.5 s later, starts empty and
+// fills for its four seconds on screen.
+TEST_P(StyleModeScenario, TheJudgingWaitsBehindTheInterstitialAndRunsWholeAfterItsClose) {
+    const ModeCase& mode = GetParam();
+    StyleSession s(mode);
+    s.Ask({{"cmd", "step"}, {"frames", 2}});
+    s.Wait(3);  // the first interstitial has loaded
+    Dress(s, mode);
+    const std::string fill = "Canvas/Judging/DecisionBar/Frame/Fill";
+    auto barFill = [&] { return s.Field(fill, "Image", "fillLevel").get<double>(); };
+
+    s.Tap(s.ButtonCalling(s.Call("DressingDone")));
+    const double gameTimeAtDone = s.Ask({{"cmd", "step"}, {"frames", 1}})["time"];
+    ASSERT_TRUE(s.Ask({{"cmd", "ad"}})["ad"].is_object()) << "Done! brings the interstitial at once";
+    const json later = s.Ask({{"cmd", "wait"}, {"seconds", 8}});
+    EXPECT_DOUBLE_EQ(later["time"].get<double>(), gameTimeAtDone) << "no game time passes behind the ad";
+    EXPECT_FALSE(s.Active("Canvas/Judging/DecisionBar")) << "the judging has not started behind the ad";
+    EXPECT_TRUE(s.Ask({{"cmd", "ad"}})["ad"].is_object());
+    s.Ask({{"cmd", "ad"}, {"action", "close"}});
+
+    s.Wait(1.4);
+    EXPECT_FALSE(s.Active("Canvas/Judging/DecisionBar")) << "1.5 s of set-up come first, after the close";
+    s.Wait(0.2);
+    ASSERT_TRUE(s.Active("Canvas/Judging/DecisionBar/Frame"));
+    EXPECT_LT(barFill(), 0.1) << "the bar starts from its beginning";
+    s.Wait(2);
+    EXPECT_NEAR(barFill(), 0.5, 0.1);
+    s.Wait(1.7);
+    EXPECT_TRUE(s.Active("Canvas/Judging/DecisionBar/Frame")) << "four seconds of bar on screen";
+    EXPECT_GT(barFill(), 0.9);
+    s.Wait(0.4);
+    EXPECT_FALSE(s.Active("Canvas/Judging/DecisionBar/Frame")) << "and then the stars";
+}
+
 TEST_P(StyleModeScenario, DressJudgeCollectTheChestAndLeave) {
     const ModeCase& mode = GetParam();
     const std::string scene = mode.scene;
@@ -263,7 +308,9 @@ TEST_P(StyleModeScenario, CoinsVideosAndTheUnlockOfferReachTheController) {
     EXPECT_EQ(s.Text("Canvas/TopBar/CoinSlot/Balance"), std::to_string(start + 3200));
 
     ASSERT_TRUE(s.Active("Canvas/TopBar/UnlockOffer"));
-    s.Tap(s.ButtonCalling(s.Call("UnlockEverything")));
+    s.Tap(s.ButtonCalling("PaidUnlock.Buy"));
+    s.Ask({{"cmd", "store"}, {"action", "buy"}});
+    s.Wait(0.1);
     EXPECT_FALSE(s.Active("Canvas/TopBar/UnlockOffer"));
     EXPECT_FALSE(s.Active(crowns + "E08/CoinBadge"));
     const json save = s.Ask({{"cmd", "save"}})["value"];

@@ -1,6 +1,7 @@
 // Headless pictures of the three dress-up scenes as a player sees them - the dressing screen with a list
-// open over a dressed girl, the same girl with some of her items recoloured, the close-up on her head, the judging bar, the result with both star rows and
-// the banner, the reward chest, and the end panel with the judges' scores - compared with stored
+// open over a dressed girl, the same girl with some of her items recoloured, the close-up on her head, the
+// judging bar, the result with both star rows and the banner, the reward chest, the end panel with the
+// judges' scores, and the store's purchase sheet over the fashion screen - compared with stored
 // expectations in tests/styles/expected (the mean colour of 16 px cells of a 540x960 frame). The game's
 // random numbers are seeded, so the opponent's outfit is the same on every run.
 //
@@ -16,6 +17,7 @@
 #include "engine/random.h"
 #include "levels/level_scene_fixture.h"
 #include "styles/style_mode.h"
+#include "standins/store/store.h"
 #include "support/stored_look.h"
 
 namespace {
@@ -42,7 +44,7 @@ struct Mode {
     std::vector<Pick> recolour;   // categories recoloured, and the swatch tapped for each
 };
 
-enum class Moment { dressing, recoloured, closeUp, judgingBar, result, chest, endPanel };
+enum class Moment { dressing, recoloured, closeUp, purchaseSheet, judgingBar, result, chest, endPanel };
 
 struct Shot {
     const Mode* mode;
@@ -109,6 +111,10 @@ protected:
                 Run(1);
                 return;
             case Moment::closeUp: Choose(shot.mode->closeUpList, nullptr); Run(1); return;
+            case Moment::purchaseSheet:  // the store's sheet over the dressed girl, from the top bar's offer
+                Tap("Canvas/TopBar/UnlockOffer");
+                Run(0.2f);
+                return;
             default: break;
         }
         Tap("Canvas/UIPanel/CompleteBtn");
@@ -135,6 +141,7 @@ TEST_P(StyleScreens, LookAsStored) {
     testing_support::ExpectLooksAsStored(
         renderer.ReadPixels(), {name, kExpected / (name + ".cells"), kOutput / (name + ".png"), kCell, kTolerance},
         [&](const std::filesystem::path& picture) { engine::SaveScreenshot(renderer, picture); });
+    store::Store::Shutdown();
 }
 
 std::vector<Shot> AllShots() {
@@ -145,6 +152,7 @@ std::vector<Shot> AllShots() {
                                     std::pair{Moment::judgingBar, "JudgingBar"}, std::pair{Moment::result, "Result"},
                                     std::pair{Moment::chest, "Chest"}, std::pair{Moment::endPanel, "EndPanel"}})
             shots.push_back({mode, moment, name});
+    shots.push_back({&kFashion, Moment::purchaseSheet, "PurchaseSheet"});
     return shots;
 }
 

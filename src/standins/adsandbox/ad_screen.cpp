@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/ui/built_widgets.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/world.h"
 #include "standins/adsandbox/stage.h"
 
 namespace adsandbox {
@@ -26,27 +25,6 @@ constexpr Color kCreative{1.0f, 0.37f, 0.64f, 1};
 constexpr Color kInk{0.48f, 0.18f, 0.32f, 1};
 constexpr Color kButton{0.48f, 0.18f, 0.32f, 1};
 constexpr Color kBanner{1, 1, 1, 0.97f};
-
-SceneObject* Child(SceneObject* parent, const char* name, Vec2 anchorFrom, Vec2 anchorTo, Vec2 pivot, Vec2 size,
-                  Vec2 position = {}) {
-    SceneObject* o = engine::World::Get().CreateObject(name, parent);
-    engine::RectLayout& r = o->rect();
-    r.anchorFrom = anchorFrom;
-    r.anchorTo = anchorTo;
-    r.pivot = pivot;
-    r.sizeOffset = size;
-    o->localOffset = {position.x, position.y, 0};
-    return o;
-}
-SceneObject* Stretch(SceneObject* parent, const char* name) { return Child(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}); }
-
-ui::Text* Label(SceneObject* o, int size, Color color, ui::Alignment alignment = ui::Alignment::middleCenter) {
-    auto* text = o->AddComponent<ui::Text>();
-    text->fontSize = size;
-    text->color = color;
-    text->alignment = alignment;
-    return text;
-}
 
 Vec2 AnchorPoint(Anchor anchor) {
     switch (anchor) {
@@ -79,32 +57,29 @@ Widgets& W() {
 void Build() {
     Widgets& w = W();
     w = Widgets{};
-    SceneObject* root = engine::World::Get().CreateObject("AdScreen");
-    root->SetPersistent(true);
-    root->rect() = engine::RectLayout{{0, 0}, {0, 0}, {0, 0}, {1080, 1920}};
-    root->AddComponent<ui::Canvas>()->sortingOrder = AdScreen::kSortingOrder;
+    SceneObject* root = ui::AddOverlayRoot("AdScreen", AdScreen::kSortingOrder);
     w.root = root;
 
-    SceneObject* banners = Stretch(root, "Banners");
+    SceneObject* banners = ui::AddFillingChild(root, "Banners");
     w.banners = banners;
 
-    SceneObject* full = Stretch(root, "FullScreenAd");
+    SceneObject* full = ui::AddFillingChild(root, "FullScreenAd");
     full->AddComponent<ui::Image>()->color = kShade;  // also takes every press meant for the game
     w.fullScreen = full;
-    SceneObject* card = Child(full, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1300});
+    SceneObject* card = ui::AddRectChild(full, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1300});
     card->AddComponent<ui::Image>()->color = kCard;
-    w.title = Label(Child(card, "Title", {0, 0}, {1, 0}, {0.5f, 0}, {-80, 160}, {0, 60}), 110, kInk);
-    w.subtitle = Label(Child(card, "Subtitle", {0, 0}, {1, 0}, {0.5f, 0}, {-80, 90}, {0, 230}), 60, kInk);
-    SceneObject* creative = Child(card, "Creative", {0, 0}, {1, 0}, {0.5f, 0}, {-120, 560}, {0, 360});
+    w.title = ui::AddLabel(ui::AddRectChild(card, "Title", {0, 0}, {1, 0}, {0.5f, 0}, {-80, 160}, {0, 60}), 110, kInk);
+    w.subtitle = ui::AddLabel(ui::AddRectChild(card, "Subtitle", {0, 0}, {1, 0}, {0.5f, 0}, {-80, 90}, {0, 230}), 60, kInk);
+    SceneObject* creative = ui::AddRectChild(card, "Creative", {0, 0}, {1, 0}, {0.5f, 0}, {-120, 560}, {0, 360});
     creative->AddComponent<ui::Image>()->color = kCreative;
-    Label(Stretch(creative, "Message"), 64, {1, 1, 1, 1})->text = "Your ad here";
-    w.unit = Label(Child(card, "Unit", {0, 0}, {1, 0}, {0.5f, 0}, {-80, 70}, {0, 950}), 36, kInk);
-    w.countdown = Label(Child(card, "Countdown", {0, 0}, {1, 0}, {0.5f, 0}, {-80, 110}, {0, 1040}), 64, kInk);
+    ui::AddLabel(ui::AddFillingChild(creative, "Message"), 64, {1, 1, 1, 1})->text = "Your ad here";
+    w.unit = ui::AddLabel(ui::AddRectChild(card, "Unit", {0, 0}, {1, 0}, {0.5f, 0}, {-80, 70}, {0, 950}), 36, kInk);
+    w.countdown = ui::AddLabel(ui::AddRectChild(card, "Countdown", {0, 0}, {1, 0}, {0.5f, 0}, {-80, 110}, {0, 1040}), 64, kInk);
 
-    SceneObject* close = Child(full, "CloseBtn", {1, 0}, {1, 0}, {1, 0}, {480, 130}, {-40, 60});
+    SceneObject* close = ui::AddRectChild(full, "CloseBtn", {1, 0}, {1, 0}, {1, 0}, {480, 130}, {-40, 60});
     close->AddComponent<ui::Image>()->color = kButton;
     close->AddComponent<ui::Button>()->onClick.AddListener([] { Stage::Close(); }, "AdScreen.Close");
-    w.closeLabel = Label(Stretch(close, "Label"), 52, {1, 1, 1, 1});
+    w.closeLabel = ui::AddLabel(ui::AddFillingChild(close, "Label"), 52, {1, 1, 1, 1});
 }
 
 void ShowFullScreen(const Presentation& look) {
@@ -137,9 +112,9 @@ void ShowBanners() {
     Widgets& w = W();
     const auto& banners = Stage::Banners();
     while (w.bannerSlots.size() < banners.size()) {
-        SceneObject* slot = Child(w.banners.get(), "Banner", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {320, 50});
+        SceneObject* slot = ui::AddRectChild(w.banners.get(), "Banner", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {320, 50});
         slot->AddComponent<ui::Image>()->color = kBanner;
-        Label(Stretch(slot, "Label"), 40, kInk);
+        ui::AddLabel(ui::AddFillingChild(slot, "Label"), 40, kInk);
         w.bannerSlots.push_back(slot);
     }
     for (std::size_t i = 0; i < w.bannerSlots.size(); ++i) {
