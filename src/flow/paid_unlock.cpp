@@ -5,6 +5,8 @@
 #include "engine/registry.h"
 #include "standins/store/product.h"
 
+namespace flow {
+
 STYLEDUEL_COMPONENT(PaidUnlock) {
     t.Field("productId", &PaidUnlock::productId);
     t.Field("title", &PaidUnlock::title);
@@ -36,3 +38,5 @@ void PaidUnlock::Say(const std::string& text) {
     if (message) message->SetText(text);
     if (messagePanel) messagePanel->SetShown(true);
 }
+
+}  // namespace flow

@@ -11,6 +11,8 @@
 #include "engine/listeners.h"
 #include "engine/ui/text.h"
 
+namespace flow {
+
 class PaidUnlock : public engine::Component {
 public:
     std::string productId;
@@ -31,3 +33,5 @@ public:
     // Shows the text in the message panel.
     void Say(const std::string& text);
 };
+
+}  // namespace flow

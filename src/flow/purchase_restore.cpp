@@ -4,6 +4,8 @@
 #include "engine/object.h"
 #include "engine/registry.h"
 
+namespace flow {
+
 STYLEDUEL_COMPONENT(PurchaseRestore) {
     t.Field("messagePanel", &PurchaseRestore::messagePanel);
     t.Field("message", &PurchaseRestore::message);
@@ -21,3 +23,5 @@ void PurchaseRestore::Restore() {
         if (self->messagePanel) self->messagePanel->SetShown(true);
     });
 }
+
+}  // namespace flow

@@ -6,6 +6,8 @@
 #include "engine/handle.h"
 #include "engine/ui/text.h"
 
+namespace flow {
+
 class PurchaseRestore : public engine::Component {
 public:
     engine::Handle<engine::SceneObject> messagePanel;
@@ -13,3 +15,5 @@ public:
 
     void Restore();
 };
+
+}  // namespace flow

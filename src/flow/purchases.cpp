@@ -8,9 +8,11 @@
 #include "flow/paid_unlock.h"
 #include "engine/log.h"
 
+namespace flow {
+
 namespace {
 bool Granted(const std::string& transactionId) {
-    const auto& ledger = SaveData::Instance().grantedPurchases;
+    const auto& ledger = core::SaveData::Instance().grantedPurchases;
     return std::find(ledger.begin(), ledger.end(), transactionId) != ledger.end();
 }
 }  // namespace
@@ -109,13 +111,15 @@ void Purchases::GrantWaiting(PaidUnlock& offer) {
 
 void Purchases::Grant(PaidUnlock& offer, const store::Purchase& purchase) {
     {
-        SaveAsOne oneWrite;
-        SaveData::Instance().grantedPurchases.push_back(purchase.transactionId);
+        core::SaveAsOne oneWrite;
+        core::SaveData::Instance().grantedPurchases.push_back(purchase.transactionId);
         offer.onPurchased.Fire();
-        Tarn_SaveLoad::SaveProgress();
+        core::Tarn_SaveLoad::SaveProgress();
     }
     engine::Log("Purchase granted: " + purchase.productId + " (" + purchase.transactionId + ")" +
                 (purchase.restored ? ", restored" : ""));
     // A purchase shows itself through the screen's unlock; a restore says what came back.
     if (purchase.restored) offer.Say(offer.title + " is restored.");
 }
+
+}  // namespace flow

@@ -13,6 +13,8 @@
 #include "engine/handle.h"
 #include "standins/store/store.h"
 
+namespace flow {
+
 class PaidUnlock;
 
 class Purchases {
@@ -38,3 +40,5 @@ private:
     std::vector<store::Purchase> waiting_;
     std::function<void(int)> restoreDone_;
 };
+
+}  // namespace flow

@@ -36,7 +36,7 @@ TEST_F(AdsTest, ALaterCopyDestroysItselfAndTheFirstKeepsItsState) {
 
     engine::Handle<ads::MyAdsManager> second = MakeManager({{"adPriority", "Zephra"}});
     Frames(1);
-    EXPECT_EQ(MyAdsManager::Instance(), first);
+    EXPECT_EQ(ads::MyAdsManager::Instance(), first);
     EXPECT_EQ(OnScreen(), "Korvo interstitial") << "the ad shown by the first manager stays up";
     adsandbox::Stage::Close();  // the game paused behind the ad runs again
     Frames(1);

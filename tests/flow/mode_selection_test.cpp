@@ -238,7 +238,7 @@ TEST_F(ModeSelectionScreen, UnlockEverythingOpensEveryModeForGoodAndSwitchesAdsO
     Tap("Canvas/Modes/UnlockAll");
     Tap("Canvas/UnlockEverything/Card/Yes");
     EXPECT_FALSE(Shown("Canvas/UnlockEverything"));
-    EXPECT_FALSE(SaveData::Instance().purchasedEverything) << "not before the purchase";
+    EXPECT_FALSE(core::SaveData::Instance().purchasedEverything) << "not before the purchase";
     BuyOnSheet();
     const json file = json::parse(SaveFile());
     EXPECT_TRUE(file["purchasedEverything"]);

@@ -34,19 +34,19 @@ constexpr char kProduct[] = "com.test.unlock_everything";
 int RunGame(int frames, int ready = -1) {
     engine::Engine::Reset();
     store::Store::Shutdown();
-    SaveData::Instance() = SaveData();
-    GameManager::Instance() = GameManager();
+    core::SaveData::Instance() = core::SaveData();
+    flow::GameManager::Instance() = flow::GameManager();
     int grants = 0;
     engine::SceneObject* screen = engine::World::Get().CreateObject("Screen");
-    auto* offer = screen->AddComponent<PaidUnlock>();
+    auto* offer = screen->AddComponent<flow::PaidUnlock>();
     offer->productId = kProduct;
     offer->title = "Unlock everything";
     offer->priceText = "$4.99";
     offer->onPurchased.AddListener([&grants] {
         ++grants;
-        SaveData::Instance().purchasedEverything = true;
-        Helper::UnlockAllPlayers();
-        Helper::RemoveAds();
+        core::SaveData::Instance().purchasedEverything = true;
+        core::Helper::UnlockAllPlayers();
+        core::Helper::RemoveAds();
     });
     for (int i = 0; i < 3; ++i) engine::Engine::Frame(1.0f / 60);
     if (ready >= 0) {
@@ -80,10 +80,10 @@ Files Read(const std::filesystem::path& accountFile) {
             f.transaction = t.id;
         }
     }
-    SaveData record;
+    core::SaveData record;
     std::string problem;
-    if (std::filesystem::exists(Tarn_SaveLoad::FilePath())) {
-        EXPECT_TRUE(ReadSaveText(ReadFile(Tarn_SaveLoad::FilePath()), record, problem)) << problem;
+    if (std::filesystem::exists(core::Tarn_SaveLoad::FilePath())) {
+        EXPECT_TRUE(core::ReadSaveText(ReadFile(core::Tarn_SaveLoad::FilePath()), record, problem)) << problem;
     }
     f.marks = static_cast<int>(std::count(record.grantedPurchases.begin(), record.grantedPurchases.end(), f.transaction));
     f.unlocked = record.purchasedEverything && record.RemoveAds;
