@@ -327,10 +327,11 @@ TEST_P(Skipping, ASkippedLevelEndsAsIfItWereDone) {
     EXPECT_EQ(flow::GameManager::Instance().selectedLevel, c.selectedAfter);
     EXPECT_EQ(SavedFile()["LevelsUnlocked"], c.unlockedAfter);
     EXPECT_FALSE(Controller().failed()) << "a second skip does nothing";
-    if (c.gameComplete)
+    if (c.gameComplete) {
         EXPECT_EQ(Get<ui::Text>("Canvas/GameCompletePanel/Card/Reward/Coins").text,
                   std::to_string(core::SaveData::Instance().Coins - 2000))
             << "what the level paid, and no win reward";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Skipping,

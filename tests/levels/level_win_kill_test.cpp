@@ -41,9 +41,13 @@ TEST_F(LevelWinKills, AKilledWinKeepsItsCoinsAndTheUnlockTogetherOrNeither) {
         EXPECT_FALSE(saved.is_discarded()) << "the save file was torn";
         const int coins = saved.value("Coins", -1), unlocked = saved.value("LevelsUnlocked", -1);
         const bool paid = coins > kBalance;
-        if (shown) EXPECT_TRUE(paid) << "the win was on screen";
+        if (shown) {
+            EXPECT_TRUE(paid) << "the win was on screen";
+        }
         EXPECT_EQ(unlocked, paid ? 2 : 1) << coins << " coins in the file";
-        if (!paid) EXPECT_EQ(coins, kBalance);
+        if (!paid) {
+            EXPECT_EQ(coins, kBalance);
+        }
         return paid;
     };
     const KillSweepCounts counts = RunKillSweep(sweep);

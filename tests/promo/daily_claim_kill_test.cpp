@@ -78,7 +78,9 @@ TEST_F(DailyClaimKills, AKilledClaimLeavesTheDayClaimedAndPaidOrNeither) {
     };
     sweep.check = [&](bool shown) {
         const NextStart start = Restart();
-        if (shown) EXPECT_TRUE(start.claimed) << "the reward was on screen";
+        if (shown) {
+            EXPECT_TRUE(start.claimed) << "the reward was on screen";
+        }
         EXPECT_EQ(start.coins, start.claimed ? kBalance + reward : kBalance)
             << (start.claimed ? "claimed" : "unclaimed");
         return start.claimed;

@@ -40,8 +40,12 @@ protected:
     bool PaidOrNot(int amount, bool shown) {
         const int coins = Saved().value("Coins", -1);
         const bool paid = coins != kBalance;
-        if (shown) EXPECT_TRUE(paid) << "the payment was on screen";
-        if (paid) EXPECT_EQ(coins, kBalance + amount);
+        if (shown) {
+            EXPECT_TRUE(paid) << "the payment was on screen";
+        }
+        if (paid) {
+            EXPECT_EQ(coins, kBalance + amount);
+        }
         return paid;
     }
     void Report(const char* what, const KillSweepCounts& counts, int kills) {
@@ -84,9 +88,13 @@ TEST_F(StylePaymentKills, APurchaseWithCoinsKeepsThePriceAndTheUnlockTogether) {
         const int coins = saved.value("Coins", -1);
         const bool locked = saved["commonItems"]["crownUnlocked"][7].get<bool>();
         const bool paid = coins != kBalance;
-        if (shown) EXPECT_TRUE(paid) << "the purchase was on screen";
+        if (shown) {
+            EXPECT_TRUE(paid) << "the purchase was on screen";
+        }
         EXPECT_EQ(locked, !paid) << coins << " coins in the file";
-        if (paid) EXPECT_EQ(coins, kBalance - 2500);
+        if (paid) {
+            EXPECT_EQ(coins, kBalance - 2500);
+        }
         return paid;
     };
     Report("purchase with coins", RunKillSweep(sweep), sweep.kills);
