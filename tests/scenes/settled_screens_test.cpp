@@ -51,6 +51,9 @@ protected:
 };
 
 TEST_P(SettledScreens, FramesTakeNoPageFault) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator maps memory of its own for every block";
+#endif
     const Settled& screen = GetParam();
     Open(screen.scene);
     Frames(300);  // entrances, fades, first rasterising and the ads' start-up are over
