@@ -17,7 +17,7 @@ set_tests_properties(Browser.packages PROPERTIES FIXTURES_SETUP browser_packages
 
 # One CTest test per test file, serving `site`.
 function(styleduel_browser_test name site)
-  add_test(NAME Browser.${name} COMMAND ${STYLEDUEL_NODE} --test --test-reporter=spec
+  add_test(NAME Browser.${name} COMMAND ${STYLEDUEL_NODE} --test --test-reporter=tap
            ${CMAKE_SOURCE_DIR}/tests/web/${name}.test.mjs)
   set_tests_properties(Browser.${name} PROPERTIES FIXTURES_REQUIRED browser_packages TIMEOUT 900 PROCESSORS 2
     ENVIRONMENT "STYLEDUEL_WEB_SITE=${site};STYLEDUEL_NODE_MODULES=${browser_packages}/node_modules;STYLEDUEL_CHROMIUM=${STYLEDUEL_CHROMIUM};STYLEDUEL_BINARY=$<TARGET_FILE:styleduel>;STYLEDUEL_LOOK_COMPARE=$<TARGET_FILE:look_compare>;STYLEDUEL_LOOK_OUTPUT=${CMAKE_BINARY_DIR}/test-output")
