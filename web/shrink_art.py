@@ -4,8 +4,9 @@ visit downloads a little over half of it; the desktop keeps the full-colour file
 
     web/shrink_art.py BAKED_FOLDER OUT_FOLDER
 
-Only files that changed since the last run are done again. A picture pngquant cannot make smaller, or
-only below the quality floor, is copied as it is. Other files (sounds, fonts, feeds) are copied.
+Only files that changed since the last run are done again (all of them when the settings below changed).
+A picture pngquant cannot make smaller, or only below the quality floor, is copied as it is. Other files
+(sounds, fonts, feeds) are copied.
 """
 import os
 import shutil
@@ -14,10 +15,11 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-# Quality floor and ceiling (0-100) and pngquant's fastest setting: the art is flat cartoon colour, where a
-# 256-colour palette with dithering shows no banding, and the build stays quick on two cores.
+# Quality floor and ceiling (0-100) and pngquant's speed: the art is flat cartoon colour, where a 256-colour
+# palette with dithering shows no banding. Speed 9 writes a fifth less than the fastest, 10, for about the
+# same time (a minute of one core for the whole bake); 7 and below, another fifth less, cost six times that.
 QUALITY = "70-95"
-SPEED = "10"
+SPEED = "9"
 KEPT_AS_IS = (98, 99)  # pngquant: the result would be larger, or below the floor
 
 
@@ -25,8 +27,8 @@ def fresh(source, target):
     return target.exists() and target.stat().st_mtime_ns >= source.stat().st_mtime_ns
 
 
-def shrink(source, target):
-    if fresh(source, target):
+def shrink(source, target, redo):
+    if not redo and fresh(source, target):
         return
     target.parent.mkdir(parents=True, exist_ok=True)
     tmp = target.with_name(f".{target.name}.tmp-{os.getpid()}")
@@ -52,9 +54,14 @@ def main():
         return 2
     files = [p for p in source.rglob("*") if p.is_file() and not p.is_symlink()]
     wanted = {out / p.relative_to(source) for p in files}
+    # The settings the copy was made with live beside it (not in it: the copy is packaged whole).
+    settings_file = out.parent / f"{out.name}.settings"
+    settings = f"pngquant --quality {QUALITY} --speed {SPEED}\n"
+    redo = not settings_file.exists() or settings_file.read_text() != settings
     with ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-        for result in [pool.submit(shrink, p, out / p.relative_to(source)) for p in files]:
+        for result in [pool.submit(shrink, p, out / p.relative_to(source), redo) for p in files]:
             result.result()
+    settings_file.write_text(settings)
     # Art removed from the bake leaves the copy too.
     for old in [p for p in out.rglob("*") if p.is_file() and p not in wanted]:
         old.unlink()
