@@ -8,4 +8,8 @@ namespace backend {
 // draw's intermediate picture) are reused instead of mapped afresh. Safe to call more than once.
 void SetUpMemory();
 
+// A scene switch: the short-lived blocks kept for the old scene's draws go back to the system, so they do
+// not stand beside the new scene's art.
+void ReleaseKeptMemory();
+
 }  // namespace backend

@@ -11,6 +11,7 @@
 
 #include "app/build_settings.h"
 #include "backend/memory.h"
+#include "backend/sdl/sdl_memory.h"
 #include "flow/menu_fixture.h"
 #include "promo/daily_rewards_interface.h"
 #include "support/case_name.h"
@@ -38,7 +39,8 @@ std::vector<Settled> Screens() {
     return screens;
 }
 
-class SettledScreens : public MenuTest, public ::testing::WithParamInterface<Settled> {
+// The game's memory policy over the menu fixture, at the reference frame size.
+class UnderTheMemoryPolicy : public MenuTest {
 protected:
     void SetUp() override {
         backend::SetUpMemory();
@@ -49,6 +51,8 @@ protected:
         core::SaveData::Instance().purchasedEverything = true;
     }
 };
+
+class SettledScreens : public UnderTheMemoryPolicy, public ::testing::WithParamInterface<Settled> {};
 
 TEST_P(SettledScreens, FramesTakeNoPageFault) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -79,6 +83,16 @@ TEST_P(SettledScreens, FramesTakeNoPageFault) {
         faulting += taken > 0;
     }
     EXPECT_LE(faults, 60) << faults << " page faults in " << faulting << " of 60 settled frames";
+}
+
+// A scene's draws leave their temporaries kept for its next frame; a switch hands them back before the next
+// scene loads its art, so the two never stand side by side.
+TEST_F(UnderTheMemoryPolicy, ASceneSwitchHandsBackTheKeptTemporaries) {
+    Open("MyMainMenu");
+    Frames(30);
+    ASSERT_GT(backend::sdl::SdlKeptBlocks().blocks, 0u) << "the menu's scaled draws keep their temporaries";
+    ASSERT_TRUE(engine::SceneManager::LoadNow("MyLevelSelection"));
+    EXPECT_EQ(backend::sdl::SdlKeptBlocks().bytes, 0u);
 }
 
 std::string NameOf(const ::testing::TestParamInfo<Settled>& info) {

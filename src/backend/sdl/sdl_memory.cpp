@@ -27,6 +27,9 @@ constexpr auto kKeptFor = std::chrono::seconds(2);
 // A draw needs at most three temporaries at once (a converted source, the scaled picture, an edge copy).
 constexpr std::size_t kMostKept = 4;
 
+// How many LoadingArt scopes the calling thread is inside.
+thread_local int loadingArt = 0;
+
 struct Block {
     std::size_t capacity;  // mapped bytes
     Clock::time_point since;  // made, or kept
@@ -103,7 +106,7 @@ bool LargeFree(void* p) {
     Block block = found->second;
     pool.live.erase(found);
     ReleaseStale(pool, now);
-    if (now - block.since >= kTemporary) {
+    if (now - block.since >= kTemporary || loadingArt > 0) {
         Unmap(p, block.capacity);
         return true;
     }
@@ -166,6 +169,9 @@ void KeepSdlTemporaryBlocks() {
     SDL_SetMemoryFunctions(&Malloc, &Calloc, &Realloc, &Free);
 }
 
+LoadingArt::LoadingArt() { ++loadingArt; }
+LoadingArt::~LoadingArt() { --loadingArt; }
+
 KeptBlocks SdlKeptBlocks() {
     Pool& pool = ThePool();
     std::lock_guard lock(pool.mutex);
@@ -177,6 +183,13 @@ KeptBlocks SdlKeptBlocks() {
 }  // namespace backend::sdl
 
 namespace backend {
+
+void ReleaseKeptMemory() {
+    sdl::Pool& pool = sdl::ThePool();
+    std::lock_guard lock(pool.mutex);
+    for (const auto& [p, block] : pool.kept) sdl::Unmap(p, block.capacity);
+    pool.kept.clear();
+}
 
 void SetUpMemory() {
     // Scene art comes and goes with the scenes. Keep every large block in a mapping of its own, so what a

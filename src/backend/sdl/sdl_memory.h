@@ -13,6 +13,18 @@ namespace backend::sdl {
 // after SDL allocated memory, and more than once.
 void KeepSdlTemporaryBlocks();
 
+// While one lives, the large blocks the calling thread frees are art being loaded (a decoded picture or a
+// rasterised text, once it is a texture), handed back at once rather than kept as a draw's temporary:
+// textures are made during the first frame that draws them, and a scene's worth of decoded pictures
+// kept beside its textures would raise the game's peak memory.
+class LoadingArt {
+public:
+    LoadingArt();
+    ~LoadingArt();
+    LoadingArt(const LoadingArt&) = delete;
+    LoadingArt& operator=(const LoadingArt&) = delete;
+};
+
 // Large blocks kept for reuse now, and their bytes (for tests).
 struct KeptBlocks {
     std::size_t blocks = 0, bytes = 0;

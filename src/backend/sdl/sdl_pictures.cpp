@@ -7,6 +7,7 @@
 #include <map>
 
 #include "backend/pictures.h"
+#include "backend/sdl/sdl_memory.h"
 
 namespace backend::sdl {
 namespace {
@@ -54,6 +55,7 @@ SurfacePtr TakePrefetched(const std::filesystem::path& file) {
 }
 
 bool DecodePng(std::span<const std::uint8_t> bytes, Image& picture, std::string& error) {
+    const LoadingArt loading;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfacePtr decoded(stream ? IMG_LoadPNG_RW(stream) : nullptr);
     if (stream) SDL_RWclose(stream);
@@ -88,6 +90,7 @@ void PrefetchPictures(const std::vector<std::filesystem::path>& files) {
 }
 
 void DropPrefetchedPictures() {
+    const sdl::LoadingArt loading;
     for (auto& [path, decoding] : sdl::Pending())
         if (SDL_Surface* surface = decoding.get()) SDL_FreeSurface(surface);
     sdl::Pending().clear();

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "backend/log.h"
+#include "backend/sdl/sdl_memory.h"
 #include "backend/sdl/sdl_pictures.h"
 
 namespace backend::sdl {
@@ -249,6 +250,7 @@ TexturePtr SdlRenderer::CreateTexture(SDL_Surface* surface) {
 }
 
 TexturePtr SdlRenderer::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) {
+    const LoadingArt loading;
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) return nullptr;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
                                                               32, width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -262,6 +264,7 @@ TexturePtr SdlRenderer::CreateTexture(int width, int height, std::span<const std
 }
 
 TexturePtr SdlRenderer::LoadTexture(const std::filesystem::path& file, std::string& error) {
+    const LoadingArt loading;
     SurfacePtr surface = TakePrefetched(file);
     if (!surface) surface.reset(IMG_Load(file.string().c_str()));
     if (!surface) {
@@ -272,6 +275,7 @@ TexturePtr SdlRenderer::LoadTexture(const std::filesystem::path& file, std::stri
 }
 
 TexturePtr SdlRenderer::DecodeTexture(std::span<const std::uint8_t> bytes, std::string& error) {
+    const LoadingArt loading;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfacePtr surface(stream ? IMG_Load_RW(stream, 1) : nullptr);
     if (!surface) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backend/log.h"
+#include "backend/sdl/sdl_memory.h"
 #include "backend/text.h"
 
 namespace backend::sdl {
@@ -36,6 +37,7 @@ public:
         TTF_Font* font = Font(style.font, style.pointSize);
         if (!font) return {};
         if (text.empty()) return {nullptr, {0, TTF_FontHeight(font)}};
+        const LoadingArt loading;
         text = DrawnPart(text);
         TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
         const SDL_Color color{ToByte(style.color.r), ToByte(style.color.g), ToByte(style.color.b), ToByte(style.color.a)};

@@ -5,5 +5,6 @@
 namespace backend {
 
 void SetUpMemory() {}
+void ReleaseKeptMemory() {}
 
 }  // namespace backend

@@ -1,6 +1,7 @@
 // SDL's large blocks: a temporary (made and freed at once, as a scaled draw's intermediate picture) is kept
-// and handed out again; one held for long (decoded art) goes back to the system when freed; the C library's
-// blocks pass through untouched, also those made before the allocator was installed.
+// and handed out again; one held for long (decoded art), or freed while art is being loaded (a decoded
+// picture once it is a texture), goes back to the system when freed, and a scene switch hands back what was
+// kept; the C library's blocks pass through untouched, also those made before the allocator was installed.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <thread>
 
+#include "backend/memory.h"
 #include "backend/sdl/sdl_memory.h"
 
 namespace {
@@ -42,6 +44,38 @@ TEST(SdlMemory, ABlockHeldForLongGoesBackWhenFreed) {
     SDL_free(art);
     const auto keptAfter = backend::sdl::SdlKeptBlocks();
     EXPECT_LE(keptAfter.bytes, keptBefore.bytes) << "freed art is not kept";
+}
+
+TEST(SdlMemory, APictureFreedWhileLoadingArtGoesBackAtOnce) {
+    backend::sdl::KeepSdlTemporaryBlocks();
+    backend::ReleaseKeptMemory();
+    {
+        const backend::sdl::LoadingArt loading;
+        void* decoded = SDL_malloc(2 * kPicture);
+        ASSERT_NE(decoded, nullptr);
+        std::memset(decoded, 1, 2 * kPicture);
+        SDL_free(decoded);  // made into a texture a moment ago
+    }
+    EXPECT_EQ(backend::sdl::SdlKeptBlocks().bytes, 0u) << "a decoded picture is not a draw's temporary";
+    void* temporary = SDL_malloc(2 * kPicture);
+    ASSERT_NE(temporary, nullptr);
+    SDL_free(temporary);
+    EXPECT_EQ(backend::sdl::SdlKeptBlocks().blocks, 1u) << "after the load, a draw's temporary is kept again";
+}
+
+TEST(SdlMemory, ASceneSwitchHandsTheKeptBlocksBack) {
+    backend::sdl::KeepSdlTemporaryBlocks();
+    void* blocks[3];
+    for (void*& block : blocks) block = SDL_malloc(kPicture);  // one draw's temporaries
+    for (void* block : blocks) SDL_free(block);
+    ASSERT_GE(backend::sdl::SdlKeptBlocks().blocks, 3u);
+    backend::ReleaseKeptMemory();
+    EXPECT_EQ(backend::sdl::SdlKeptBlocks().blocks, 0u);
+    EXPECT_EQ(backend::sdl::SdlKeptBlocks().bytes, 0u);
+    void* next = SDL_malloc(kPicture);  // the new scene's first draw maps afresh
+    ASSERT_NE(next, nullptr);
+    std::memset(next, 0, kPicture);
+    SDL_free(next);
 }
 
 TEST(SdlMemory, ReallocKeepsTheBytesAcrossTheLargeSize) {
