@@ -74,6 +74,8 @@ export async function serveContent(root) {
 }
 
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// A small phone (an older, shorter screen): the game's canvas is less tall there than on `phone`.
+export const smallPhone = { width: 375, height: 667, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const phoneAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
   'Chrome/130.0.0.0 Mobile Safari/537.36';
 
@@ -112,9 +114,9 @@ export function phoneSession() {
   return session;
 }
 
-export async function phonePage(browser) {
+export async function phonePage(browser, screen = phone) {
   const page = await browser.newPage();
-  await page.emulate({ viewport: phone, userAgent: phoneAgent });
+  await page.emulate({ viewport: screen, userAgent: phoneAgent });
   page.on('pageerror', (error) => console.error(`page error: ${error.message}`));
   return page;
 }
@@ -127,9 +129,9 @@ export class BrowserGame {
   }
 
   // The game in a new page of `browser`, closed when the test `t` ends however it ends (an open page holds
-  // the data folder's database, which the next ?fresh waits for).
-  static async open(t, browser, base, options = '') {
-    const game = new BrowserGame(await phonePage(browser), base);
+  // the data folder's database, which the next ?fresh waits for). `screen` is the phone it plays on.
+  static async open(t, browser, base, options = '', screen = phone) {
+    const game = new BrowserGame(await phonePage(browser, screen), base);
     t.after(() => game.close());
     await game.goto(options);
     return game;
@@ -191,14 +193,16 @@ export class BrowserGame {
     await this.ask({ cmd: 'step', frames: 1 });
   }
 
-  // A finger pressed at `from`, moved in `moves` steps to `to` with a frame after each, lifted there.
-  async touchDrag(from, to, moves = 8) {
+  // A finger pressed at `from`, moved in `moves` steps to `to` with a frame after each (as a finger's moves
+  // come over several frames), lifted there; `held` runs while the finger is still down at `to`.
+  async touchDrag(from, to, { moves = 8, held = async () => {} } = {}) {
     await this.page.touchscreen.touchStart(from.x, from.y);
     await this.ask({ cmd: 'step', frames: 1 });
     for (let i = 1; i <= moves; ++i) {
       await this.page.touchscreen.touchMove(from.x + ((to.x - from.x) * i) / moves, from.y + ((to.y - from.y) * i) / moves);
       await this.ask({ cmd: 'step', frames: 1 });
     }
+    await held();
     await this.page.touchscreen.touchEnd();
     await this.ask({ cmd: 'step', frames: 1 });
   }
