@@ -6,7 +6,10 @@
 // Three figures per size, each a whole engine step at 1080x1920:
 //   *Open  - reading the file, building and adopting the tree, and its first frame shown;
 //   *Frame - one settled frame scrolled to the middle of the list;
-//   *Leave - loading the next (empty) screen, which tears this one down.
+//   *Leave - loading the next (empty) screen, which tears this one down;
+//   BM_EntryGridReplay - the baseline of BM_EntryGridFrame: the same settled frame's draws by SDL calls
+//                        alone (frame_replay.h), so the frames of 10 and 10,000 entries can be read against
+//                        what drawing them costs by itself.
 // The art is loaded once for the whole run (the benchmark holds it), so opening measures the scene, not
 // the decoder. A frame's cost should hardly grow with N; opening and leaving should grow linearly.
 #include <benchmark/benchmark.h>
@@ -21,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/memory.h"
+#include "frame_replay.h"
 #include "support/allocation_count.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -203,22 +207,40 @@ void Leave(benchmark::State& state, const ListKind& kind) {
     state.counters["entries"] = static_cast<double>(state.range(0));
 }
 
+// Scrolls the open list to its middle and runs frames until every visible caption is rasterised.
+bool ScrollToTheMiddle(const ListKind& kind, int entries) {
+    SceneObject* content = World::Get().FindPath("Canvas/List/Viewport/Content");
+    if (!content) return false;
+    const int rows = (entries + kind.perRow - 1) / kind.perRow;
+    content->localOffset.y = -kind.rowHeight * (rows / 2.0f) + 700;
+    for (int i = 0; i < 5; ++i) Engine::Frame(kStep);
+    return true;
+}
+
 void Frame(benchmark::State& state, const ListKind& kind) {
     const int entries = static_cast<int>(state.range(0));
     Bench b(kind.scene(entries), *kind.icons);
     if (!b.media || !b.Open()) return state.SkipWithError("no offscreen frame or no scene (build the assets first)");
-    SceneObject* content = World::Get().FindPath("Canvas/List/Viewport/Content");
-    if (!content) return state.SkipWithError("no list content");
-    // The middle of the list, then frames until every visible caption is rasterised.
-    const int rows = (entries + kind.perRow - 1) / kind.perRow;
-    content->localOffset.y = -kind.rowHeight * (rows / 2.0f) + 700;
-    for (int i = 0; i < 5; ++i) Engine::Frame(kStep);
+    if (!ScrollToTheMiddle(kind, entries)) return state.SkipWithError("no list content");
     const long before = testing_support::ThreadAllocations();
     for (int i = 0; i < 60; ++i) Engine::Frame(kStep);
     const long settled = testing_support::ThreadAllocations() - before;
     for (auto _ : state) Engine::Frame(kStep);
     state.counters["entries"] = entries;
     state.counters["allocs/60 frames"] = static_cast<double>(settled);
+}
+
+// Without the game's memory policy, as a bare program runs: registered first, so it runs before the frames
+// that apply it (frame_replay.h).
+void BM_EntryGridReplay(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
+    bench::Screen screen;
+    SceneFolder folder;  // made after the screen, which sets the asset roots it goes in front of
+    folder.Write("List", GridScene(entries));
+    if (!screen.ok() || !screen.Open("List")) return state.SkipWithError("no offscreen frame or no scene (build the assets first)");
+    if (!ScrollToTheMiddle(kGrid, entries)) return state.SkipWithError("no list content");
+    bench::MeasureBareReplay(state, screen);
+    state.counters["entries"] = entries;
 }
 
 void BM_ScreenOpen(benchmark::State& state) { Open(state, kColumn); }
@@ -228,6 +250,7 @@ void BM_EntryGridOpen(benchmark::State& state) { Open(state, kGrid); }
 void BM_EntryGridFrame(benchmark::State& state) { Frame(state, kGrid); }
 void BM_EntryGridLeave(benchmark::State& state) { Leave(state, kGrid); }
 
+BENCHMARK(BM_EntryGridReplay)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenOpen)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenFrame)->RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenLeave)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -29,10 +29,8 @@ const automation::DriverCommand set{"set", [](const json& command) {
     const engine::FieldInfo& field = automation::FieldArg(component, command);
     const json& value = automation::ValueArg(command, "value");
     engine::LoadContext context;
-    context.owner = &object;
     context.where = component.TypeName() + "." + field.name;
-    field.read(component, value, context);
-    for (std::size_t i = 0; i < context.fixups.size(); ++i) context.fixups[i]();
+    engine::WriteField(component, field, value, context);
     if (!context.problems.empty())
         throw CommandError(Joined(context.problems));
     return json{{"value", field.write(component)}};

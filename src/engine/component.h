@@ -40,6 +40,10 @@ public:
     virtual void AfterUpdate() {}
     virtual void OnDisabled() {}
     virtual void OnDestroy() {}
+    // After a registered field was written from outside the component's code (WriteField: the driver's
+    // set), so that what it shows follows the new value without looking every frame. Scene data needs
+    // no call: its fields are filled before the component goes live.
+    virtual void OnFieldsWritten() {}
 
     SceneObject& sceneObject() const { return *owner_; }
     SceneObject* owner() const { return owner_; }

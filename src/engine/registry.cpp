@@ -7,6 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/json_numbers.h"
+#include "engine/load_context.h"
 
 namespace engine {
 namespace {
@@ -90,6 +91,14 @@ bool Registry::Call(Component& component, std::string_view method, const Arg& ar
     }
     m->call(component, actual);
     return true;
+}
+
+void WriteField(Component& component, const FieldInfo& field, const nlohmann::json& value, LoadContext& context) {
+    context.owner = component.owner();
+    field.read(component, value, context);
+    for (std::size_t i = 0; i < context.fixups.size(); ++i) context.fixups[i]();
+    context.fixups.clear();
+    component.OnFieldsWritten();
 }
 
 bool ArgFromJson(const nlohmann::json& v, ArgKind kind, Arg& out) {

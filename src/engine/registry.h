@@ -70,6 +70,10 @@ public:
     static bool Call(Component& component, std::string_view method, const Arg& arg, std::string* error = nullptr);
 };
 
+// Writes a registered field of a component as scene data would (references resolved relative to its
+// object), then tells the component (OnFieldsWritten). Problems go to `context`.
+void WriteField(Component& component, const FieldInfo& field, const nlohmann::json& value, LoadContext& context);
+
 // Converts a JSON value to an operation argument of the wanted kind; false when it cannot.
 bool ArgFromJson(const nlohmann::json& value, ArgKind kind, Arg& out);
 

@@ -50,7 +50,6 @@ void Button::OnDisabled() {
 }
 
 void Button::ApplyLook() {
-    lookInteractable_ = interactable;
     Graphic* g = Target();
     if (!g) return;
     g->SetStateTint(!interactable ? disabledColor : pressed_ ? pressedColor : normalColor);

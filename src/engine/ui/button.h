@@ -37,16 +37,14 @@ public:
 
     void OnEnabled() override { ApplyLook(); }
     void OnDisabled() override;
-    // The look changes only on a press, a release or a change of interactable; `interactable` written
-    // directly (scene data, the driver) is noticed here without looking anything up.
-    void Update() override {
-        if (interactable != lookInteractable_) ApplyLook();
-    }
+    // The look changes only on a press, a release or a change of interactable: code changes it through
+    // SetInteractable, and `interactable` written as a field (the driver's set) arrives here. Nothing is
+    // looked at per frame.
+    void OnFieldsWritten() override { SetInteractable(interactable); }
 
 private:
     bool CanFire() const { return interactable && isLive(); }
     void ApplyLook();
-    bool lookInteractable_ = true;  // the interactable state the look shows
     bool pressed_ = false;  // held down: the pressed look
     bool armed_ = false;    // the current press may still click
 };

@@ -18,9 +18,7 @@ ChildLayout::~ChildLayout() { Layout::Remove(this); }
 void ChildLayout::OnEnabled() { Layout::Add(this); }
 void ChildLayout::OnDisabled() { Layout::Remove(this); }
 
-bool ChildLayout::SettingsChanged() {
-    return Remember(shown_, std::optional{std::tuple{padding, childAlignment, fitWidth, fitHeight}});
-}
+void ChildLayout::MarkSettingsChanged() { Layout::SettingsChanged(); }
 
 bool ChildLayout::Takes(const engine::SceneObject& child) { return child.isShown() && child.hasRect(); }
 

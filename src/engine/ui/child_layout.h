@@ -5,8 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
-#include <tuple>
 
 #include "engine/component.h"
 #include "engine/math.h"
@@ -37,12 +35,13 @@ public:
 
     // Places the children now (the layout pass calls it whenever something it reads may have changed).
     virtual void ApplyLayout() = 0;
-    // Whether the settings differ from those of the last call: code may set them directly, and the
-    // layout pass notices. Each kind of group adds its own settings.
-    virtual bool SettingsChanged();
+    // Code that changes the settings directly calls it, so that the next layout pass places the children
+    // anew; settings written as fields (the driver's set) call it on their own. Nothing is compared per frame.
+    void MarkSettingsChanged();
 
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnFieldsWritten() override { MarkSettingsChanged(); }
 
 protected:
     // Children that take part in the layout: active, with a rect.
@@ -52,18 +51,10 @@ protected:
     static void Place(engine::SceneObject& child, const engine::Rect& area);
     // Resizes the group's own rect along the fitted axes to hold content of this size.
     void FitTo(engine::Vec2 contentSize);
-    // Keeps `now` as the settings shown; true when they differ from those kept before.
-    template <class S>
-    static bool Remember(S& shown, const S& now) {
-        if (shown == now) return false;
-        shown = now;
-        return true;
-    }
 
 private:
     friend class Layout;
     std::size_t layoutSlot_ = static_cast<std::size_t>(-1);  // its place in the layout pass's list
-    std::optional<std::tuple<RectOffset, Alignment, bool, bool>> shown_;
 };
 
 template <class T>

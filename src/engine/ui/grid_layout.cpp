@@ -17,12 +17,6 @@ STYLEDUEL_COMPONENT(GridLayout) {
     t.Field("constraintCount", &GridLayout::constraintCount);
 }
 
-bool GridLayout::SettingsChanged() {
-    const bool mine =
-        Remember(shownGrid_, std::optional{std::tuple{cellSize, spacing, startCorner, startAxis, constraint, constraintCount}});
-    return ChildLayout::SettingsChanged() || mine;
-}
-
 GridLayout::Shape GridLayout::ComputeShape(int n) const {
     if (n <= 0) return {};
     const int fixed = std::max(1, constraintCount);

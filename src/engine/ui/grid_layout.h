@@ -31,7 +31,6 @@ public:
     int constraintCount = 2;
 
     void ApplyLayout() override;
-    bool SettingsChanged() override;
 
     // Columns and rows the children occupy.
     struct Shape {
@@ -40,7 +39,6 @@ public:
     Shape ComputeShape(int children) const;
 
 private:
-    std::optional<std::tuple<engine::Vec2, engine::Vec2, GridCorner, GridAxis, GridConstraint, int>> shownGrid_;
 };
 
 }  // namespace ui

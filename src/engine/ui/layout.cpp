@@ -21,6 +21,7 @@ struct State {
     std::vector<ChildLayout*> groups;               // enabled groups, in no order
     std::vector<std::pair<int, ChildLayout*>> order;  // (depth, group), deepest first
     bool groupsChanged = true;
+    bool settingsChanged = false;
     bool settled = false;
     std::uint64_t seenStamp = 0;
 };
@@ -55,14 +56,15 @@ void Layout::Remove(ChildLayout* group) {
     s.groupsChanged = true;
 }
 
+void Layout::SettingsChanged() { S().settingsChanged = true; }
+
 void Layout::Refresh() {
     State& s = S();
     for (const auto& root : engine::World::Get().roots())
         if (Canvas* canvas = root->FindComponent<Canvas>(); canvas && canvas->enabled() && root->isShown()) canvas->Fit();
-    bool settingsChanged = false;
-    for (ChildLayout* g : s.groups) settingsChanged = g->SettingsChanged() || settingsChanged;
     const bool treeChanged = engine::SceneObject::LayoutStamp() != s.seenStamp;
-    if (s.settled && !treeChanged && !settingsChanged && !s.groupsChanged) return;
+    if (s.settled && !treeChanged && !s.settingsChanged && !s.groupsChanged) return;
+    s.settingsChanged = false;
     if (treeChanged || s.groupsChanged) {
         // Deepest first: a nested list settles its size before the list around it places it.
         s.order.clear();

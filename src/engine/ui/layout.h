@@ -3,7 +3,8 @@
 // Pointer routing runs it before delivering presses and the scene renderer before drawing, so taps and
 // frames always see the current layout; anyone reading rects between frames may call Refresh. A refresh
 // lays out only when something it reads changed since the last one (the tree, active flags, rects written,
-// a group's settings, groups enabled or disabled), so a settled screen costs next to nothing.
+// a group's settings, groups enabled or disabled), so a settled screen costs next to nothing: none of these
+// is looked for per group, each is told when it happens.
 #pragma once
 
 namespace ui {
@@ -17,6 +18,8 @@ public:
     // Called by layout groups as they become enabled and disabled.
     static void Add(ChildLayout* group);
     static void Remove(ChildLayout* group);
+    // Called when a group's settings changed (ChildLayout::MarkSettingsChanged).
+    static void SettingsChanged();
 };
 
 }  // namespace ui

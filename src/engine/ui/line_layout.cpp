@@ -6,11 +6,6 @@
 
 namespace ui {
 
-bool LineLayout::SettingsChanged() {
-    const bool mine = Remember(shownLine_, std::optional{std::tuple{spacing, stretchChildren}});
-    return ChildLayout::SettingsChanged() || mine;
-}
-
 void LineLayout::ApplyLayout() {
     engine::SceneObject& o = sceneObject();
     // Along: the line's axis; across: the other one.

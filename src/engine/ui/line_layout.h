@@ -14,14 +14,12 @@ public:
     bool stretchChildren = false;
 
     void ApplyLayout() override;
-    bool SettingsChanged() override;
 
 protected:
     explicit LineLayout(bool vertical) : vertical_(vertical) {}
 
 private:
     bool vertical_;
-    std::optional<std::tuple<float, bool>> shownLine_;
 };
 
 template <class T>

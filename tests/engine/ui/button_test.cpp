@@ -175,9 +175,20 @@ TEST_F(ButtonClicks, PressedAndDisabledLooksTintTheTarget) {
     EXPECT_EQ(look.stateTint(), a.normalColor);
     const engine::Image released = media_->renderer().ReadPixels();
     EXPECT_LT(At(held, {450, 250}).r, At(released, {450, 250}).r) << "held looks darker on screen";
-    a.interactable = false;  // as scene data or the driver would set it
+    // Written as a field, as the driver does: the look follows at once, with no per-frame check, and a press
+    // held meanwhile can no longer click.
+    const int clicked = Clicks();
+    Press(kOnA);
     Step(1);
+    ASSERT_TRUE(a.pressed());
+    WriteField(a, "interactable", false);
     EXPECT_EQ(look.stateTint(), a.disabledColor);
+    EXPECT_FALSE(a.pressed());
+    WriteField(a, "interactable", true);
+    EXPECT_EQ(look.stateTint(), a.normalColor);
+    Release(kOnA);
+    Step(1);
+    EXPECT_EQ(Clicks(), clicked) << "the press was taken before the button turned back";
 }
 
 }  // namespace

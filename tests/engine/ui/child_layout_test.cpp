@@ -107,7 +107,8 @@ TEST_F(ChildLayouts, FittedLineTellsItsLength) {
 
 
 // The layout pass runs only when something it reads changed: each change below must still show at the
-// next refresh, whether it came through the tree, a rect or a group's settings set directly in code.
+// next refresh, whether it came through the tree, a rect or a group's settings (written as fields, as the
+// driver does, or set in code that says so).
 struct LayoutChange {
     const char* name;
     std::function<void(ChildLayouts&)> change;
@@ -128,8 +129,17 @@ TEST_P(LayoutChanges, ShowAtTheNextRefresh) {
 INSTANTIATE_TEST_SUITE_P(
     Layout, LayoutChanges,
     ::testing::Values(
-        LayoutChange{"SpacingSetInCode", [](ChildLayouts& t) { t.Get<ColumnLayout>("Canvas/G").spacing = 20; }, {0, 210}},
-        LayoutChange{"PaddingSetInCode", [](ChildLayouts& t) { t.Get<ColumnLayout>("Canvas/G").padding.top = 7; }, {0, 187}},
+        LayoutChange{"SpacingSetInCode",
+                     [](ChildLayouts& t) {
+                         auto& group = t.Get<ColumnLayout>("Canvas/G");
+                         group.spacing = 20;
+                         group.MarkSettingsChanged();
+                     },
+                     {0, 210}},
+        LayoutChange{"SpacingWrittenAsField", [](ChildLayouts& t) { t.WriteField(t.Get<ColumnLayout>("Canvas/G"), "spacing", 20); },
+                     {0, 210}},
+        LayoutChange{"PaddingWrittenAsField",
+                     [](ChildLayouts& t) { t.WriteField(t.Get<ColumnLayout>("Canvas/G"), "padding", {{"top", 7}}); }, {0, 187}},
         LayoutChange{"ChildHidden", [](ChildLayouts& t) { t.Find("Canvas/G/C1").SetShown(false); }, {0, 120}},
         LayoutChange{"ChildResized", [](ChildLayouts& t) { t.Find("Canvas/G/C0").rect().sizeOffset.y = 80; }, {0, 210}},
         LayoutChange{"ChildMovedFirst", [](ChildLayouts& t) { t.Find("Canvas/G/C3").SetChildOrder(0); }, {0, 0}},

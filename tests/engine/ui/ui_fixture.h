@@ -14,7 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/load_context.h"
 #include "engine/object.h"
+#include "engine/registry.h"
 #include "engine/render/offscreen_fixture.h"
 #include "engine/resources.h"
 #include "engine/scene_loader.h"
@@ -71,6 +73,15 @@ public:  // helpers are public so that tables of cases can call them
         ASSERT_TRUE(build.problems.empty()) << ::testing::PrintToString(build.problems);
         engine::SceneLoader::SetShownTemplates(doc.value("templates", nlohmann::json::object()));
         for (auto& r : build.roots) engine::World::Get().AddRoot(std::move(r));
+    }
+
+    // Writes a registered field as the driver's set does.
+    static void WriteField(engine::Component& component, const char* field, const nlohmann::json& value) {
+        const engine::FieldInfo* info = component.typeInfo()->FindField(field);
+        ASSERT_NE(info, nullptr) << field;
+        engine::LoadContext context;
+        engine::WriteField(component, *info, value, context);
+        EXPECT_TRUE(context.problems.empty()) << ::testing::PrintToString(context.problems);
     }
 
     static engine::SceneObject& Find(std::string_view path) {
