@@ -1,7 +1,7 @@
 # The browser tests (tests/web/*.test.mjs): a staged page served on 127.0.0.1 and played in Debian's
 # chromium as a phone through puppeteer-core, which the first test installs from npm into this build
 # folder. The page's own tests (page, offline) run on the stand-in game of cmake/web_page.cmake; the game's
-# (first visit, touch, look, feed) on the browser build of the game (scripts/build-web), with look_compare
+# (first visit, touch, look, feed, saves) on the browser build of the game (scripts/build-web), with look_compare
 # holding the browser's frames against the desktop's.
 if(EMSCRIPTEN)
   return()
@@ -31,7 +31,7 @@ foreach(name page offline)
   styleduel_browser_test(${name} ${CMAKE_BINARY_DIR}/page-probe/site)
 endforeach()
 if(STYLEDUEL_BROWSER_TESTS)
-  foreach(name first_visit touch look feed)
+  foreach(name first_visit touch look feed saves)
     styleduel_browser_test(${name} ${STYLEDUEL_WEB_BUILD}/site)
   endforeach()
 endif()

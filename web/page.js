@@ -167,12 +167,25 @@
     pending() {
       return typeof module?.styleduelPending === 'function' ? module.styleduelPending() : 0;
     },
+    // Why the browser refuses to keep the game's data ('' while it keeps it).
+    storageRefusal() {
+      return typeof module?.styleduelStorageRefusal === 'function' ? module.styleduelStorageRefusal() : '';
+    },
   };
   window.styleduel = styleduel;
 
   function hideLoading() {
     mark('firstFrame');
     loading.hidden = true;
+  }
+
+  // The game goes on while the browser refuses its data (storage full); the player is told that what
+  // they do is not kept yet, and the note goes once the browser holds it all.
+  const storageNote = document.getElementById('storage-note');
+  function showStorageRefusal(why) {
+    storageNote.textContent = why ? 'Your progress is not being saved: the browser refused to keep it ' +
+      `(${why}). The game keeps trying; free some space before you close it.` : '';
+    storageNote.hidden = !why;
   }
 
   function showClosed() {
@@ -211,6 +224,7 @@
       // Called by the game: its first frame is on the canvas, and when the player quits.
       styleduelFirstFrame: hideLoading,
       styleduelQuit: showClosed,
+      styleduelStorageRefused: showStorageRefusal,
       onRuntimeInitialized() {
         mark('runtime');
         driveExport = config.cwrap ? config.cwrap('styleduel_drive', 'string', ['string'])

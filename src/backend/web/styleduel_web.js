@@ -25,13 +25,20 @@ var StyleDuelWebLibrary = {
     pendingSounds: 0,
     events: [],
     db: null,
-    pendingWrites: 0,
+    // The data folder's copy in IndexedDB (storeChanges below).
+    changed: null,     // files changed since the transaction under way began
+    storing: null,     // the files of the transaction under way, or null
+    refusal: '',       // why the browser refused the last transaction, until one is held again
+    retryTimer: 0,
+    RETRY_MS: 3000,
     fetches: null,  // id -> AbortController
 
     start: function() {
       SD.textures = new Map(); SD.clips = new Map(); SD.fetches = new Map();  // (a library's values are source text)
+      SD.changed = new Set();
       addOnPreRun(SD.loadDataFolder);
-      Module['styleduelPending'] = function() { return SD.pendingPictures + SD.pendingSounds + SD.pendingWrites; };
+      Module['styleduelPending'] = function() { return SD.pendingPictures + SD.pendingSounds + SD.unheld(); };
+      Module['styleduelStorageRefusal'] = function() { return SD.refusal; };
     },
 
     canvas: function() { return Module['canvas'] || document.getElementById('canvas'); },
@@ -44,7 +51,11 @@ var StyleDuelWebLibrary = {
       var done = function() { removeRunDependency('styleduel-data'); };
       var open = indexedDB.open(SD.DB_NAME, 1);
       open.onupgradeneeded = function() { open.result.createObjectStore(SD.STORE); };
-      open.onerror = function() { err('The browser keeps no data for the game (' + open.error + '): nothing will be saved'); done(); };
+      open.onerror = function() {
+        SD.refused('the browser keeps no data for the game (' + SD.why(open.error) + ')');
+        err('The browser keeps no data for the game (' + SD.why(open.error) + '): nothing will be saved');
+        done();
+      };
       open.onsuccess = function() {
         SD.db = open.result;
         var tx = SD.db.transaction(SD.STORE, 'readonly');
@@ -61,6 +72,65 @@ var StyleDuelWebLibrary = {
         tx.onerror = tx.onabort = function() { err('The saved game could not be read from the browser: ' + tx.error); done(); };
       };
     },
+
+    // Changes go to IndexedDB one transaction at a time, in the order the game made them; those made while
+    // one is under way go together in the next, each file as it stands then. So the database always holds
+    // the folder as it stood after one of the game's writes, never a later write without the earlier ones,
+    // as a kill leaves the files on the desktop: whatever the game writes only after something else is
+    // written (a claim's coins after its record, a purchase finished after its grant, a note removed after
+    // the save that pays it) is held only once that is. A transaction the browser refuses (storage full) is
+    // logged and tried again, with whatever changed since, until it is held; nothing later is held before.
+    storeChanges: function() {
+      if (SD.storing || !SD.changed.size || !SD.db) return;
+      clearTimeout(SD.retryTimer);
+      SD.retryTimer = 0;
+      var names = Array.from(SD.changed);
+      SD.changed.clear();
+      SD.storing = names;
+      var tx = null, thrown = null;
+      try {
+        tx = SD.db.transaction(SD.STORE, 'readwrite');
+        tx.oncomplete = function() {
+          SD.storing = null;
+          if (SD.refusal) {
+            out('The browser keeps the game\'s data again');
+            SD.refused('');
+          }
+          SD.storeChanges();
+        };
+        tx.onabort = function() { SD.storeRefused(names, SD.why(tx.error || thrown)); };
+        var store = tx.objectStore(SD.STORE);
+        names.forEach(function(name) {
+          var bytes = null;
+          try { bytes = FS.readFile(SD.DATA + name); } catch (e) {}
+          if (bytes) store.put(bytes, name);
+          else store.delete(name);
+        });
+      } catch (e) {
+        thrown = e;
+        if (tx) try { tx.abort(); return; } catch (ignored) {}  // its onabort says why
+        SD.storeRefused(names, SD.why(e));
+      }
+    },
+
+    storeRefused: function(names, why) {
+      SD.storing = null;
+      names.forEach(function(name) { SD.changed.add(name); });
+      if (why !== SD.refusal)
+        err('The browser did not keep ' + names.join(', ') + ' (' + why + '): the game goes on with them and ' +
+            'tries again; nothing it saves later is kept before they are');
+      SD.refused(why);
+      SD.retryTimer = setTimeout(SD.storeChanges, SD.RETRY_MS);
+    },
+
+    refused: function(why) {
+      SD.refusal = why;
+      if (Module['styleduelStorageRefused']) Module['styleduelStorageRefused'](why);
+    },
+
+    why: function(error) { return error ? (error.name || 'Error') + ': ' + error.message : 'aborted'; },
+
+    unheld: function() { return SD.changed.size + (SD.storing ? SD.storing.length : 0); },
 
     texture: function(width, height, source) {
       var gl = SD.gl;
@@ -551,23 +621,13 @@ var StyleDuelWebLibrary = {
   sdweb_store_file__deps: ['$SD'],
   sdweb_store_file: function(path) {
     var file = UTF8ToString(path);
-    if (file.indexOf(SD.DATA) !== 0 || !SD.db) return;
-    var name = file.slice(SD.DATA.length);
-    var bytes = null;
-    try { bytes = FS.readFile(file); } catch (e) {}
-    SD.pendingWrites++;
-    var tx = SD.db.transaction(SD.STORE, 'readwrite');
-    if (bytes) tx.objectStore(SD.STORE).put(bytes, name);
-    else tx.objectStore(SD.STORE).delete(name);
-    tx.oncomplete = function() { SD.pendingWrites--; };
-    tx.onerror = tx.onabort = function() {
-      SD.pendingWrites--;
-      err('The browser did not keep ' + name + ': ' + tx.error);
-    };
+    if (file.indexOf(SD.DATA) !== 0) return;
+    SD.changed.add(file.slice(SD.DATA.length));
+    SD.storeChanges();
   },
 
   sdweb_store_pending__deps: ['$SD'],
-  sdweb_store_pending: function() { return SD.pendingWrites; },
+  sdweb_store_pending: function() { return SD.unheld(); },
 
   // ---- web requests ----
   sdweb_fetch__deps: ['$SD'],

@@ -1,7 +1,7 @@
 // The browser's data folder: /data in the in-memory file system, loaded from IndexedDB before the game
-// starts and written back file by file as the game changes it. Each change is one IndexedDB transaction
-// holding the file's whole new content (or its removal), so the database has the old file or the new one,
-// never a mix; the page counts a save held once its transaction completed.
+// starts and written back as the game changes it: one transaction at a time, in the game's order, each
+// holding whole files (or their removal), so the database holds the folder as it stood after one of the
+// game's writes, never a later one without the earlier ones (styleduel_web.js, storeChanges).
 #include "backend/data_folder.h"
 #include "backend/web/web_calls.h"
 
