@@ -76,7 +76,8 @@ async function visits(browser, url) {
   return { first, later };
 }
 
-// Milliseconds per dressing frame: the fashion screen with an outfit on, stepped kFrames at a time.
+// Milliseconds per dressing frame: the fashion screen with an outfit on, kFrames frames stepped one at a
+// time (a step draws only its last frame).
 async function dressingFrame(game) {
   const player = new Player(game);
   await player.step(2);
@@ -88,7 +89,7 @@ async function dressingFrame(game) {
   const times = [];
   for (let i = 0; i < 5; ++i) {
     const start = performance.now();
-    await player.step(kFrames);
+    for (let frame = 0; frame < kFrames; ++frame) await player.step(1);
     times.push((performance.now() - start) / kFrames);
   }
   return median(times);

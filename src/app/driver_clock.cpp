@@ -19,7 +19,10 @@ void SetStep(float seconds) { StepSeconds() = seconds; }
 float Step() { return StepSeconds(); }
 
 nlohmann::json RunFrames(long long frames) {
-    for (long long i = 0; i < frames && !engine::App::QuitRequested() && !StopAsked(); ++i) engine::Engine::Frame(Step());
+    // Only the last frame is drawn: the frames before it are never seen (a screenshot draws afresh), and
+    // drawing them is most of a long step's time where frames are drawn in software (a browser's WebGL).
+    for (long long i = 0; i < frames && !engine::App::QuitRequested() && !StopAsked(); ++i)
+        engine::Engine::Frame(Step(), i + 1 == frames ? engine::Drawing::drawn : engine::Drawing::undrawn);
     return Now();
 }
 

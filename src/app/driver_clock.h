@@ -7,7 +7,7 @@ namespace app::driver_clock {
 
 void SetStep(float seconds);
 float Step();
-// Runs `frames` frames, stopping early if the game quits. Answers with what every frame command
+// Runs `frames` frames, stopping early if the game quits; only the last one is drawn. Answers with what every frame command
 // reports: "scene", "time", "realtime", "frame", and "quit" when the game asked to quit.
 nlohmann::json RunFrames(long long frames);
 // The same members without running a frame.

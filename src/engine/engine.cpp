@@ -44,7 +44,7 @@ void Engine::RemoveSystem(int id) {
     std::erase_if(Systems(), [id](const System& s) { return s.id == id; });
 }
 
-void Engine::Frame(float unscaledDelta) {
+void Engine::Frame(float unscaledDelta, Drawing drawing) {
     World& world = World::Get();
     const bool pausedBefore = AppPause::Active();
     Time::Advance(unscaledDelta, !pausedBefore);
@@ -52,7 +52,7 @@ void Engine::Frame(float unscaledDelta) {
     if (AppPause::Active()) {
         // Paused from this frame's input on (an ad came up): the game never saw this frame's time.
         if (!pausedBefore) Time::StandStill();
-        Run(Phase::Render);
+        if (drawing == Drawing::drawn) Run(Phase::Render);
         return;
     }
     world.RunStarts();
@@ -63,7 +63,7 @@ void Engine::Frame(float unscaledDelta) {
     Run(Phase::Animation);
     world.FlushDestroyed();
     SceneManager::ProcessPending();
-    Run(Phase::Render);
+    if (drawing == Drawing::drawn) Run(Phase::Render);
 }
 
 void Engine::Reset() {

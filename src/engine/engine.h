@@ -6,7 +6,9 @@
 //   7. Animation systems (tweens, then particles);  8. objects destroyed during the frame go;
 //   9. a pending scene load switches scenes;  10. Render systems.
 // Systems register themselves with a phase and an order within it. While the device holds the game paused
-// (app_pause.h) a frame is only 1, 2 and 10, and game time stands still in 1.
+// (app_pause.h) a frame is only 1, 2 and 10, and game time stands still in 1. An undrawn frame skips 10:
+// the driver runs the frames of a long step that way, as nobody sees them and no game logic reads what a
+// frame drew.
 #pragma once
 
 #include <functional>
@@ -14,12 +16,13 @@
 namespace engine {
 
 enum class Phase { Input, Animation, Render };
+enum class Drawing { drawn, undrawn };
 
 class Engine {
 public:
     static int AddSystem(Phase phase, int order, std::function<void()> run);
     static void RemoveSystem(int id);
-    static void Frame(float unscaledDelta);
+    static void Frame(float unscaledDelta, Drawing drawing = Drawing::drawn);
     // Ends every object, routine and pending load and rewinds the clock (tests, shutdown).
     static void Reset();
 };

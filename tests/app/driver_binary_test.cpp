@@ -168,7 +168,8 @@ TEST(DriverBinary, ScreenshotsThatCannotBeWrittenAnswerNotOk) {
 }
 
 // SIGTERM (the system ending the app) and SIGINT end a driven session the way a quit does, whether the
-// driver waits for a line, runs a long step (cut short, still answered) or holds a press.
+// driver waits for a line, runs a long step (cut short, still answered, and the steps queued after it
+// never run) or holds a press.
 TEST(DriverBinary, StopSignalsEndTheSessionCleanly) {
     struct Case {
         const char* what;
@@ -183,19 +184,30 @@ TEST(DriverBinary, StopSignalsEndTheSessionCleanly) {
         SCOPED_TRACE(c.what);
         DrivenGame game(SmallFrame({"--scene", kScene}));
         ASSERT_EQ(game.Ask({{"cmd", "step"}, {"frames", 2}})["ok"], true);
-        std::optional<std::string> cutShort;
+        // Undrawn frames are quick: a queue of the longest steps keeps the driver stepping for seconds.
+        constexpr int kQueuedSteps = 40;
+        constexpr long kQueuedFrames = 2 + kQueuedSteps * 100000L;
+        std::vector<std::string> answered;
         std::thread stepping;
         if (std::string_view(c.during) == "step")
-            stepping = std::thread([&] { cutShort = game.Send(R"({"cmd":"step","frames":100000})"); });
-        if (std::string_view(c.during) == "press") ASSERT_EQ(game.Ask({{"cmd", "press"}, {"at", {100, 100}}})["ok"], true);
+            stepping = std::thread([&] {
+                std::string queue = R"({"cmd":"step","frames":100000})";
+                for (int i = 1; i < kQueuedSteps; ++i) queue += "\n" R"({"cmd":"step","frames":100000})";
+                for (auto line = game.Send(queue); line; line = game.ReadLine()) answered.push_back(*line);
+            });
+        if (std::string_view(c.during) == "press") {
+            ASSERT_EQ(game.Ask({{"cmd", "press"}, {"at", {100, 100}}})["ok"], true);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         game.Signal(c.signal);
         if (stepping.joinable()) {
             stepping.join();
-            ASSERT_TRUE(cutShort) << "the step was not answered";
-            const json answer = json::parse(*cutShort);
+            ASSERT_FALSE(answered.empty()) << "the step was not answered";
+            ASSERT_LT(answered.size(), static_cast<std::size_t>(kQueuedSteps)) << "every queued step ran";
+            const json answer = json::parse(answered.back());
             EXPECT_EQ(answer["ok"], true);
-            EXPECT_LT(answer["frame"].get<long>(), 100002) << "the step ran to its end";
+            EXPECT_LT(answer["frame"].get<long>(), 2 + static_cast<long>(answered.size()) * 100000L) << "the step ran to its end";
+            EXPECT_LT(answer["frame"].get<long>(), kQueuedFrames);
         }
         EXPECT_EQ(game.Wait(), 0) << game.ErrorOutput();
     }
@@ -235,8 +247,9 @@ TEST(GameStart, AnUnknownSceneListsEveryScene) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("cannot load scene Nope: there is no such scene; the scenes are: "), std::string::npos) << run.err;
     for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(STYLEDUEL_ASSETS_DIR) / "scenes"))
-        if (file.path().extension() == ".json")
+        if (file.path().extension() == ".json") {
             EXPECT_NE(run.err.find(file.path().stem().string()), std::string::npos) << file.path();
+        }
 }
 
 TEST_P(GameExitCodes, WithAClearReasonOnStandardError) {

@@ -154,8 +154,18 @@ export class BrowserGame {
 
   async ask(command) {
     const line = typeof command === 'string' ? command : JSON.stringify(command);
-    if (line.includes('"screenshot"')) await this.settle();
-    const answer = await this.page.evaluate((l) => window.styleduel.drive(l), line);
+    let answer;
+    if (line.includes('"screenshot"')) {
+      // A screenshot draws the frame afresh, and a picture that frame shows for the first time is still
+      // being decoded by the browser (drawn transparent): once it is decoded the frame is drawn again.
+      for (let tries = 0; tries < 5; ++tries) {
+        await this.settle();
+        answer = await this.page.evaluate((l) => window.styleduel.drive(l), line);
+        if (await this.page.evaluate(() => window.styleduel.pending()) === 0) break;
+      }
+    } else {
+      answer = await this.page.evaluate((l) => window.styleduel.drive(l), line);
+    }
     try {
       return JSON.parse(answer);
     } catch {
