@@ -1,7 +1,7 @@
 // The data folder's copy in the browser's IndexedDB holds what the game wrote, in the game's order: a write
 // the browser refuses (storage full) is logged, shown to the player and tried again until it is held, with
-// nothing written after it held before it; a page closed at any moment after a daily claim leaves, at the
-// next start, the claim with its coins or neither.
+// nothing written after it held before it; a damaged save is kept aside as on the desktop; a page killed at
+// any moment after a daily claim leaves, at the next start, the claim with its coins or neither.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -75,6 +75,35 @@ test('a write the browser refuses is logged, shown and tried again until it is h
 
   await game.goto();
   assert.equal(await player.scene(), 'MySplashScreen', 'a reload finds the consent answer');
+});
+
+// As on the desktop, a save that cannot be read is kept aside under a damaged-copy name (its rename reaches
+// the database in one transaction with the new game's file) and a new game starts.
+test('a damaged save in the database is kept aside as a damaged copy and a new game starts', { timeout: 300000 }, async (t) => {
+  const game = await BrowserGame.open(t, phone.browser, phone.url, 'fresh&seed=11');
+  const player = new Player(game);
+  await consentToMenu(player);
+  await game.settle();
+  const damaged = '{"Coins": 99999, "RemoveAds"';
+  await game.page.evaluate((text) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('styleduel', 1);
+    open.onsuccess = () => {
+      const tx = open.result.transaction('files', 'readwrite');
+      tx.objectStore('files').put(new TextEncoder().encode(text), 'SavedGame.json');
+      tx.oncomplete = () => { open.result.close(); resolve(); };
+      tx.onabort = () => reject(tx.error);
+    };
+    open.onerror = () => reject(open.error);
+  }), damaged);
+
+  await game.goto();
+  await player.reachScene('MyMainMenu', 8);
+  await game.settle();
+  const log = await game.page.evaluate(() => window.styleduel.log.join('\n'));
+  assert.match(log, /Game Load Failed --> \/data\/SavedGame\.json \([^\n]*\); kept as \/data\/SavedGame\.damaged-1\.json/);
+  const held = await heldFiles(game.page);
+  assert.equal(held['SavedGame.damaged-1.json'], damaged, 'the damaged file is kept as it was');
+  assert.equal(parsed(held, 'SavedGame.json').Coins, 2000, 'a new game');
 });
 
 // The claim's record (Preferences.json) and its coins (SavedGame.json) are two files; a start after the

@@ -29,6 +29,7 @@ var StyleDuelWebLibrary = {
     changed: null,     // files changed since the transaction under way began
     storing: null,     // the files of the transaction under way, or null
     refusal: '',       // why the browser refused the last transaction, until one is held again
+    storeQueued: false, // a storeChanges waits for the end of the game's code in this task
     retryTimer: 0,
     RETRY_MS: 3000,
     fetches: null,  // id -> AbortController
@@ -623,7 +624,14 @@ var StyleDuelWebLibrary = {
     var file = UTF8ToString(path);
     if (file.indexOf(SD.DATA) !== 0) return;
     SD.changed.add(file.slice(SD.DATA.length));
-    SD.storeChanges();
+    // Once the game's code in this task has run: one operation may change two files (a damaged file renamed
+    // aside), and they reach the database together.
+    if (SD.storeQueued) return;
+    SD.storeQueued = true;
+    Promise.resolve().then(function() {
+      SD.storeQueued = false;
+      SD.storeChanges();
+    });
   },
 
   sdweb_store_pending__deps: ['$SD'],
