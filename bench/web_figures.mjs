@@ -76,9 +76,10 @@ async function visits(browser, url) {
   return { first, later };
 }
 
-// Milliseconds per dressing frame: the fashion screen with an outfit on, kFrames frames stepped one at a
-// time (a step draws only its last frame).
-async function dressingFrame(game) {
+// Milliseconds per dressing frame: the fashion screen with an outfit on, one frame a step, each drawn to
+// the end before the next (`finish`: WebGL queues its drawing and does it later, so a step's own time is
+// not its frame's), the median of five runs of kFrames.
+async function dressingFrame(game, finish = async () => {}) {
   const player = new Player(game);
   await player.step(2);
   await player.wait(3);
@@ -89,7 +90,10 @@ async function dressingFrame(game) {
   const times = [];
   for (let i = 0; i < 5; ++i) {
     const start = performance.now();
-    for (let frame = 0; frame < kFrames; ++frame) await player.step(1);
+    for (let frame = 0; frame < kFrames; ++frame) {
+      await player.step(1);
+      await finish();
+    }
     times.push((performance.now() - start) / kFrames);
   }
   return median(times);
@@ -115,7 +119,11 @@ console.log(row('later visit: navigation to consent taking a tap', later, 'conse
 
 const game = await BrowserGame.open({ after() {} }, browser, server.url, 'fresh&seed=11&scene=FashionStyle');
 const { pixelsWide, pixelsHigh } = await game.canvasBox();
-const browserFrame = await dressingFrame(game);
+// One pixel read back waits for every drawing command before it.
+const browserFrame = await dressingFrame(game, () => game.page.evaluate(() => {
+  const gl = document.getElementById('canvas').getContext('webgl2');
+  gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+}));
 await game.close();
 const desktop = new DesktopGame(['--scene', 'FashionStyle', '--seed', '11', '--data-dir', scratchFolder('bench-data'),
   '--width', String(pixelsWide), '--height', String(pixelsHigh)]);
@@ -125,5 +133,5 @@ await browser.close();
 server.close();
 
 console.log(`\n| dressing frame at ${pixelsWide}x${pixelsHigh} | time per frame |\n|---|---|`);
-console.log(`| browser (WebGL 2 on swiftshader, drive steps) | ${browserFrame.toFixed(1)} ms |`);
-console.log(`| desktop headless (SDL2 software renderer, drive steps) | ${desktopFrame.toFixed(1)} ms |`);
+console.log(`| browser (WebGL 2 on swiftshader, a drive step and a pixel read back) | ${browserFrame.toFixed(1)} ms |`);
+console.log(`| desktop headless (SDL2 software renderer, a drive step) | ${desktopFrame.toFixed(1)} ms |`);
