@@ -1,12 +1,12 @@
 # The browser tests (tests/web/*.test.mjs): a staged page served on 127.0.0.1 and played in Debian's
 # chromium as a phone through puppeteer-core, which the first test installs from npm into this build
 # folder. The page's own tests (page, offline) run on the stand-in game of cmake/web_page.cmake; the game's
-# (first visit, touch, look, feed, saves) on the browser build of the game (scripts/build-web), with look_compare
-# holding the browser's frames against the desktop's.
+# (first visit, touch, look, feed, saves, back) on the browser build of the game (scripts/build-web, which
+# ./test runs before CTest), with look_compare holding the browser's frames against the desktop's.
 if(EMSCRIPTEN)
   return()
 endif()
-option(STYLEDUEL_BROWSER_TESTS "Register the browser tests of the game (they serve the browser build, scripts/build-web)" OFF)
+option(STYLEDUEL_BROWSER_TESTS "Register the browser tests of the game (they serve the browser build, scripts/build-web)" ON)
 set(STYLEDUEL_WEB_BUILD "${CMAKE_SOURCE_DIR}/build-web" CACHE PATH "the browser build the browser tests serve")
 find_program(STYLEDUEL_NODE node REQUIRED)
 find_program(STYLEDUEL_CHROMIUM chromium REQUIRED)
@@ -31,7 +31,7 @@ foreach(name page offline)
   styleduel_browser_test(${name} ${CMAKE_BINARY_DIR}/page-probe/site)
 endforeach()
 if(STYLEDUEL_BROWSER_TESTS)
-  foreach(name first_visit touch look feed saves)
+  foreach(name first_visit touch look feed saves back)
     styleduel_browser_test(${name} ${STYLEDUEL_WEB_BUILD}/site)
   endforeach()
 endif()
