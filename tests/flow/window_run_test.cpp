@@ -100,17 +100,22 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
 // A virtual display for one test, and the game's window on it as xdotool finds it.
 class VirtualDisplay {
 public:
-    // Tries display numbers from one picked by the process id until an Xvfb of ours runs on one (another
-    // test's display refuses a second server).
+    // Xvfb picks a display number no other server holds and writes it to descriptor 3 (here a file of
+    // the test's folder) once it takes connections, so parallel tests never share or race for a display.
     explicit VirtualDisplay(const TempDataFolder& folder) {
-        for (int attempt = 0; attempt < 20 && !started_; ++attempt) {
-            name_ = ":" + std::to_string(150 + (getpid() + attempt * 37) % 700);
-            xvfb_ = std::make_unique<Child>(std::vector<std::string>{"Xvfb", name_, "-screen", "0", "800x1100x24", "-nolisten", "tcp"},
-                                            std::vector<std::string>{}, (folder / "xvfb.log").string());
-            const auto socket = "/tmp/.X11-unix/X" + name_.substr(1);
-            WaitFor([&] { return !xvfb_->Running() || std::filesystem::exists(socket); }, 10s);
-            started_ = WaitFor([&] { return !Xdotool("getmouselocation").empty(); }, 2s) && xvfb_->Running();
-        }
+        const std::filesystem::path number = folder / "display";
+        xvfb_ = std::make_unique<Child>(
+            std::vector<std::string>{"sh", "-c",
+                                     "exec Xvfb -displayfd 3 -screen 0 800x1100x24 -nolisten tcp 3>\"$0\"", number.string()},
+            std::vector<std::string>{}, (folder / "xvfb.log").string());
+        const bool announced = WaitFor([&] {
+            return !xvfb_->Running() || ReadFile(number).find('\n') != std::string::npos;
+        }, 20s);
+        std::string digits = ReadFile(number);
+        while (!digits.empty() && (digits.back() == '\n' || digits.back() == '\r')) digits.pop_back();
+        name_ = ":" + digits;
+        started_ = announced && xvfb_->Running() && !digits.empty() &&
+                   WaitFor([&] { return !Xdotool("getmouselocation").empty(); }, 5s);
     }
     bool started() const { return started_; }
     const std::string& name() const { return name_; }
@@ -125,17 +130,26 @@ private:
     bool started_ = false;
 };
 
+// The game's environment on the virtual display. Its session bus is one that refuses at once: with none
+// set, the D-Bus library SDL's video start asks would launch a bus of its own for the display, which can
+// block the game's start for good on a busy machine.
+std::vector<std::string> GameEnvironment(const TempDataFolder& folder, const VirtualDisplay& display) {
+    return {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy",
+            "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (folder / "no-session-bus").string()};
+}
+
 TEST(WindowRun, ClicksReachModeSelection) {
     if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing: run scripts/install-deps";
     TempDataFolder folder;
     VirtualDisplay display(folder);
-    ASSERT_TRUE(display.started()) << "Xvfb did not start on " << display.name();
+    ASSERT_TRUE(display.started()) << "Xvfb did not start: " << ReadFile(folder / "xvfb.log");
 
     const std::filesystem::path events = folder / "events.jsonl";
     Child game({STYLEDUEL_BINARY, "--data-dir", folder.path().string(), "--analytics", events.string()},
-               {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, (folder / "game.log").string());
+               GameEnvironment(folder, display), (folder / "game.log").string());
     ASSERT_TRUE(WaitFor([&] { return !display.Window().empty(); }, 30s))
-        << "no game window; the game said: " << ReadFile(folder / "game.log");
+        << "no game window on " << display.name() << "; the game said: " << ReadFile(folder / "game.log")
+        << "; the display said: " << ReadFile(folder / "xvfb.log");
     // The window is 540x960: half the 1080x1920 canvas.
     auto click = [&](int x, int y) {
         display.Xdotool("mousemove --window " + display.Window() + " " + std::to_string(x) + " " + std::to_string(y) +
@@ -165,7 +179,7 @@ TEST(WindowRun, AWindowClosedAcrossTheSplashToMenuSwitchExitsZero) {
     if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing: run scripts/install-deps";
     TempDataFolder folder;
     VirtualDisplay display(folder);
-    ASSERT_TRUE(display.started()) << "Xvfb did not start on " << display.name();
+    ASSERT_TRUE(display.started()) << "Xvfb did not start: " << ReadFile(folder / "xvfb.log");
     const std::string closer = STYLEDUEL_ASSETS_DIR "/../tests/support/close_window.py ";
     const std::filesystem::path events = folder / "events.jsonl";
     // Runs the splash and closes its window `after` the window shows (or once the menu has started when
@@ -174,7 +188,7 @@ TEST(WindowRun, AWindowClosedAcrossTheSplashToMenuSwitchExitsZero) {
         std::filesystem::remove(events);
         Child game({STYLEDUEL_BINARY, "--data-dir", folder.path().string(), "--analytics", events.string(), "--scene",
                     "MySplashScreen"},
-                   {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, (folder / "game.log").string());
+                   GameEnvironment(folder, display), (folder / "game.log").string());
         std::string window;
         if (!WaitFor([&] { return !(window = display.Window()).empty(); }, 30s)) return -2;
         const auto shown = std::chrono::steady_clock::now();
