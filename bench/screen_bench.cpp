@@ -6,7 +6,9 @@
 // Three figures per size, each a whole engine step at 1080x1920:
 //   *Open  - reading the file, building and adopting the tree, and its first frame shown;
 //   *Frame - one settled frame scrolled to the middle of the list;
-//   *Leave - loading the next (empty) screen, which tears this one down;
+//   *Leave - loading the next (empty) screen and its first frame, which tear this one down (a screen of more
+//            objects than any the game ships is freed over the frames after it: their count and time all
+//            told are counters);
 //   BM_EntryGridReplay - the baseline of BM_EntryGridFrame: the same settled frame's draws by SDL calls
 //                        alone (frame_replay.h), so the frames of 10 and 10,000 entries can be read against
 //                        what drawing them costs by itself.
@@ -164,6 +166,13 @@ struct Bench {
         SceneManager::LoadNow("Empty");
         Engine::Frame(kStep);
     }
+    // The frames after leaving a large screen, which free its objects a slice at a time (world.h); the
+    // number of them.
+    int FramesUntilFreed() {
+        int frames = 0;
+        for (; World::Get().waitingToBeFreed() > 0; ++frames) Engine::Frame(kStep);
+        return frames;
+    }
     SceneFolder folder;
     std::unique_ptr<MediaStack> media;
     std::vector<TexturePtr> art;
@@ -185,11 +194,13 @@ void Open(benchmark::State& state, const ListKind& kind) {
     Bench b(kind.scene(static_cast<int>(state.range(0))), *kind.icons);
     if (!b.media || !b.Open()) return state.SkipWithError("no offscreen frame or no scene (build the assets first)");
     b.Leave();
+    b.FramesUntilFreed();
     for (auto _ : state) {
         const auto start = Clock::now();
         b.Open();
         state.SetIterationTime(Seconds(start));
         b.Leave();
+        b.FramesUntilFreed();
     }
     state.counters["entries"] = static_cast<double>(state.range(0));
 }
@@ -198,13 +209,22 @@ void Leave(benchmark::State& state, const ListKind& kind) {
     Bench b(kind.scene(static_cast<int>(state.range(0))), *kind.icons);
     if (!b.media || !b.Open()) return state.SkipWithError("no offscreen frame or no scene (build the assets first)");
     b.Leave();
+    b.FramesUntilFreed();
+    double freeing = 0;
+    int frames = 0;
     for (auto _ : state) {
         b.Open();
-        const auto start = Clock::now();
+        auto start = Clock::now();
         b.Leave();
         state.SetIterationTime(Seconds(start));
+        start = Clock::now();
+        frames += b.FramesUntilFreed();
+        freeing += Seconds(start);
     }
     state.counters["entries"] = static_cast<double>(state.range(0));
+    // What the frames after it spend, all told, freeing the screen's objects a slice each.
+    state.counters["frames freeing"] = frames / static_cast<double>(state.iterations());
+    state.counters["ms freeing"] = 1000 * freeing / static_cast<double>(state.iterations());
 }
 
 // Scrolls the open list to its middle and runs frames until every visible caption is rasterised.

@@ -13,6 +13,8 @@ const std::string& Component::TypeName() const {
     return type_ ? type_->name : unregistered;
 }
 
+bool Component::TearsDown() const { return !type_ || type_->tearsDown; }
+
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

@@ -52,6 +52,8 @@ public:
     Drawable* drawable() const { return drawable_; }
     const Clipper* clipper() const { return clipper_; }
     const std::string& TypeName() const;
+    // Whether its type has an OnDisabled or OnDestroy of its own (an unregistered one counts as having them).
+    bool TearsDown() const;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);

@@ -46,6 +46,7 @@ void Engine::RemoveSystem(int id) {
 
 void Engine::Frame(float unscaledDelta, Drawing drawing) {
     World& world = World::Get();
+    world.FreeReleased();
     const bool pausedBefore = AppPause::Active();
     Time::Advance(unscaledDelta, !pausedBefore);
     Run(Phase::Input);

@@ -85,11 +85,10 @@ json Codec<Sprite>::Write(const Sprite& v) {
 
 void Codec<Handle<SceneObject>>::Read(Handle<SceneObject>& v, const json& j, LoadContext& c) {
     if (j.is_null()) { v = nullptr; return; }
-    SceneObject* owner = c.owner;
-    std::string where = c.where;
-    c.fixups.push_back([&v, j, owner, where, &c] {
-        SceneObject* o = c.ResolveObject(j, owner);
-        if (!o) c.problems.push_back(where + ": dangling reference " + j.dump());
+    // The description outlives the fixups (they run before the build or the write ends).
+    c.fixups.push_back([&v, reference = &j, owner = c.owner, place = c.Here(), &c] {
+        SceneObject* o = c.ResolveObject(*reference, owner);
+        if (!o) c.problems.push_back(c.Describe(place) + ": dangling reference " + reference->dump());
         v = o;
     });
 }
@@ -103,7 +102,7 @@ void Codec<Listeners>::Read(Listeners& v, const json& j, LoadContext& c) {
     if (!j.is_array()) { c.Problem("expected a list of bindings"); return; }
     v.bindings.assign(j.size(), Binding{});
     SceneObject* owner = c.owner;
-    std::string where = c.where;
+    const LoadContext::Place place = c.Here();
     for (std::size_t i = 0; i < j.size(); ++i) {
         const json& b = j[i];
         if (!b.is_object() || !b.contains("component") || !b.contains("method") || !b["component"].is_string() ||
@@ -111,7 +110,8 @@ void Codec<Listeners>::Read(Listeners& v, const json& j, LoadContext& c) {
             c.Problem("a binding needs component and method");
             continue;
         }
-        c.fixups.push_back([&v, i, b, owner, where, &c] {
+        c.fixups.push_back([&v, i, &b, owner, place, &c] {
+            const std::string where = c.Describe(place);
             Binding& out = v.bindings[i];
             out.component = b["component"].get<std::string>();
             out.method = b["method"].get<std::string>();

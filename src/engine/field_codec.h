@@ -280,17 +280,16 @@ struct Codec<Handle<T>> {
     static std::string TypeName() { return "Ref"; }
     static void Read(Handle<T>& v, const json& j, LoadContext& c) {
         if (j.is_null()) { v = nullptr; return; }
-        SceneObject* owner = c.owner;
-        std::string where = c.where;
-        c.fixups.push_back([&v, j, owner, where, &c] {
+        // The description outlives the fixups (they run before the build or the write ends).
+        c.fixups.push_back([&v, &j, owner = c.owner, place = c.Here(), &c] {
             SceneObject* o = c.ResolveObject(j, owner);
-            if (!o) { c.problems.push_back(where + ": dangling reference " + j.dump()); return; }
+            if (!o) { c.problems.push_back(c.Describe(place) + ": dangling reference " + j.dump()); return; }
             T* found = nullptr;
             if (auto it = j.find("component"); it != j.end() && it->is_string())
                 found = dynamic_cast<T*>(o->FindComponentByType(it->template get<std::string>()));
             else
                 found = o->FindComponent<T>();
-            if (!found) c.problems.push_back(where + ": no matching component on " + o->Path());
+            if (!found) c.problems.push_back(c.Describe(place) + ": no matching component on " + o->Path());
             v = found;
         });
     }

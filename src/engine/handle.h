@@ -6,18 +6,28 @@
 
 namespace engine {
 
-// Every object and component owns one; destroying the target resets it, and handles watch it.
+// Every object and component owns one; destroying the target ends it, and handles watch it. The shared
+// token handles watch is made only when the first handle is, so the many objects nothing points at cost
+// no allocation to make or to end.
 class Lifetime {
 public:
-    Lifetime() : token_(std::make_shared<char>(0)) {}
+    Lifetime() = default;
     Lifetime(const Lifetime&) : Lifetime() {}
     Lifetime& operator=(const Lifetime&) { return *this; }
-    void End() { token_.reset(); }
-    bool Alive() const { return static_cast<bool>(token_); }
-    std::weak_ptr<char> Watch() const { return token_; }
+    void End() {
+        ended_ = true;
+        token_.reset();
+    }
+    bool Alive() const { return !ended_; }
+    std::weak_ptr<char> Watch() const {
+        if (ended_) return {};
+        if (!token_) token_ = std::make_shared<char>(0);
+        return token_;
+    }
 
 private:
-    std::shared_ptr<char> token_;
+    mutable std::shared_ptr<char> token_;
+    bool ended_ = false;
 };
 
 template <class T>

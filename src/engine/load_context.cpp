@@ -4,6 +4,18 @@
 
 namespace engine {
 
+std::string LoadContext::PathOf(const SceneObject& object) const {
+    return pathPrefix.empty() ? object.Path() : pathPrefix + "/" + object.Path();
+}
+
+std::string LoadContext::Describe(const Place& place) const {
+    if (!place.where.empty() || !place.owner || place.type.empty()) return place.where;
+    std::string out = PathOf(*place.owner);
+    out.append(": ").append(place.type);
+    if (!place.field.empty()) out.append(".").append(place.field);
+    return out;
+}
+
 SceneObject* LoadContext::ResolveObject(const nlohmann::json& reference, SceneObject* relativeTo) {
     if (!reference.is_object()) return nullptr;
     SceneObject* base = relativeTo;

@@ -240,6 +240,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     if (!c->type_) c->type_ = Registry::Find(std::type_index(typeid(*c)));
     c->drawable_ = dynamic_cast<Drawable*>(c);
     c->clipper_ = dynamic_cast<const Clipper*>(c);
+    if (c->TearsDown()) ++tearingDown_;
     components_.push_back(std::move(component));
     if (inWorld_) {
         World::Get().RegisterComponent(c);

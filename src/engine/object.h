@@ -131,6 +131,8 @@ private:
     bool destroyPending_ = false;
     bool inWorld_ = false;  // lifecycle calls are made only once the object belongs to the world
     bool hasRect_ = false;
+    // How many of its components have an OnDisabled or OnDestroy of their own (a teardown skips the rest).
+    std::uint32_t tearingDown_ = 0;
     RectLayout rect_;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;

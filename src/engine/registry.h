@@ -52,6 +52,8 @@ struct TypeInfo {
     // Whether the type has its own Update / AfterUpdate: the frame loop calls only those that do.
     bool updates = true;
     bool afterUpdates = true;
+    // Whether it has its own OnDisabled or OnDestroy: tearing down a screen calls only those that do.
+    bool tearsDown = true;
 
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;
@@ -153,6 +155,8 @@ struct ComponentRegistrar {
         // &T::Update names Component's own when no class on the way overrides it.
         info.updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         info.afterUpdates = !std::is_same_v<decltype(&T::AfterUpdate), void (Component::*)()>;
+        info.tearsDown = !std::is_same_v<decltype(&T::OnDisabled), void (Component::*)()> ||
+                         !std::is_same_v<decltype(&T::OnDestroy), void (Component::*)()>;
         TypeBuilder<T> builder(info);
         describe(builder);
     }

@@ -334,11 +334,16 @@ struct PendingFields {
     SceneObject* owner;
     const json* desc;
     const Members* changed;  // an instance's values in place of the template's
-    std::string where;
 };
 
-std::unique_ptr<SceneObject> CreateTree(const json& given, LoadContext& ctx, std::vector<PendingFields>& fields,
-                                       const std::string& parentPath, BuildState& state, const Overlay* overlay) {
+// What an object is built from: its own description, or its compiled template under its overlay.
+struct Source {
+    const json* desc;
+    const Overlay* overlay;
+    const Members* changed;
+};
+
+Source SourceOf(const json& given, BuildState& state, const Overlay* overlay) {
     const json* source = &given;
     if (given.contains("template")) {
         // An instance: built from its compiled template under its overlay, or from an expanded copy.
@@ -357,21 +362,31 @@ std::unique_ptr<SceneObject> CreateTree(const json& given, LoadContext& ctx, std
             source = &empty;
         }
     }
-    const json& desc = *source;
-    const Members* changed = MembersOf(overlay, &Overlay::objects, desc);
-    const json* name = FindMember(desc, changed, "name");
-    const bool named = name && name->is_string();
-    auto object = std::make_unique<SceneObject>(named ? name->get<std::string>() : "SceneObject");
-    const std::string path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
+    return {source, overlay, MembersOf(overlay, &Overlay::objects, *source)};
+}
+
+std::unique_ptr<SceneObject> NewObject(const Source& from) {
+    const json* name = FindMember(*from.desc, from.changed, "name");
+    return std::make_unique<SceneObject>(name && name->is_string() ? name->get<std::string>() : "SceneObject");
+}
+
+// Reads an object's own keys and components and builds its children under it. The object already stands in
+// its tree, so a message names its path without the build keeping one per object.
+void FillObject(SceneObject& target, const Source& from, LoadContext& ctx, std::vector<PendingFields>& fields,
+                BuildState& state) {
+    const json& desc = *from.desc;
+    const Members* changed = from.changed;
+    const Overlay* overlay = from.overlay;
+    SceneObject* object = &target;
     LoadContext sub;
-    auto problem = [&](const std::string& what) { ctx.problems.push_back(path + ": " + what); };
-    if (name && !named) problem("name must be a text");
+    auto problem = [&](const std::string& what) { ctx.problems.push_back(ctx.PathOf(target) + ": " + what); };
+    if (const json* name = FindMember(desc, changed, "name"); name && !name->is_string()) problem("name must be a text");
     ForEachMember(desc, changed, [&](std::string_view key, const json& value) {
         if (key == "name" || key == "components" || key == "children") return;
         sub.problems.clear();
         if (key == "id") {
             if (!value.is_string()) { problem("id must be a text"); return; }
-            if (!ctx.objectsById.emplace(value.get<std::string>(), object.get()).second) problem("duplicate id " + value.get<std::string>());
+            if (!ctx.objectsById.emplace(value.get<std::string>(), object).second) problem("duplicate id " + value.get<std::string>());
         } else if (key == "shown") {
             if (value.is_boolean()) object->SetShown(value.get<bool>()); else problem("shown must be a bool");
         } else if (key == "persistent") {
@@ -413,33 +428,44 @@ std::unique_ptr<SceneObject> CreateTree(const json& given, LoadContext& ctx, std
                 const TypeInfo* info = Registry::Find(type);
                 if (!info) { problem("unknown component type " + (type.empty() ? c.dump() : type)); continue; }
                 Component* component = object->AddComponent(info->create());
-                fields.push_back({component, object.get(), &c, MembersOf(overlay, &Overlay::components, c), path + ": " + type});
+                fields.push_back({component, object, &c, MembersOf(overlay, &Overlay::components, c)});
             }
     }
     if (auto children = desc.find("children"); children != desc.end()) {
         if (!children->is_array()) problem("children must be a list");
         else
             for (const auto& child : *children)
-                if (child.is_object()) object->AddChild(CreateTree(child, ctx, fields, path, state, overlay));
-                else problem("a child must be an object");
+                if (child.is_object()) {
+                    const Source childFrom = SourceOf(child, state, overlay);
+                    FillObject(*object->AddChild(NewObject(childFrom)), childFrom, ctx, fields, state);
+                } else {
+                    problem("a child must be an object");
+                }
     }
-    return object;
+}
+
+std::unique_ptr<SceneObject> CreateTree(const json& given, LoadContext& ctx, std::vector<PendingFields>& fields,
+                                        BuildState& state) {
+    const Source from = SourceOf(given, state, nullptr);
+    std::unique_ptr<SceneObject> root = NewObject(from);
+    FillObject(*root, from, ctx, fields, state);
+    return root;
 }
 
 void FillFields(std::vector<PendingFields>& fields, LoadContext& ctx) {
     for (auto& f : fields) {
         const TypeInfo* info = f.component->typeInfo();
         ctx.owner = f.owner;
+        ctx.type = info->name;
         ForEachMember(*f.desc, f.changed, [&](std::string_view key, const json& value) {
             if (key == "type") return;
-            ctx.where = f.where;
-            ctx.where.append(".").append(key);
-            const FieldInfo* field = info->FindField(std::string(key));
+            ctx.field = key;
+            const FieldInfo* field = info->FindField(key);
             if (!field) { ctx.Problem("unknown field"); return; }
             field->read(*f.component, value, ctx);
         });
     }
-    ctx.where.clear();
+    ctx.type = ctx.field = {};
     for (std::size_t i = 0; i < ctx.fixups.size(); ++i) ctx.fixups[i]();
     ctx.fixups.clear();
 }
@@ -481,7 +507,7 @@ SceneBuild SceneLoader::Build(const json& document) {
     if (listed)
         for (const auto& desc : *objects) {
             if (!desc.is_object()) { ctx.problems.push_back("an object must be a JSON object"); continue; }
-            build.roots.push_back(CreateTree(desc, ctx, fields, "", state, nullptr));
+            build.roots.push_back(CreateTree(desc, ctx, fields, state));
         }
     FillFields(fields, ctx);
     build.problems = std::move(ctx.problems);
@@ -504,7 +530,8 @@ SceneObject* SceneLoader::Clone(const json& desc, SceneObject* parent, const jso
     static const json empty = json::object();
     if (!desc.is_object()) ctx.problems.push_back("an object must be a JSON object");
     BuildState state{t, ctx.problems};
-    auto tree = CreateTree(desc.is_object() ? desc : empty, ctx, fields, parent ? parent->Path() : "", state, nullptr);
+    if (parent) ctx.pathPrefix = parent->Path();
+    auto tree = CreateTree(desc.is_object() ? desc : empty, ctx, fields, state);
     FillFields(fields, ctx);
     for (const auto& p : ctx.problems) Log("Clone: " + p);
     return parent ? parent->AddChild(std::move(tree)) : World::Get().AddRoot(std::move(tree));

@@ -8,9 +8,22 @@
 
 namespace engine {
 namespace {
-void Collect(SceneObject& o, std::vector<SceneObject*>& out) {
-    out.push_back(&o);
-    for (const auto& c : o.children()) Collect(*c, out);
+// Torn-down trees of more objects than this, all told, are freed over the next frames, this many a frame;
+// smaller ones (every screen the game ships) are freed at once, art and all.
+constexpr std::size_t kFreedAtOnce = 20000;
+constexpr std::size_t kFreedPerFrame = 2000;
+
+// Calls `f` on every object of a subtree in tree order, parents before children. Children added on the way
+// (by handlers `f` runs) are met too.
+template <class F>
+void EachInTree(SceneObject& o, F& f) {
+    f(o);
+    for (std::size_t i = 0; i < o.children().size(); ++i) EachInTree(*o.children()[i], f);
+}
+
+std::vector<std::function<void()>>& FreedListeners() {
+    static std::vector<std::function<void()>> listeners;
+    return listeners;
 }
 }  // namespace
 
@@ -35,12 +48,11 @@ SceneObject* World::AddRoot(std::unique_ptr<SceneObject> root) {
 
 void World::AdoptSubtree(SceneObject* object) {
     SceneObject::TouchLayout();
-    std::vector<SceneObject*> all;
-    Collect(*object, all);
-    for (SceneObject* o : all) {
-        o->inWorld_ = true;
-        for (const auto& c : o->components_) RegisterComponent(c.get());
-    }
+    auto adopt = [this](SceneObject& o) {
+        o.inWorld_ = true;
+        for (const auto& c : o.components_) RegisterComponent(c.get());
+    };
+    EachInTree(*object, adopt);
     if (object->isShownInTree()) object->PropagateActive();
 }
 
@@ -110,10 +122,10 @@ SceneObject* World::Find(std::string_view name) const {
 }
 
 void World::FindAll(std::string_view name, std::vector<SceneObject*>& out) const {
-    std::vector<SceneObject*> all;
-    for (const auto& r : roots_) Collect(*r, all);
-    for (SceneObject* o : all)
-        if (o->name() == name && !o->destroyPending_) out.push_back(o);
+    auto named = [&](SceneObject& o) {
+        if (o.name() == name && !o.destroyPending_) out.push_back(&o);
+    };
+    for (const auto& r : roots_) EachInTree(*r, named);
 }
 
 SceneObject* World::FindPath(std::string_view path) const {
@@ -131,7 +143,7 @@ void World::RunStarts() {
     // Only the components enabled since the last pass are looked at; those enabled by a Start run get
     // theirs in the same pass. One disabled again before its first frame waits for its next enabling.
     for (std::size_t i = 0; i < toStart_.size(); ++i) {
-        Component* c = toStart_[i].get();
+        Component* c = toStart_[i];
         if (!c || c->started_ || !c->live_ || c->destroyed_ || c->destroyPending_ || c->owner_->destroyPending_) continue;
         c->started_ = true;
         c->Start();
@@ -262,29 +274,37 @@ void World::RunDelayedCalls() {
 }
 
 void World::DestroyNow(SceneObject* object) {
-    std::vector<SceneObject*> all;
-    Collect(*object, all);
-    // Disable and destroy the whole subtree before anything is freed, children after parents. The handlers
-    // may add components (hence index loops) or children (born dying, never live) to the tree on its way
-    // out, so the tree is collected again before it is unregistered.
-    for (SceneObject* o : all)
-        for (std::size_t i = 0; i < o->components_.size(); ++i) o->Deactivate(*o->components_[i]);
-    for (SceneObject* o : all)
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
+    // Disable and destroy the whole subtree before anything is unhooked, children after parents. The handlers
+    // may add components (hence index loops) or children (born dying, never live), which the walks meet too.
+    // Objects whose components have no OnDisabled or OnDestroy of their own are passed by: only the last walk
+    // looks at their components.
+    auto disable = [](SceneObject& o) {
+        if (o.tearingDown_ == 0) return;
+        for (std::size_t i = 0; i < o.components_.size(); ++i) o.Deactivate(*o.components_[i]);
+    };
+    EachInTree(*object, disable);
+    auto destroy = [](SceneObject& o) {
+        if (o.tearingDown_ == 0) return;
+        for (std::size_t i = 0; i < o.components_.size(); ++i) {
+            Component& c = *o.components_[i];
             if (!c.destroyed_ && c.created_) c.OnDestroy();
             c.destroyed_ = true;
         }
-    all.clear();
-    Collect(*object, all);
-    for (SceneObject* o : all) {
-        o->lifetime_.End();
-        for (auto& c : o->components_) {
+    };
+    EachInTree(*object, destroy);
+    // From here on nothing of the subtree is found, watched or run; its memory is freed later (FreeReleased).
+    std::size_t objects = 0;
+    auto unhook = [this, &objects](SceneObject& o) {
+        ++objects;
+        o.lifetime_.End();
+        for (auto& c : o.components_) {
+            c->live_ = false;
             c->destroyed_ = true;
             c->lifetime_.End();
             Unregister(c.get());
         }
-    }
+    };
+    EachInTree(*object, unhook);
     std::unique_ptr<SceneObject> owned;
     if (SceneObject* p = object->parent_) {
         auto& s = p->children_;
@@ -297,9 +317,40 @@ void World::DestroyNow(SceneObject* object) {
     } else {
         DetachRoot(object, owned);
     }
+    if (!owned) return;
+    released_.push_back(std::move(owned));
+    releasedObjects_ += objects;
 }
 
+std::size_t World::Free(std::size_t most) {
+    std::size_t freed = 0;
+    // Leaves first: a child is freed while its parent still stands, and no subtree is freed in one go.
+    while (!released_.empty() && freed < most) {
+        SceneObject& top = *released_.back();
+        if (!top.children_.empty()) {
+            std::unique_ptr<SceneObject> child = std::move(top.children_.back());
+            top.children_.pop_back();
+            released_.push_back(std::move(child));
+            continue;
+        }
+        released_.pop_back();
+        ++freed;
+    }
+    releasedObjects_ = released_.empty() ? 0 : releasedObjects_ - std::min(freed, releasedObjects_);
+    return freed;
+}
+
+void World::FreeReleased() {
+    if (released_.empty()) return;
+    Free(kFreedPerFrame);
+    if (!released_.empty()) return;
+    for (const auto& listener : FreedListeners()) listener();
+}
+
+void World::AddFreedListener(std::function<void()> listener) { FreedListeners().push_back(std::move(listener)); }
+
 void World::FlushDestroyed() {
+    const std::size_t waitingBefore = releasedObjects_;
     while (!pendingComponents_.empty() || !pendingObjects_.empty()) {
         auto comps = std::move(pendingComponents_);
         pendingComponents_.clear();
@@ -312,6 +363,8 @@ void World::FlushDestroyed() {
             c->destroyed_ = true;
             c->lifetime_.End();
             Unregister(c);
+            std::erase(toStart_, c);
+            if (c->TearsDown()) --o->tearingDown_;
             std::erase_if(o->components_, [c](auto& p) { return p.get() == c; });
         }
         auto objects = std::move(pendingObjects_);
@@ -319,6 +372,9 @@ void World::FlushDestroyed() {
         for (auto& h : objects)
             if (SceneObject* o = h.get()) DestroyNow(o);
     }
+    std::erase_if(toStart_, [](const Component* c) { return c->destroyed_; });
+    // What this flush released is last in the list: freed now when small, else a slice a frame like the rest.
+    if (const std::size_t released = releasedObjects_ - waitingBefore; released <= kFreedAtOnce) Free(released);
     for (int list = 0; list < 2; ++list) {
         FrameList& l = frameLists_[list];
         if (!l.gaps) continue;
@@ -344,6 +400,7 @@ void World::Clear() {
     }
     if (!roots_.empty()) Log("World cleared: objects created while it emptied were freed without OnDestroy");
     roots_.clear();
+    Free(static_cast<std::size_t>(-1));
     for (FrameList& l : frameLists_) l = {};
     toStart_.clear();
     pendingObjects_.clear();

@@ -2,6 +2,8 @@
 // delayed calls and deferred destruction. The frame loop (engine.h) drives it in a fixed order.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,7 +41,15 @@ public:
     void RunRoutines();
     void RunDelayedCalls();
     void RunAfterUpdates();
+    // Unhooks what was destroyed: OnDisabled and OnDestroy run, handles read empty, nothing is found or runs
+    // any more. Its memory is freed at once, unless the trees torn down by one flush hold more objects than a
+    // screen the game ships (a list of thousands of entries): those are freed over the next frames.
     void FlushDestroyed();
+    // Called by the frame loop at the start of every frame: frees a slice of what waits to be freed. When the
+    // last of it goes, the freed listeners run (the texture cache lets go of art nobody holds any more).
+    void FreeReleased();
+    std::size_t waitingToBeFreed() const { return releasedObjects_; }
+    static void AddFreedListener(std::function<void()> listener);
     // Destroys every root that is not persistent, now (used by scene loads at the end of a frame).
     void DestroySceneObjects();
     // Destroys everything, persistent objects too (tests, shutdown).
@@ -77,6 +87,8 @@ private:
         bool realtime;
     };
     void DestroyNow(SceneObject* object);
+    // Frees up to `most` released objects; the number freed.
+    std::size_t Free(std::size_t most);
     // Takes a destroyed component out of the frame lists (its slot reads null until the next compaction).
     void Unregister(Component* c);
     void Resume(RoutineEntry& entry);
@@ -91,11 +103,15 @@ private:
         bool gaps = false;
     };
     FrameList frameLists_[2];
-    std::vector<Handle<Component>> toStart_;  // enabled since the last Start phase and not started yet
+    // Enabled since the last Start phase and not started yet; one destroyed meanwhile leaves the list before it
+    // is freed (so a component needs no handle, and no allocation, to wait for its Start).
+    std::vector<Component*> toStart_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<DelayedCall> delayed_;
     std::vector<Handle<SceneObject>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;
+    std::vector<std::unique_ptr<SceneObject>> released_;  // torn down, waiting to be freed
+    std::size_t releasedObjects_ = 0;
     RoutineId nextRoutine_ = 1;
 };
 

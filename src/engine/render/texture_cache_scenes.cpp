@@ -1,7 +1,8 @@
 // Textures follow the scene on screen: at every scene switch, the art the new scene's file names stays
 // loaded (so pictures both scenes show are never decoded twice) and whatever only the old scene held is
-// freed before the new scene draws, so memory does not pile up over a session. The blocks the backend
-// kept for the old scene's draws go back too.
+// freed before the new scene draws, so memory does not pile up over a session. The blocks the backend kept
+// for the old scene's draws go back too. A screen so large that its objects are freed over the frames after
+// the switch (world.h) lets go of its art when the last of them goes.
 #include <nlohmann/json.hpp>
 
 #include "backend/memory.h"
@@ -9,6 +10,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene_manager.h"
 #include "engine/services.h"
+#include "engine/world.h"
 
 namespace engine {
 namespace {
@@ -21,6 +23,9 @@ const bool registered = [] {
             cache->ReleaseUnused();
         }
         backend::ReleaseKeptMemory();
+    });
+    World::AddFreedListener([] {
+        if (TextureCache* cache = Services::Get().textures) cache->ReleaseUnused();
     });
     return true;
 }();

@@ -1,5 +1,6 @@
 // Scene art follows the scene on screen: a switch frees what only the old scene held, keeps what the new
-// scene names (shown or not yet).
+// scene names (shown or not yet); a screen too large to be freed at the switch lets go of its art once the
+// frames after it have freed it.
 #include <fstream>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene_manager.h"
+#include "engine/world.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {
@@ -58,6 +60,28 @@ TEST_F(SceneTextures, ASwitchFreesWhatOnlyTheOldSceneHeldAndKeepsWhatTheNewOneNa
     Show("First");
     EXPECT_TRUE(b.expired());
     EXPECT_EQ(Loaded("later").lock(), later.lock()) << "kept through both switches";
+}
+
+TEST_F(SceneTextures, ALargeScreenLetsGoOfItsArtOnceItsObjectsAreFreed) {
+    WriteScene("Second", {"b"});
+    // A picture and 21,000 empty objects: more than any screen the game ships.
+    nlohmann::json fillers = nlohmann::json::array();
+    for (int i = 0; i < 21000; ++i) fillers.push_back({{"name", "F"}});
+    std::ofstream(root_ / "scenes" / "Large.json") << nlohmann::json{
+        {"objects", {{{"name", "Canvas"}, {"components", {{{"type", "Canvas"}}}},
+                      {"children", {{{"name", "A"}, {"rect", {{"stretch", true}}},
+                                     {"components", {{{"type", "Image"}, {"sprite", "art/a.png"}}}}},
+                                    {{"name", "Fillers"}, {"children", fillers}}}}}}}}.dump();
+    Show("Large");
+    const auto a = Loaded("a");
+
+    Show("Second");
+    EXPECT_EQ(engine::World::Get().Find("A"), nullptr) << "nothing of the old screen is found after the switch";
+    ASSERT_GT(engine::World::Get().waitingToBeFreed(), 0u);
+    for (int frame = 0; frame < 30 && engine::World::Get().waitingToBeFreed() > 0; ++frame) Step(1);
+    EXPECT_EQ(engine::World::Get().waitingToBeFreed(), 0u);
+    EXPECT_TRUE(a.expired()) << "freed with the last of the old screen's objects";
+    EXPECT_FALSE(Loaded("b").expired());
 }
 
 }  // namespace
