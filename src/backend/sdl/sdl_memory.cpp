@@ -196,6 +196,12 @@ void SetUpMemory() {
     // scene change frees goes back to the system at once (by default the C library raises this threshold
     // after the first such free and keeps later pictures on a heap that does not shrink).
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Setting that threshold also fixes the heap's trim threshold at its default, 128 KiB, no more than the
+    // padding the heap keeps above its top: a frame whose small blocks reached past the padding grew the
+    // heap, freeing them at the frame's end handed those pages back, and the next such frame faulted them in
+    // again. Only small blocks live on the heap now (large ones are mapped on their own), so up to 1 MiB of
+    // it stays; more than that, freed after a scene's load, still goes back at once.
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
     sdl::KeepSdlTemporaryBlocks();
 }
 
