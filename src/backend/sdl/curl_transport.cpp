@@ -1,4 +1,5 @@
-// The desktop's web transport: one libcurl multi handle driven by a thread of its own.
+// The desktop's web transport: one libcurl multi handle driven by a thread of its own. libcurl is loaded
+// with the first request (shared_library.h).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <curl/curl.h>
@@ -9,11 +10,31 @@
 #include <span>
 #include <thread>
 
+#include "backend/log.h"
 #include "backend/sdl/sdl_pictures.h"
+#include "backend/sdl/shared_library.h"
 #include "backend/web_transport.h"
 
 namespace backend::sdl {
 namespace {
+
+#define STYLEDUEL_CURL_FUNCTIONS(X)                                                                             \
+    X(curl_global_init) X(curl_easy_init) X(curl_easy_setopt) X(curl_easy_getinfo) X(curl_easy_strerror)      \
+    X(curl_easy_cleanup) X(curl_multi_init) X(curl_multi_add_handle) X(curl_multi_remove_handle)              \
+    X(curl_multi_perform) X(curl_multi_info_read) X(curl_multi_poll) X(curl_multi_wakeup) X(curl_multi_cleanup) \
+    X(curl_url) X(curl_url_set) X(curl_url_get) X(curl_url_cleanup) X(curl_free)
+
+struct CurlCalls {
+    STYLEDUEL_CURL_FUNCTIONS(STYLEDUEL_LIBRARY_FUNCTION)
+};
+
+// libcurl's functions, loaded on the first call; null with the reason when the library cannot be.
+const CurlCalls* Curl(std::string& error) {
+    static const LoadedLibrary<CurlCalls> curl("libcurl.so.4", [](SharedLibrary& library, CurlCalls& calls) {
+        return true STYLEDUEL_CURL_FUNCTIONS(STYLEDUEL_BIND_FUNCTION);
+    });
+    return curl.Get(error);
+}
 
 // What the transfer thread keeps beside each running transfer.
 struct Running {
@@ -43,9 +64,9 @@ void DecodePicture(Transfer& t) {
     t.result = Result::Success;
 }
 
-void Conclude(Running& r, CURLcode code) {
+void Conclude(const CurlCalls& curl, Running& r, CURLcode code) {
     Transfer& t = *r.transfer;
-    curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &t.status);
+    curl.curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &t.status);
     if (r.overflow || code == CURLE_FILESIZE_EXCEEDED)
         return FailTransfer(t, Result::DataProcessingError,
                             "response larger than " + std::to_string(t.limits.maxBodyBytes) + " bytes");
@@ -56,7 +77,7 @@ void Conclude(Running& r, CURLcode code) {
                             "an answer header larger than the " + std::to_string(CURL_MAX_HTTP_HEADER) +
                                 " bytes allowed (a huge header line or redirect address)");
     if (code != CURLE_OK) {
-        const std::string detail = r.errorText[0] ? r.errorText.data() : curl_easy_strerror(code);
+        const std::string detail = r.errorText[0] ? r.errorText.data() : curl.curl_easy_strerror(code);
         return FailTransfer(t, Result::ConnectionError, detail);
     }
     if (!AcceptResponse(t)) return;
@@ -64,24 +85,24 @@ void Conclude(Running& r, CURLcode code) {
     t.result = Result::Success;
 }
 
-CURL* MakeEasy(Running& r) {
-    CURL* easy = curl_easy_init();
+CURL* MakeEasy(const CurlCalls& curl, Running& r) {
+    CURL* easy = curl.curl_easy_init();
     if (!easy) return nullptr;
     const Transfer& t = *r.transfer;
-    curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(t.limits.maxRedirects));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, t.limits.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, t.limits.totalTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.limits.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "StyleDuel");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorText.data());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
+    curl.curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
+    curl.curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(t.limits.maxRedirects));
+    curl.curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, t.limits.connectTimeoutMs);
+    curl.curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, t.limits.totalTimeoutMs);
+    curl.curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.limits.maxBodyBytes));
+    curl.curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.curl_easy_setopt(easy, CURLOPT_USERAGENT, "StyleDuel");
+    curl.curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
+    curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
+    curl.curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorText.data());
+    curl.curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
     return easy;
 }
 
@@ -100,6 +121,8 @@ private:
     // Ends every transfer and the thread; later submissions fail at once.
     void Shutdown();
 
+    const CurlCalls* curl = nullptr;
+    std::string unavailable;  // why, when libcurl could not be loaded
     CURLM* multi = nullptr;
     std::thread thread;
 
@@ -119,8 +142,8 @@ private:
     }
 
     void Drop(std::size_t i) {
-        curl_multi_remove_handle(multi, running[i]->easy);
-        curl_easy_cleanup(running[i]->easy);
+        curl->curl_multi_remove_handle(multi, running[i]->easy);
+        curl->curl_easy_cleanup(running[i]->easy);
         running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
         --pending;
     }
@@ -134,9 +157,9 @@ private:
         for (auto& t : fresh) {
             auto r = std::make_unique<Running>();
             r->transfer = t;
-            r->easy = MakeEasy(*r);
-            if (!r->easy || curl_multi_add_handle(multi, r->easy) != CURLM_OK) {
-                if (r->easy) curl_easy_cleanup(r->easy);
+            r->easy = MakeEasy(*curl, *r);
+            if (!r->easy || curl->curl_multi_add_handle(multi, r->easy) != CURLM_OK) {
+                if (r->easy) curl->curl_easy_cleanup(r->easy);
                 FailTransfer(*t, Result::ConnectionError, "the transfer could not be started");
                 --pending;
                 Finish(std::move(t));
@@ -156,20 +179,20 @@ private:
             for (std::size_t i = running.size(); i-- > 0;)
                 if (running[i]->transfer->cancelled) Drop(i);
             int active = 0;
-            curl_multi_perform(multi, &active);
+            curl->curl_multi_perform(multi, &active);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* message = curl->curl_multi_info_read(multi, &left)) {
                 if (message->msg != CURLMSG_DONE) continue;
                 const auto at = std::find_if(running.begin(), running.end(),
                                              [&](const auto& r) { return r->easy == message->easy_handle; });
                 if (at == running.end()) continue;
                 Running& r = **at;
-                Conclude(r, message->data.result);
+                Conclude(*curl, r, message->data.result);
                 auto transfer = r.transfer;
                 Drop(static_cast<std::size_t>(at - running.begin()));
                 Finish(std::move(transfer));
             }
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl->curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
         while (!running.empty()) Drop(running.size() - 1);
         // SDL keeps this thread's error text (a PNG that failed to decode) until told the thread ends.
@@ -178,10 +201,18 @@ private:
 };
 
 CurlTransport::CurlTransport() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
+    std::string error;
+    curl = Curl(error);
+    if (!curl) {
+        unavailable = "web requests are unavailable: " + error;
+        Log(unavailable);
+        alive = true;
+        return;
+    }
+    curl->curl_global_init(CURL_GLOBAL_DEFAULT);
     // Loads the PNG decoder here, on the main thread, so the transfer thread only ever reads its state.
     IMG_Init(IMG_INIT_PNG);
-    multi = curl_multi_init();
+    multi = curl->curl_multi_init();
     if (multi) thread = std::thread([this] { Run(); });
     alive = true;
 }
@@ -189,7 +220,7 @@ CurlTransport::CurlTransport() {
 CurlTransport::~CurlTransport() {
     alive = false;
     Shutdown();
-    if (multi) curl_multi_cleanup(multi);
+    if (multi) curl->curl_multi_cleanup(multi);
 }
 
 void CurlTransport::Shutdown() {
@@ -198,7 +229,7 @@ void CurlTransport::Shutdown() {
         stopping = true;
         inbox.clear();
     }
-    if (multi) curl_multi_wakeup(multi);
+    if (multi) curl->curl_multi_wakeup(multi);
     if (thread.joinable()) thread.join();
 }
 
@@ -209,18 +240,18 @@ void CurlTransport::Submit(std::shared_ptr<Transfer> transfer) {
             inbox.push_back(std::move(transfer));
             ++pending;
         } else {
-            FailTransfer(*transfer, Result::ConnectionError, "web requests have stopped");
+            FailTransfer(*transfer, Result::ConnectionError, unavailable.empty() ? "web requests have stopped" : unavailable);
             outbox.push_back(std::move(transfer));
             anyFinished = true;
             return;
         }
     }
-    curl_multi_wakeup(multi);
+    curl->curl_multi_wakeup(multi);
 }
 
 void CurlTransport::Cancel(Transfer& transfer) {
     transfer.cancelled = true;
-    if (multi) curl_multi_wakeup(multi);
+    if (multi) curl->curl_multi_wakeup(multi);
 }
 
 void CurlTransport::TakeFinished(std::vector<std::shared_ptr<Transfer>>& out) {
@@ -237,23 +268,26 @@ void CurlTransport::TakeFinished(std::vector<std::shared_ptr<Transfer>>& out) {
 namespace backend {
 
 std::string RefusedAddress(const std::string& url) {
-    CURLU* parsed = curl_url();
+    std::string error;
+    const sdl::CurlCalls* curl = sdl::Curl(error);
+    if (!curl) return "web requests are unavailable: " + error;
+    CURLU* parsed = curl->curl_url();
     char* scheme = nullptr;
     char* host = nullptr;
     std::string why;
-    if (!parsed || curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+    if (!parsed || curl->curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
         why = "not a web address";
-    } else if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
+    } else if (curl->curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
                (std::string_view(scheme) != "http" && std::string_view(scheme) != "https")) {
         why = "only http and https addresses are fetched";
-    } else if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    } else if (curl->curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
         const std::string_view name(host);
         if (name == "invalid" || name.ends_with(".invalid"))
             why = "not looked up: " + std::string(name) + " is a reserved name that never resolves";
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(parsed);
+    curl->curl_free(scheme);
+    curl->curl_free(host);
+    curl->curl_url_cleanup(parsed);
     return why;
 }
 
