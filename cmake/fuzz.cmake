@@ -62,7 +62,7 @@ if(STYLEDUEL_FUZZ)
   add_library(fuzz_engine OBJECT ${ENGINE_SOURCES} ${BACKEND_SOURCES})
   target_compile_definitions(fuzz_engine PRIVATE
     STYLEDUEL_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets" STYLEDUEL_BAKED_DIR="${CMAKE_BINARY_DIR}/baked")
-  target_link_libraries(fuzz_engine PUBLIC PkgConfig::SDL2 PkgConfig::MIXER PkgConfig::CURL ${CMAKE_DL_LIBS} nlohmann_json::nlohmann_json
+  target_link_libraries(fuzz_engine PUBLIC PkgConfig::SDL2 PkgConfig::PNG PkgConfig::MIXER PkgConfig::CURL ${CMAKE_DL_LIBS} nlohmann_json::nlohmann_json
     OpenSSL::Crypto pugixml::pugixml Threads::Threads)
   add_library(fuzz_game OBJECT ${GAME_SOURCES})
   add_library(fuzz_app OBJECT ${APP_SOURCES})

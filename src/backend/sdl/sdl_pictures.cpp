@@ -7,6 +7,7 @@
 #include <map>
 
 #include "backend/pictures.h"
+#include "backend/sdl/opaque_png.h"
 #include "backend/sdl/sdl_memory.h"
 
 namespace backend::sdl {
@@ -43,6 +44,11 @@ SDL_RWops* VectorWriter(std::vector<std::uint8_t>& bytes) {
 }
 
 }  // namespace
+
+SDL_Surface* LoadPicture(const std::filesystem::path& file) {
+    if (SDL_Surface* opaque = DecodeOpaquePng(file)) return opaque;
+    return IMG_Load(file.c_str());
+}
 
 SurfacePtr TakePrefetched(const std::filesystem::path& file) {
     auto& pending = Pending();
@@ -84,7 +90,7 @@ void PrefetchPictures(const std::vector<std::filesystem::path>& files) {
     for (const auto& file : files) {
         std::string name = file.string();
         if (pending.contains(name)) continue;
-        auto decoding = std::async(std::launch::async, [name] { return IMG_Load(name.c_str()); });
+        auto decoding = std::async(std::launch::async, [name] { return sdl::LoadPicture(name); });
         pending.emplace(std::move(name), std::move(decoding));
     }
 }

@@ -19,6 +19,10 @@ struct SurfaceFree {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
+// The picture in a file (null when unreadable, with SDL_image's reason): an opaque PNG straight in the
+// texture format (opaque_png.h), anything else through SDL_image.
+SDL_Surface* LoadPicture(const std::filesystem::path& file);
+
 // The decoded picture of that file when it was prefetched (waiting for it if need be); null otherwise.
 SurfacePtr TakePrefetched(const std::filesystem::path& file);
 

@@ -266,7 +266,7 @@ TexturePtr SdlRenderer::CreateTexture(int width, int height, std::span<const std
 TexturePtr SdlRenderer::LoadTexture(const std::filesystem::path& file, std::string& error) {
     const LoadingArt loading;
     SurfacePtr surface = TakePrefetched(file);
-    if (!surface) surface.reset(IMG_Load(file.string().c_str()));
+    if (!surface) surface.reset(LoadPicture(file));
     if (!surface) {
         error = IMG_GetError();
         return nullptr;
