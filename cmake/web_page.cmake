@@ -17,6 +17,8 @@ if(EMSCRIPTEN)
 endif()
 add_test(NAME PageServer COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/web/serve_test.py)
 set_tests_properties(PageServer PROPERTIES TIMEOUT 60)
+add_test(NAME ShrinkArt COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/web/shrink_art_test.py)
+set_tests_properties(ShrinkArt PROPERTIES TIMEOUT 60)
 
 # The page's own browser tests run on a stand-in for the game (tests/web/page_probe.c) that emscripten
 # builds here and stage_page.py stages in page-probe/site, as scripts/build-web does with the game.
