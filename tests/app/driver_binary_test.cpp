@@ -206,7 +206,10 @@ TEST(DriverBinary, StopSignalsEndTheSessionCleanly) {
             ASSERT_LT(answered.size(), static_cast<std::size_t>(kQueuedSteps)) << "every queued step ran";
             const json answer = json::parse(answered.back());
             EXPECT_EQ(answer["ok"], true);
-            EXPECT_LT(answer["frame"].get<long>(), 2 + static_cast<long>(answered.size()) * 100000L) << "the step ran to its end";
+            // The stop lands inside a step (cut short) or while a step draws its last frame (that step ends
+            // whole and the session stops before the next): either way no step runs past its count and the
+            // rest of the queue never runs.
+            EXPECT_LE(answer["frame"].get<long>(), 2 + static_cast<long>(answered.size()) * 100000L);
             EXPECT_LT(answer["frame"].get<long>(), kQueuedFrames);
         }
         EXPECT_EQ(game.Wait(), 0) << game.ErrorOutput();
