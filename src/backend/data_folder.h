@@ -1,10 +1,9 @@
 // Where the game's persistent files live on this platform, and keeping them there. The engine's file
 // operations (atomic writes through a temporary, damaged files set aside) run on the data folder as plain
 // files; on the desktop they are the disk's, in the browser a folder in memory that the backend mirrors
-// into the browser's IndexedDB, file by file.
+// into the browser's IndexedDB (the page counts what it does not hold yet).
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -16,7 +15,5 @@ std::filesystem::path PlatformDataFolder(const std::string& organisation, const 
 // Called after a file was created, replaced, renamed or removed: the backend makes the platform's copy
 // follow (nothing to do on the desktop, where the write was flushed to the disk before it returned).
 void FileChanged(const std::filesystem::path& file);
-// Changes not yet held by the platform's storage (always 0 on the desktop).
-std::size_t ChangesNotYetHeld();
 
 }  // namespace backend

@@ -17,6 +17,5 @@ std::filesystem::path PlatformDataFolder(const std::string& organisation, const 
 }
 
 void FileChanged(const std::filesystem::path&) {}
-std::size_t ChangesNotYetHeld() { return 0; }
 
 }  // namespace backend

@@ -634,9 +634,6 @@ var StyleDuelWebLibrary = {
     });
   },
 
-  sdweb_store_pending__deps: ['$SD'],
-  sdweb_store_pending: function() { return SD.unheld(); },
-
   // ---- web requests ----
   sdweb_fetch__deps: ['$SD'],
   sdweb_fetch: function(id, urlPtr, connectMs, totalMs, maxBytes) {

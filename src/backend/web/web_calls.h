@@ -50,7 +50,6 @@ void sdweb_keep_awake();
 
 // The data folder's copy in IndexedDB: the file's content now (or its absence) is stored.
 void sdweb_store_file(const char* path);
-int sdweb_store_pending();
 
 // fetch; its end calls styleduel_web_fetched.
 void sdweb_fetch(int id, const char* url, int connectTimeoutMs, int totalTimeoutMs, int maxBytes);

@@ -11,6 +11,4 @@ std::filesystem::path PlatformDataFolder(const std::string&, const std::string&,
 
 void FileChanged(const std::filesystem::path& file) { sdweb_store_file(file.string().c_str()); }
 
-std::size_t ChangesNotYetHeld() { return static_cast<std::size_t>(sdweb_store_pending()); }
-
 }  // namespace backend
