@@ -2,17 +2,24 @@
 
 #include <png.h>
 
-#include <cstdio>
-
 namespace backend::sdl {
 namespace {
 
 // The largest side decoded here; anything larger is left to SDL_image and its own limits.
 constexpr png_uint_32 kLargestSide = 16384;
 
+// Every picture with alpha is refused here on its way to SDL_image: that is no error worth a line on
+// standard error (libpng's own handlers print one), so a refusal only jumps back, and warnings say nothing.
+[[noreturn]] void Refuse(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void Quiet(png_structp, png_const_charp) {}
+
+void Read(png_structp png, png_bytep into, png_size_t bytes) {
+    if (SDL_RWread(static_cast<SDL_RWops*>(png_get_io_ptr(png)), into, 1, bytes) != bytes) png_error(png, "cut short");
+}
+
 // libpng reports errors by a long jump back into this function, so it holds nothing with a destructor.
-SDL_Surface* Decode(std::FILE* file) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+SDL_Surface* Decode(SDL_RWops* in) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &Refuse, &Quiet);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     SDL_Surface* volatile surface = nullptr;
     png_bytep* volatile rows = nullptr;
@@ -22,7 +29,7 @@ SDL_Surface* Decode(std::FILE* file) {
         png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
         return nullptr;
     }
-    png_init_io(png, file);
+    png_set_read_fn(png, in, &Read);
     png_set_user_limits(png, kLargestSide, kLargestSide);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
@@ -46,11 +53,13 @@ SDL_Surface* Decode(std::FILE* file) {
 
 }  // namespace
 
+SDL_Surface* DecodeOpaquePng(SDL_RWops* in) { return Decode(in); }
+
 SDL_Surface* DecodeOpaquePng(const std::filesystem::path& file) {
-    std::FILE* in = std::fopen(file.c_str(), "rb");
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
     if (!in) return nullptr;
     SDL_Surface* surface = Decode(in);
-    std::fclose(in);
+    SDL_RWclose(in);
     return surface;
 }
 

@@ -13,7 +13,9 @@
 namespace backend::sdl {
 
 // The picture in SDL_PIXELFORMAT_RGB888 when the file is an 8-bit true-colour PNG without transparency;
-// null otherwise, also when it cannot be read or decoded (SDL_image then tries it and says why).
+// null otherwise, also when it cannot be read or decoded (SDL_image then tries it and says why). The stream
+// is read from where it stands and left where the decoder stopped.
+SDL_Surface* DecodeOpaquePng(SDL_RWops* in);
 SDL_Surface* DecodeOpaquePng(const std::filesystem::path& file);
 
 }  // namespace backend::sdl

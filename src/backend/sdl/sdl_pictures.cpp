@@ -5,6 +5,7 @@
 
 #include <future>
 #include <map>
+#include <string>
 
 #include "backend/pictures.h"
 #include "backend/sdl/opaque_png.h"
@@ -46,8 +47,16 @@ SDL_RWops* VectorWriter(std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 SDL_Surface* LoadPicture(const std::filesystem::path& file) {
-    if (SDL_Surface* opaque = DecodeOpaquePng(file)) return opaque;
-    return IMG_Load(file.c_str());
+    // The file is opened once: what the opaque decoder refuses goes back to its start for SDL_image.
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    if (!in) return nullptr;
+    if (SDL_Surface* opaque = DecodeOpaquePng(in)) {
+        SDL_RWclose(in);
+        return opaque;
+    }
+    SDL_RWseek(in, 0, RW_SEEK_SET);
+    const std::string type = file.extension().string().substr(file.has_extension() ? 1 : 0);
+    return IMG_LoadTyped_RW(in, 1, type.c_str());
 }
 
 SurfacePtr TakePrefetched(const std::filesystem::path& file) {

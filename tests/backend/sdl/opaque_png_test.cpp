@@ -1,5 +1,5 @@
 // Opaque PNGs decoded straight into the texture format give exactly SDL_image's pixels (a shipped
-// background, and an interlaced picture); any other kind of PNG, or a broken one, is left to SDL_image.
+// background, and an interlaced picture); any other kind of PNG, or a broken one, is left to SDL_image, quietly.
 #include "backend/sdl/opaque_png.h"
 
 #include <SDL_image.h>
@@ -81,6 +81,15 @@ TEST(OpaquePng, LeavesOtherPicturesAndBrokenFilesToSdlImage) {
         std::ofstream(folder.path() / "cut.png", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(kept));
         EXPECT_EQ(backend::sdl::DecodeOpaquePng(folder.path() / "cut.png"), nullptr) << "cut after " << kept << " bytes";
     }
+}
+
+// Most of the game's pictures have alpha and are refused here on their way to SDL_image: the game's log
+// must not get a line for each.
+TEST(OpaquePng, ARefusedPictureSaysNothing) {
+    testing::internal::CaptureStderr();
+    SDL_Surface* decoded = backend::sdl::DecodeOpaquePng(Shipped("ui/consent_dialog.png"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(decoded, nullptr);
 }
 
 }  // namespace
